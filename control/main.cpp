@@ -1,0 +1,7 @@
+#include "control/simlinea.h"
+#include "platform/console.h"
+
+int main() {
+  console_start();
+  exitprogram(simlinea());
+}

@@ -1,0 +1,3 @@
+#include "line/datilinea.h"
+
+DatiLinea datilinea{};

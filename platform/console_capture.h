@@ -1,0 +1,10 @@
+// For tests: console output into a string instead of standard output.
+#pragma once
+
+#include <string>
+
+namespace console {
+// Every later print, prompt and notice is appended to *sink; nullptr goes
+// back to standard output.
+void capture(std::string* sink);
+}  // namespace console
