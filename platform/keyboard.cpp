@@ -1,0 +1,95 @@
+#include "platform/keyboard.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace keyboard {
+namespace {
+
+struct Queue {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::deque<int> keys;
+  std::atomic<std::size_t> count{0};
+  bool closed = false;
+  const Waiter* waiter = nullptr;
+};
+
+// Never destroyed: the reader thread may still hold it while the program exits.
+Queue& queue() {
+  static Queue* q = new Queue;
+  return *q;
+}
+
+}  // namespace
+
+void push(int code) {
+  Queue& q = queue();
+  std::lock_guard lock(q.mutex);
+  q.keys.push_back(code);
+  q.count.store(q.keys.size(), std::memory_order_release);
+  if (q.waiter) q.waiter->wake();
+  q.arrived.notify_all();
+}
+
+void close_input() {
+  Queue& q = queue();
+  std::lock_guard lock(q.mutex);
+  q.closed = true;
+  if (q.waiter) q.waiter->wake();
+  q.arrived.notify_all();
+}
+
+bool input_closed() {
+  Queue& q = queue();
+  std::lock_guard lock(q.mutex);
+  return q.closed;
+}
+
+std::size_t waiting() { return queue().count.load(std::memory_order_acquire); }
+
+int take() {
+  Queue& q = queue();
+  std::lock_guard lock(q.mutex);
+  if (q.keys.empty()) return 0;
+  int code = q.keys.front();
+  q.keys.pop_front();
+  q.count.store(q.keys.size(), std::memory_order_release);
+  return code;
+}
+
+void set_waiter(const Waiter* waiter) {
+  Queue& q = queue();
+  std::lock_guard lock(q.mutex);
+  q.waiter = waiter;
+  q.arrived.notify_all();
+}
+
+bool wait_key() {
+  Queue& q = queue();
+  for (;;) {
+    std::unique_lock lock(q.mutex);
+    if (!q.keys.empty()) return true;
+    const Waiter* w = q.waiter;
+    if (w == nullptr) {
+      if (q.closed) return false;
+      q.arrived.wait(lock, [&] { return !q.keys.empty() || q.closed || q.waiter; });
+      continue;
+    }
+    if (q.closed && !w->gives_keys) return false;
+    lock.unlock();
+    w->wait();  // the window's events; a key from another thread wakes it
+  }
+}
+
+void reset() {
+  Queue& q = queue();
+  std::lock_guard lock(q.mutex);
+  q.keys.clear();
+  q.count.store(0, std::memory_order_release);
+  q.closed = false;
+}
+
+}  // namespace keyboard

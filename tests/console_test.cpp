@@ -1,0 +1,155 @@
+// Number reads and key reads sharing one keystroke stream, as a student
+// types them or a file pipes them in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/console_capture.h"
+#include "platform/keydecoder.h"
+#include "platform/keyboard.h"
+#include "platform/numberscan.h"
+
+namespace {
+
+constexpr char kNotice[] = "  VALORE NON VALIDO, REINSERIRE:";
+
+class Console : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keyboard::reset();
+    console::reset();
+    out.clear();
+    console::capture(&out);
+  }
+  void TearDown() override { console::capture(nullptr); }
+  void type(const std::string& keys, bool end = true) {
+    for (unsigned char k : keys) keyboard::push(k);
+    if (end) keyboard::close_input();
+  }
+  std::string out;
+};
+
+TEST_F(Console, NumberReadsTable) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case { const char* typed; float want; int notices; };
+  const Case cases[] = {
+      {"10\n", 10.0f, 0},        {"   0.4\n", 0.4f, 0},     {"0,4\n", 0.4f, 0},
+      {"-2,5e1\n", -25.0f, 0},   {"1e-3\n", 0.001f, 0},    {".5\n", 0.5f, 0},
+      {"5.\n", 5.0f, 0},         {"\n\n  7\n", 7.0f, 0},   {"1e50\n", inf, 0},
+      {"5", 5.0f, 0},            {"3\r\n", 3.0f, 0},       {"+8\n", 8.0f, 0},
+      {"abc\n7\n", 7.0f, 1},     {"0.4.5\n7\n", 7.0f, 1},  {"12abc\n7\n", 7.0f, 1},
+      {".\n7\n", 7.0f, 1},       {"-\n7\n", 7.0f, 1},      {"1e\n7\n", 7.0f, 1},
+      {"1,2,3\n7\n", 7.0f, 1},   {"x 9\n7\n", 7.0f, 1},    {"inf\nnan\n7\n", 7.0f, 2},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    type(k.typed);
+    float field = -1;
+    ASSERT_TRUE(readreal(field)) << k.typed;
+    EXPECT_EQ(field, k.want) << k.typed;
+    std::size_t notices = 0;
+    for (std::size_t at = out.find(kNotice); at != std::string::npos; at = out.find(kNotice, at + 1))
+      ++notices;
+    EXPECT_EQ(notices, static_cast<std::size_t>(k.notices)) << k.typed;
+  }
+}
+
+TEST_F(Console, EndOfInputKeepsTheField) {
+  type("");
+  float field = 3.5f;
+  EXPECT_FALSE(readreal(field));
+  EXPECT_EQ(field, 3.5f);
+  EXPECT_EQ(out, "");
+}
+
+TEST_F(Console, InvalidWordAtEndOfInputKeepsTheField) {
+  type("abc\n");
+  float field = 2.0f;
+  EXPECT_FALSE(readreal(field));
+  EXPECT_EQ(field, 2.0f);
+  EXPECT_EQ(out, kNotice);
+}
+
+TEST_F(Console, NoticeStartsOnItsOwnLine) {
+  print("  FREQUENZA, F (Hz):");
+  type("abc\n50\n");
+  float f = 0;
+  ASSERT_TRUE(readreal(f));
+  EXPECT_EQ(out, std::string("  FREQUENZA, F (Hz):\n") + kNotice);
+}
+
+TEST_F(Console, TwoNumbersOnOneLine) {
+  type("1 2\n");
+  float a = 0, b = 0;
+  ASSERT_TRUE(readreal(a));
+  ASSERT_TRUE(readreal(b));
+  EXPECT_EQ(a, 1.0f);
+  EXPECT_EQ(b, 2.0f);
+}
+
+TEST_F(Console, KeyAfterNumberWaitsForANewKey) {
+  // The Enter that ended the number stays with the number reader; the pause
+  // takes the next keystroke, and the rest of the number's line is kept.
+  type("10 20\nx");
+  float a = 0, b = 0;
+  ASSERT_TRUE(readreal(a));
+  EXPECT_EQ(getch(), 'x');
+  ASSERT_TRUE(readreal(b));
+  EXPECT_EQ(a, 10.0f);
+  EXPECT_EQ(b, 20.0f);
+}
+
+TEST_F(Console, KeysAreCodesAndKbhitLeavesThemQueued) {
+  type("", false);
+  EXPECT_EQ(kbhit(), 0);
+  keyboard::push('e');
+  keyboard::push(keyboard::kUp);
+  keyboard::push(13);
+  EXPECT_NE(kbhit(), 0);
+  EXPECT_NE(kbhit(), 0);
+  EXPECT_EQ(getch(), 'e');
+  EXPECT_EQ(getch(), 0);  // a key that sends several codes
+  EXPECT_EQ(getch(), 13);
+  EXPECT_EQ(kbhit(), 0);
+}
+
+TEST(KeyDecoder, TerminalBytesBecomeOneKeyPerPress) {
+  using keyboard::kOther;
+  struct Case { std::string bytes; std::vector<int> keys; };
+  const std::vector<Case> cases = {
+      {"a\r", {'a', 13}},
+      {"\x1b[A\x1b[B\x1b[C\x1b[D", {keyboard::kUp, keyboard::kDown, keyboard::kRight, keyboard::kLeft}},
+      {"\x1bOP", {kOther}},            // F1
+      {"\x1b[15~x", {kOther, 'x'}},    // F5, then a letter
+      {"\x1b[1;5A", {keyboard::kUp}},  // Ctrl-Up
+      {"\xc3\xa9", {kOther}},          // e acute, two bytes
+      {"\xe2\x82\xac" "1", {kOther, '1'}},
+      {"\x1b" "e", {27, 'e'}},         // Escape then e
+      {"\xc3" "a", {kOther, 'a'}},     // broken character
+      {"\xff", {kOther}},
+  };
+  for (const Case& k : cases) {
+    keyboard::KeyDecoder d;
+    std::vector<int> out;
+    for (unsigned char b : k.bytes) d.feed(b, out);
+    d.flush(out);
+    EXPECT_EQ(out, k.keys) << k.bytes;
+  }
+}
+
+TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
+  keyboard::KeyDecoder d;
+  std::vector<int> out;
+  d.feed(0x1b, out);
+  EXPECT_TRUE(d.pending());
+  EXPECT_TRUE(out.empty());
+  d.flush(out);
+  EXPECT_EQ(out, std::vector<int>{27});
+  EXPECT_FALSE(d.pending());
+}
+
+}  // namespace
