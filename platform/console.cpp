@@ -15,6 +15,7 @@
 namespace {
 
 std::string* sink = nullptr;  // tests: output into a string
+void (*exit_hook)(int) = nullptr;
 bool at_line_start = true;    // where the next character will land
 int foreground = 7, background = 0;
 std::string pending;          // what the last number read left of its line
@@ -140,6 +141,7 @@ bool readreal(float& field) {
 
 namespace console {
 void capture(std::string* s) { sink = s; }
+void on_exit(void (*hook)(int)) { exit_hook = hook; }
 void reset() {
   pending.clear();
   history.clear();
@@ -202,5 +204,6 @@ int kbhit() { return keyboard::waiting() > 0; }
   if (terminal::output_is_tty() && !at_line_start && !sink) std::fputs("\r\n", stdout);
   flush();
   terminal::restore();
+  if (exit_hook) exit_hook(status);
   std::exit(status);
 }

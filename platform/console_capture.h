@@ -10,4 +10,9 @@ void capture(std::string* sink);
 // Forgets what number reads left pending and the lines typed before, as at
 // the start of a run.
 void reset();
+// Called by exitprogram, after the terminal and window are restored, in place
+// of ending the process: a test or fuzzer that runs whole sessions in one
+// process throws from here back to its own frame. Returning from the hook
+// still ends the process.
+void on_exit(void (*hook)(int status));
 }  // namespace console

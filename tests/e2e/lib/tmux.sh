@@ -1,0 +1,41 @@
+# A real terminal for the program: a private tmux server, 80x25.
+TMUX_SOCK="simlinea-test-$$"
+tm() { tmux -L "$TMUX_SOCK" "$@"; }
+trap 'tm kill-server 2>/dev/null; rm -rf "$WORK"' EXIT
+
+# start_in_terminal [ENV...]: runs the program in a fresh pane; stty
+# snapshots are taken just before and just after, by a plain shell.
+start_in_terminal() {
+  tm kill-server 2>/dev/null
+  rm -f "$WORK/rc" "$WORK/stty.before" "$WORK/stty.after"
+  tm -f /dev/null new-session -d -x 80 -y 25 \
+    "trap : INT QUIT; stty -g >$WORK/stty.before; env $* $PROG; echo \$? >$WORK/rc; stty -g >$WORK/stty.after; sleep 600"
+  tm set-option -g remain-on-exit on >/dev/null
+}
+
+screen() { tm capture-pane -p "$@"; }
+
+# wait_for TEXT: until the screen shows TEXT (10 s at most).
+wait_for() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "screen never showed '$1'"
+  screen >&2
+  return 1
+}
+
+keys() { tm send-keys "$@"; }
+
+# wait_exit WANT: the program ended with status WANT and left the terminal
+# settings as it found them.
+wait_exit() {
+  for _ in $(seq 100); do
+    [ -s "$WORK/stty.after" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/rc" ] || { fail "program did not end"; return 1; }
+  [ "$(cat "$WORK/rc")" -eq "$1" ] || fail "exit status $(cat "$WORK/rc"), expected $1"
+  cmp -s "$WORK/stty.before" "$WORK/stty.after" || fail "terminal settings changed"
+}
