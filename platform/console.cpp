@@ -197,7 +197,13 @@ int getch() {
   return key >= 0x100 ? 0 : key;
 }
 
-int kbhit() { return keyboard::waiting() > 0; }
+int kbhit() {
+  if (keyboard::waiting() > 0) return 1;
+  // Input has ended with no window to type in: nothing could ever stop the
+  // animation that polls here, so end as a key read would.
+  if (keyboard::exhausted()) exitprogram(0);
+  return 0;
+}
 
 [[noreturn]] void exitprogram(int status) {
   window::shutdown();

@@ -15,6 +15,9 @@ struct Queue {
   std::atomic<std::size_t> count{0};
   bool closed = false;
   const Waiter* waiter = nullptr;
+  std::atomic<bool> hopeless{false};  // closed, and no window gives keys
+
+  void update() { hopeless.store(closed && !(waiter && waiter->gives_keys), std::memory_order_release); }
 };
 
 // Never destroyed: the reader thread may still hold it while the program exits.
@@ -38,6 +41,7 @@ void close_input() {
   Queue& q = queue();
   std::lock_guard lock(q.mutex);
   q.closed = true;
+  q.update();
   if (q.waiter) q.waiter->wake();
   q.arrived.notify_all();
 }
@@ -49,6 +53,13 @@ bool input_closed() {
 }
 
 std::size_t waiting() { return queue().count.load(std::memory_order_acquire); }
+
+bool exhausted() {
+  Queue& q = queue();
+  // Closing comes after the last push: read the flag first, then the count.
+  if (!q.hopeless.load(std::memory_order_acquire)) return false;
+  return q.count.load(std::memory_order_acquire) == 0;
+}
 
 int take() {
   Queue& q = queue();
@@ -64,6 +75,7 @@ void set_waiter(const Waiter* waiter) {
   Queue& q = queue();
   std::lock_guard lock(q.mutex);
   q.waiter = waiter;
+  q.update();
   q.arrived.notify_all();
 }
 
@@ -90,6 +102,7 @@ void reset() {
   q.keys.clear();
   q.count.store(0, std::memory_order_release);
   q.closed = false;
+  q.update();
 }
 
 }  // namespace keyboard

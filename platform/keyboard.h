@@ -25,6 +25,9 @@ bool input_closed();
 
 // Number of keys waiting; a plain atomic read.
 std::size_t waiting();
+// True when the queue is empty and no key can ever come: input has ended
+// and no window that gives keys is open. Atomic reads only.
+bool exhausted();
 // Takes the next key; the queue must not be empty.
 int take();
 

@@ -1,0 +1,32 @@
+// A whole session driven by an arbitrary keystroke stream on the in-memory
+// screen: title, report, animation, envelope and decision, pass after pass,
+// until the student leaves or the stream runs out.
+#include <cstdint>
+#include <string>
+
+#include "control/simlinea.h"
+#include "line/datilinea.h"
+#include "platform/console_capture.h"
+#include "platform/keyboard.h"
+
+namespace {
+struct Ended {};
+[[noreturn]] void ended(int) { throw Ended{}; }
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static std::string out;
+  out.clear();
+  console::capture(&out);
+  console::on_exit(ended);
+  console::reset();
+  keyboard::reset();
+  datilinea = DatiLinea{};
+  for (std::size_t k = 0; k < size; ++k) keyboard::push(data[k]);
+  keyboard::close_input();
+  try {
+    simlinea();
+  } catch (const Ended&) {
+  }
+  return 0;
+}
