@@ -23,7 +23,7 @@ done
 
 run report_e "x${LINE}\n${LOAD}${PAUSES_TO_END}e"
 expect_status report_e 0
-tail -c 45 "$WORK/report_e.out" | cmp -s - <(printf '  PREMERE INVIO PER CONTINUARE, e PER USCIRE') \
+tail -c 44 "$WORK/report_e.out" | cmp -s - <(printf '  PREMERE INVIO PER CONTINUARE, e PER USCIRE') \
   || fail "report_e: does not end at the last prompt"
 [ "$(count_text report_e 'SIMULAZIONE DI UNA LINEA')" -eq 1 ] || fail "report_e: a second pass began"
 
@@ -33,12 +33,12 @@ expect_text invalid 'LA VELOCITA'"'"' DI FASE VALE V = 1/(LC) 250000.000000 (km/
 [ "$(count_text invalid 'VALORE NON VALIDO')" -eq 1 ] || fail "invalid: notice count"
 
 # Through the plots with the headless graphics driver: the first key stops
-# the animation, the second ends the envelope, the third decides.
-run decision_e "x${LINE}\n${LOAD}${PAUSES_TO_END}\nxxe" SDL_VIDEODRIVER=dummy
+# the animation and is taken by the envelope, the second decides.
+run decision_e "x${LINE}\n${LOAD}${PAUSES_TO_END}\nxe" SDL_VIDEODRIVER=dummy
 expect_status decision_e 0
 [ "$(count_text decision_e 'SIMULAZIONE DI UNA LINEA')" -eq 1 ] || fail "decision_e: passes"
 
-run second_pass "x${LINE}\n${LOAD}${PAUSES_TO_END}\nxxEe" SDL_VIDEODRIVER=dummy
+run second_pass "x${LINE}\n${LOAD}${PAUSES_TO_END}\nxEe" SDL_VIDEODRIVER=dummy
 expect_status second_pass 0
 [ "$(count_text second_pass 'SIMULAZIONE DI UNA LINEA')" -eq 2 ] || fail "second_pass: passes"
 

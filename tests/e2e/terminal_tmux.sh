@@ -6,8 +6,7 @@ command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
 
 start_in_terminal
 wait_for 'PREMERE INVIO PER CONTINUARE, e PER USCIRE'
-screen -e | grep -F 'SIMULAZIONE DI UNA LINEA' | grep -qE $'\033\\[(93|1;33)m\033\\[44m|\033\\[44;93m|\033\\[93;44m' \
-  || fail "title not yellow on blue"
+yellow_on_blue || fail "title not yellow on blue"
 keys e
 wait_exit 0
 

@@ -39,3 +39,12 @@ wait_exit() {
   [ "$(cat "$WORK/rc")" -eq "$1" ] || fail "exit status $(cat "$WORK/rc"), expected $1"
   cmp -s "$WORK/stty.before" "$WORK/stty.after" || fail "terminal settings changed"
 }
+
+# yellow_on_blue: every cell shown so far is yellow on blue (tmux writes a
+# colour only where it changes, so the screen must set both and never leave).
+yellow_on_blue() {
+  local s
+  s=$(screen -e)
+  [[ "$s" == *$'\033[93m'* && "$s" == *$'\033[44m'* ]] || return 1
+  [[ "$s" != *$'\033[39m'* && "$s" != *$'\033[49m'* && "$s" != *$'\033[0m'* ]]
+}
