@@ -1,0 +1,114 @@
+// The incident and reflected waves page. The characteristic impedance is
+// real (Zo = Ro, Xo = 0) and equals the generator's internal resistance, so
+// the one reflection is at the load: there the load voltage and current
+// split into an incident wave, (Vc + Zo Ic) / 2, and a reflected wave,
+// (Vc - Zo Ic) / 2. Going back to the generator the incident wave grows by
+// the line's attenuation factor and the reflected wave shrinks by it.
+#include <cmath>
+
+#include "line/datilinea.h"
+#include "line/pagina.h"
+#include "line/report.h"
+#include "platform/console.h"
+
+using pagina::quadrato;
+using pagina::reale;
+
+namespace {
+
+// One wave at the load, printed by its components in phase (Wr) and in
+// quadrature (Wi) with Vc; computes and prints its modulus W and its phase
+// argW, in degrees. `nome` is the wave's name as the headings give it,
+// `unita` its unit.
+void bloccoonda(const char* nome, const char* unita, float Wr, float Wi,
+                float& W, float& argW) {
+  print("  COMPONENTE DELLA %s\n", nome);
+  print("  IN FASE CON Vc:%f (%s)\n", double(Wr), unita);
+  print("  COMPONENTE DELLA %s\n", nome);
+  print("  IN QUADRATURA CON Vc:%f (%s)\n", double(Wi), unita);
+  W = reale(std::sqrt(double(Wr) * Wr + double(Wi) * Wi));
+  print("  MODULO DELLA %s:%f (%s)\n", nome, double(W), unita);
+  // The arctangent of the ratio: a wave whose in-phase component is
+  // negative still gets a phase within +-90 degrees.
+  argW = reale(std::atan(double(Wi) / Wr) * 180 / 3.14);
+  print("  SFASAMENTO DELLA %s\n", nome);
+  print("  RISPETTO A Vc:%f °\n", double(argW));
+}
+
+// (Zc - Zo) / (Zc + Zo): its modulus, and its phase as the difference of two
+// arctangents, each within +-90 degrees, with no quadrant correction.
+void coefficienteriflessione() {
+  DatiLinea& d = datilinea;
+  const double Rc = d.Rc, Xc = d.Xc, Ro = d.Ro, Xo = d.Xo;
+  d.R = reale(std::sqrt((quadrato(Rc - Ro) + quadrato(Xc - Xo)) /
+                        (quadrato(Rc + Ro) + quadrato(Xc + Xo))));
+  d.argR = reale((std::atan((Xc - Xo) / (Rc - Ro)) - std::atan((Xc + Xo) / (Rc + Ro))) *
+                 180 / 3.14);
+}
+
+void tensionicarico() {
+  DatiLinea& d = datilinea;
+  d.Vdcr = reale((double(d.Ro) * d.Icr + d.Vc) / 2);
+  d.Vdci = reale(double(d.Ro) * d.Ici / 2);
+  bloccoonda("TENSIONE INCIDENTE SUL CARICO", "V", d.Vdcr, d.Vdci, d.Vdc, d.argVdc);
+  print("\n");
+  print("\n");
+  d.Vrcr = reale((double(d.Vc) - double(d.Ro) * d.Icr) / 2);
+  d.Vrci = -d.Vdci;
+  bloccoonda("TENSIONE RIFLESSA DAL CARICO", "V", d.Vrcr, d.Vrci, d.Vrc, d.argVrc);
+}
+
+// The moduli carried back to the generator over num_onde * lambda metres.
+void tensionigeneratore() {
+  DatiLinea& d = datilinea;
+  d.Vdg = reale(d.Vdc * std::exp(double(d.alfa) * d.num_onde * d.lambda));
+  d.Vrg = reale(d.Vrc * std::exp(-double(d.alfa) * d.num_onde * d.lambda));
+  print("  MODULO DELLA TENSIONE APPLICATA DAL GENERATORE\n");
+  print("  ALLA LINEA:%f (V)\n", double(d.Vdg) + d.Vrg);
+}
+
+// The incident current is the incident voltage over Zo; the reflected
+// current is the reflected voltage over -Zo.
+void correnti() {
+  DatiLinea& d = datilinea;
+  d.Idcr = reale((double(d.Ro) * d.Icr + d.Vc) / (2 * double(d.Ro)));
+  d.Idci = reale(double(d.Ici) / 2);
+  bloccoonda("CORRENTE INCIDENTE SUL CARICO", "A", d.Idcr, d.Idci, d.Idc, d.argIdc);
+  d.Ircr = reale(-(double(d.Vc) - double(d.Ro) * d.Icr) / (2 * double(d.Ro)));
+  d.Irci = d.Idci;
+  print("\n");
+  print("\n");
+  bloccoonda("CORRENTE RIFLESSA DAL CARICO", "A", d.Ircr, d.Irci, d.Irc, d.argIrc);
+  print("\n");
+  print("\n");
+  d.Idg = reale(double(d.Vdg) / d.Ro);
+  d.Irg = reale(double(d.Vrg) / d.Ro);
+  print("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", double(d.Idg) - d.Irg);
+}
+
+}  // namespace
+
+void ondecarico() {
+  const DatiLinea& d = datilinea;
+  coefficienteriflessione();
+  print("\n");
+  print("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f\n", double(d.R));
+  print("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:°\n", double(d.argR));
+  print("\n");
+  print("  N.B.:PER LE ROTAZIONI DI FASE DI TENSIONI E CORRENTI\n");
+  print("  SI ASSUME COME VETTORE DI RIFERIMENTO LA TENSIONE Vc\n");
+  print("\n");
+  tensionicarico();
+  pagina::pausa();  // no prompt on the screen for this one
+  print("\n");
+  print("\n");
+  tensionigeneratore();
+  print("\n");
+  print("  PREMERE INVIO PER CONTINUARE\n");
+  pagina::pausa();
+  correnti();
+  print("\n");
+  print("\n");
+  print("  PREMERE INVIO PER CONTINUARE\n");
+  pagina::pausa();
+}

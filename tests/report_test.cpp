@@ -1,0 +1,285 @@
+// The four report pages, driven by typed keys as a student types them, their
+// output captured: the values the line's physics gives, worked out here by
+// hand, and a report that runs to its end through every arithmetic fault.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "line/datilinea.h"
+#include "line/pagina.h"
+#include "line/report.h"
+#include "platform/console.h"
+#include "platform/console_capture.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+// What the student types, in the order the pages ask for it.
+struct Dati {
+  const char* R;  // ohm/km
+  const char* C;  // nF/km
+  const char* G;  // uS/km
+  const char* L;  // mH/km
+  const char* F;  // Hz
+  const char* lunghezza;  // wavelengths
+  const char* Rc;
+  const char* Xc;
+  const char* Vc;
+};
+
+// The example line: Ro = sqrt(0.4e-3 / 40e-9) = 100 ohm, v = 1/sqrt(LC) = 2.5e8 m/s.
+constexpr Dati kEsempio = {"10", "40", "1", "0.4", "1000", "2", "50", "30", "100"};
+constexpr double kRo = 100;
+constexpr double kGradi = 180 / 3.14;  // the report's radians to degrees
+
+// A read that would wait for a key nobody typed fails the test, instead of
+// ending the program (end of input) or hanging.
+struct TastoMancante {};
+void nessuntasto() { throw TastoMancante{}; }
+void niente() {}
+const keyboard::Waiter kTastiFiniti = {nessuntasto, niente, true};
+
+class Report : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keyboard::reset();
+    console::reset();
+    keyboard::set_waiter(&kTastiFiniti);
+    datilinea = DatiLinea{};
+    out.clear();
+    console::capture(&out);
+  }
+  void TearDown() override {
+    console::capture(nullptr);
+    keyboard::set_waiter(nullptr);
+  }
+
+  void type(const std::string& keys) {
+    for (unsigned char k : keys) keyboard::push(k);
+  }
+  void number(const char* typed) { type(std::string(typed) + "\n"); }
+
+  // One whole report: the numbers each with Enter, a key at every pause and
+  // `e` at the last prompt.
+  void report(const Dati& d) {
+    for (const char* v : {d.R, d.C, d.G, d.L, d.F, d.lunghezza}) number(v);
+    type("x");
+    for (const char* v : {d.Rc, d.Xc, d.Vc}) number(v);
+    type("xxxxxe");
+    ASSERT_NO_THROW({
+      costantilinea();
+      caricolinea();
+      ondecarico();
+      potenzelinea();
+    });
+    EXPECT_EQ(datilinea.c, 'e');
+    EXPECT_EQ(keyboard::waiting(), 0u);
+    const std::string last = "  PREMERE INVIO PER CONTINUARE, e PER USCIRE";
+    ASSERT_GE(out.size(), last.size());
+    EXPECT_EQ(out.substr(out.size() - last.size()), last);
+  }
+
+  // The word printed right after the k-th occurrence of `label`.
+  std::string word(const std::string& label, int k = 0) {
+    std::size_t at = out.find(label);
+    while (at != std::string::npos && k-- > 0) at = out.find(label, at + 1);
+    if (at == std::string::npos) return "(no " + label + ")";
+    at += label.size();
+    return out.substr(at, out.find_first_of(" \n", at) - at);
+  }
+  double value(const std::string& label, int k = 0) {
+    return std::strtod(word(label, k).c_str(), nullptr);
+  }
+  bool has(const std::string& text) { return out.find(text) != std::string::npos; }
+
+  std::string out;
+};
+
+const char kRos[] = "ROS = Vmax/Vmin =Imax/Imin :";
+const char kArgOnda[] = "RISPETTO A Vc:";  // incident V, reflected V, incident I, reflected I
+
+TEST_F(Report, ValuesOfTheExampleLine) {
+  report(kEsempio);
+  EXPECT_TRUE(has("  LA VELOCITA' DI FASE VALE V = 1/(LC) 250000.000000 (km/s)\n"));
+  EXPECT_TRUE(has("  LA COSTANTE DI ATTENUAZIONE ALFA VALE 3.138306e-05 (/m):\n"));
+  EXPECT_TRUE(has("  LA COSTANTE DI FASE BETA VALE 0.000025 (rad/m)\n"));
+  EXPECT_TRUE(has("  LA LUNGHEZZA D'ONDA LAMBDA VALE:250000.000000 (m)\n"));
+  EXPECT_TRUE(has("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n"));
+  EXPECT_EQ(datilinea.Ro, 100.0f);
+  EXPECT_EQ(datilinea.ampx, 640);
+  EXPECT_EQ(datilinea.ampy, 350);
+}
+
+TEST_F(Report, PureInductanceDrawsALaggingCurrent) {
+  Dati d = kEsempio;
+  d.Rc = "0", d.Xc = "100", d.Vc = "10";
+  report(d);
+  // Ic = 10 / (j 100) = -j 0.1 A: a quarter period behind Vc.
+  EXPECT_NEAR(datilinea.Icr, 0.0, 1e-9);
+  EXPECT_FLOAT_EQ(datilinea.Ici, -0.1f);
+  EXPECT_TRUE(has("  IN QUADRATURA CON LA TENSIONE Vc :-0.100000 (A)\n"));
+  EXPECT_NEAR(datilinea.argIc, -M_PI / 2 * kGradi, 1e-4);  // -90.05
+}
+
+// Loads on a lossless line (R = G = 0), against the reflection coefficient
+// Gamma = (Zc - Zo) / (Zc + Zo) worked out with complex numbers: at the load
+// V+ (1 + Gamma) = Vc and V- = Gamma V+; with no loss the generator end sees
+// the same moduli, and the standing-wave ratio is (1 + |Gamma|) / (1 - |Gamma|).
+// The report's loss in dB, though, is not 0 (see below).
+TEST_F(Report, LoadsOnALosslessLine) {
+  struct Caso { const char* nome; const char* Rc; const char* Xc; const char* Vc; };
+  const Caso casi[] = {
+      {"nearly matched", "101", "0", "100"},
+      {"open-like", "100000", "0", "100"},
+      {"capacitive", "100", "-100", "10"},
+      {"inductive", "50", "30", "100"},
+      {"pure reactance", "0", "50", "10"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    SetUp();
+    report({"0", "40", "0", "0.4", "1000000", "0.3", k.Rc, k.Xc, k.Vc});
+    const DatiLinea& d = datilinea;
+    ASSERT_LT(std::fabs(d.alfa * d.num_onde * d.lambda), 1e-6);
+    const double Vc = std::atof(k.Vc);
+    const std::complex<double> Zc(std::atof(k.Rc), std::atof(k.Xc));
+    const std::complex<double> gamma = (Zc - kRo) / (Zc + kRo);
+    const std::complex<double> Vd = Vc / (1.0 + gamma), Vr = gamma * Vd;
+    const double tol = 1e-5 * Vc;
+    EXPECT_NEAR(d.R, std::abs(gamma), 1e-6);
+    EXPECT_NEAR(d.Ic, Vc / std::abs(Zc), 1e-6 * Vc);
+    EXPECT_NEAR(d.Vdcr, Vd.real(), tol);
+    EXPECT_NEAR(d.Vdci, Vd.imag(), tol);
+    EXPECT_NEAR(d.Vrcr, Vr.real(), tol);
+    EXPECT_NEAR(d.Vrci, Vr.imag(), tol);
+    EXPECT_NEAR(d.Idc, std::abs(Vd) / kRo, tol / kRo);
+    EXPECT_NEAR(d.Irc, std::abs(Vr) / kRo, tol / kRo);
+    EXPECT_NEAR(d.Vdg, d.Vdc, tol);
+    EXPECT_NEAR(d.Vrg, d.Vrc, tol);
+    EXPECT_NEAR(d.argIdc, d.argVdc, 1e-3);
+    EXPECT_NEAR(d.argIrc, d.argVrc, 1e-3);
+    EXPECT_EQ(d.argIc > 0, std::atof(k.Xc) < 0);  // a capacitive load leads
+    EXPECT_NEAR(d.attenuazlineadB, 0.0, 1e-5);
+    if (std::abs(gamma) < 0.9999) {
+      const double ros = (1 + std::abs(gamma)) / (1 - std::abs(gamma));
+      EXPECT_NEAR(value(kRos, 0), ros, 1e-3 * ros);
+      EXPECT_NEAR(value(kRos, 1), ros, 1e-3 * ros);
+      // Prg carries R^2 and Prc does not: Pdg - Prg = Pd (1 - R^4) against
+      // Pdc - Prc = Pd (1 - R^2), a loss of 10 log10(1 + R^2) dB.
+      EXPECT_NEAR(d.perditelineadB, 10 * std::log10(1 + std::norm(gamma)), 1e-4);
+    } else {
+      // Total reflection: the waves' moduli are equal at the load, leaving
+      // only the -1e-10 of the minimum and a huge negative ratio.
+      EXPECT_EQ(d.Vmin, -1e-10f);
+      EXPECT_LT(value(kRos, 1), -1e10);
+    }
+  }
+}
+
+// Zero divisors, square roots and logarithms of negatives, floats that
+// overflow: the report still runs to its last prompt and prints what IEEE
+// arithmetic gives.
+TEST_F(Report, ArithmeticFaults) {
+  struct Atteso { const char* label; int k; const char* word; };  // word "nan" takes either sign
+  struct Caso { const char* nome; Dati dati; std::vector<Atteso> attesi; };
+  const Caso casi[] = {
+      // beta = 0, so lambda = 6.28 / 0; the incident wave grows without bound
+      // over an infinite line, and the input's ratio is inf / inf.
+      {"F = 0", {"10", "40", "1", "0.4", "0", "2", "50", "30", "100"},
+       {{"LAMBDA VALE:", 0, "inf"}, {"ALLA LINEA:", 0, "inf"}, {kRos, 0, "nan"},
+        {"TRA L'INGRESSO E L'USCITA DELLA LINEA:", 0, "inf"}}},
+      // exp(888) is beyond even double precision ...
+      {"888 nepers", {"100000", "40", "1", "0.4", "1000", "1", "50", "30", "100"},
+       {{"ALLA LINEA:", 0, "inf"}, {"EROGATA DAL GENERATORE:", 0, "inf"},
+        {"ONDA DIRETTA:", 0, "inf"}, {kRos, 0, "nan"}, {"E L'USCITA DELLA LINEA:", 0, "inf"}}},
+      // ... exp(178) is not, but Vdg is a single-precision field.
+      {"178 nepers", {"100000", "40", "1", "0.4", "1000", "0.2", "50", "30", "100"},
+       {{"ALLA LINEA:", 0, "inf"}, {"ONDA DIRETTA:", 0, "inf"}, {kRos, 0, "nan"}}},
+      // A reactive load returns all the power it receives: Pdc - Prc = 0,
+      // and the loss in dB is the logarithm of a negative ratio.
+      {"total reflection", {"10", "40", "1", "0.4", "1000", "2", "0", "100", "10"},
+       {{"E L'USCITA DELLA LINEA:", 0, "nan"}}},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    SetUp();
+    report(k.dati);
+    for (const Atteso& a : k.attesi) {
+      const std::string w = word(a.label, a.k);
+      if (std::string(a.word) == "nan") {
+        EXPECT_TRUE(w == "nan" || w == "-nan") << a.label << w;
+      } else {
+        EXPECT_EQ(w, a.word) << a.label;
+      }
+    }
+    // The load end knows nothing of the line: Gamma = (-50 + 30j) / (150 + 30j)
+    // gives a ratio of 2.231967 whatever happened at the input.
+    if (std::string(k.dati.Rc) == "50") {
+      EXPECT_NEAR(value(kRos, 1), 2.231967, 1e-4);
+    }
+  }
+}
+
+// Divisors that come out exactly zero without harm: atan(+-inf) is +-90
+// degrees (90.05 with 3.14 for pi).
+TEST_F(Report, ExactZeroDivisors) {
+  const double novanta = M_PI / 2 * kGradi;
+  // Rc = Ro: the reflection coefficient's first ratio is 1e-10 / 0, and the
+  // reflected voltage's in-phase part Vc - Ro Vc / Rc is 0.
+  Dati adattato = kEsempio;
+  adattato.Rc = "100", adattato.Xc = "0";
+  report(adattato);
+  EXPECT_EQ(word("(0 <= R <= 1):"), "0.000000");
+  EXPECT_NEAR(value("FASE DEL COEFFICIENTE DI RIFLESSIONE "), novanta, 1e-3);
+  EXPECT_EQ(datilinea.Vrcr, 0.0f);
+  EXPECT_NEAR(value(kArgOnda, 1), novanta, 1e-3);
+  EXPECT_EQ(out.find("nan"), std::string::npos);
+  EXPECT_EQ(out.find("inf"), std::string::npos);
+
+  // Rc^2 + Xc^2 = Ro Rc: Ic = 100 / (50 + 50j) = 1 - j, so Ro Icr = Vc and
+  // the reflected wave (and current) has no in-phase part.
+  SetUp();
+  report({"10", "40", "1", "0.4", "1000", "2", "50", "50", "100"});
+  EXPECT_EQ(datilinea.Vrcr, 0.0f);
+  EXPECT_EQ(datilinea.Ircr, 0.0f);
+  EXPECT_NEAR(value(kArgOnda, 1), novanta, 1e-3);
+  EXPECT_NEAR(value(kArgOnda, 3), novanta, 1e-3);
+
+  // A line of no length: the generator sees the load's waves unchanged.
+  SetUp();
+  Dati corta = kEsempio;
+  corta.lunghezza = "0";
+  report(corta);
+  EXPECT_EQ(datilinea.Vdg, datilinea.Vdc);
+  EXPECT_EQ(word("TRA L'INGRESSO E L'USCITA DELLA LINEA:"), "0.000000");
+  EXPECT_EQ(out.find("nan"), std::string::npos);
+}
+
+// A value stored in a field rounds to nearest; past the largest float the
+// rounding goes to infinity from the halfway point 2^128 - 2^103 on, and a
+// NaN keeps its sign (printed "-nan" or "nan").
+TEST(Reale, StoresLikeTheHardwareWithoutOverflow) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float max = std::numeric_limits<float>::max();
+  struct Caso { double v; float want; };
+  const Caso casi[] = {
+      {0.1, 0.1f},           {-1e-50, -0.0f},       {0x1.fffffep127, max},
+      {0x1.fffffefp127, max}, {0x1.ffffffp127, inf}, {-0x1.ffffffp127, -inf},
+      {1e39, inf},           {-1e300, -inf},        {std::numeric_limits<double>::infinity(), inf},
+  };
+  for (const Caso& k : casi) {
+    const float got = pagina::reale(k.v);
+    EXPECT_EQ(got, k.want) << k.v;
+    EXPECT_EQ(std::signbit(got), std::signbit(k.want)) << k.v;
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(pagina::reale(nan)) && !std::signbit(pagina::reale(nan)));
+  EXPECT_TRUE(std::isnan(pagina::reale(-nan)) && std::signbit(pagina::reale(-nan)));
+}
+
+}  // namespace
