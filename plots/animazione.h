@@ -1,0 +1,19 @@
+// The pieces of the travelling-wave animation, for ondeplot and its tests.
+// Internal to plots/ and its tests.
+#pragma once
+
+namespace animazione {
+
+// Opens the screen and sets the clipping viewport around the plot.
+void impostazione();
+// The direct voltage and current along the line, 2000 points each, in
+// `colore`; leaves `i` at 2000.
+void dirette(int colore);
+// The reflected voltage and current in `colore`; leaves `j` at 0, or, with
+// `fermabile`, stops as soon as a key is waiting after a pair of points.
+void riflesse(int colore, bool fermabile);
+// One whole frame at the current `shift`: grid, waves drawn and shown, waves
+// erased. True when a key stopped it; the key stays queued.
+bool fotogramma();
+
+}  // namespace animazione

@@ -1,0 +1,40 @@
+// What the two frames and the two plots share: the plotting rectangle drawn
+// from the screen size, and the store of a computed value in a real.
+// Internal to plots/ and its tests.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#include "line/datilinea.h"
+
+namespace geometria {
+
+// Plot width W and height H, in pixels (512 and just below 245).
+inline double larghezza() { return datilinea.ampx * 0.8; }
+inline double altezza() { return datilinea.ampy * 0.7; }
+
+// Rows of the voltage and current zero lines of the animation (61, 183).
+// 2.0999999999999996 is 0.7 * 3 as the double product gives it.
+inline double zerotensione() { return altezza() / 4; }
+inline double zerocorrente() { return datilinea.ampy * 2.0999999999999996 / 4; }
+
+// Line length, m.
+inline double lunghezza() { return double(datilinea.num_onde) * datilinea.lambda; }
+
+// The clipping viewport around the plotting rectangle: (64, 70, 576, 315).
+void finestra();
+
+// A value computed in double, stored in single precision: rounded to nearest,
+// beyond the range an infinity of the same sign, NaN kept.
+inline float reale(double v) {
+  constexpr double kSoglia = 0x1.ffffffp127;  // from here rounding gives infinity
+  constexpr float kMax = std::numeric_limits<float>::max();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  if (std::isnan(v)) return static_cast<float>(v);
+  if (std::fabs(v) >= kSoglia) return v < 0 ? -kInf : kInf;
+  if (std::fabs(v) > kMax) return v < 0 ? -kMax : kMax;
+  return static_cast<float>(v);
+}
+
+}  // namespace geometria

@@ -1,0 +1,101 @@
+// The frames of the two plots: a grid of 21 vertical and 21 horizontal lines
+// over the plotting rectangle, axis letters and captions along the left edge.
+#include <cstdint>
+
+#include "line/datilinea.h"
+#include "platform/graphics.h"
+#include "plots/geometria.h"
+#include "plots/plots.h"
+
+using geometria::altezza;
+using geometria::larghezza;
+using geometria::zerocorrente;
+using geometria::zerotensione;
+
+namespace geometria {
+
+void finestra() {
+  setviewport(pixel(datilinea.ampx * 0.1), pixel(datilinea.ampy * 0.2),
+              pixel(datilinea.ampx * 0.9), pixel(datilinea.ampy * 0.9), 1);
+}
+
+}  // namespace geometria
+
+namespace {
+
+constexpr int kGiallo = 14;
+constexpr int kCiano = 11;
+
+bool bordo(std::int16_t nline) { return nline == 0 || nline == 20; }
+bool quinta(std::int16_t nline) { return nline % 5 == 0; }
+
+// The grid, line pair by line pair. The vertical lines stop at trunc(H), one
+// row above the last horizontal line. `assi`: the animation's frame, whose
+// every fifth horizontal line (the zero lines and the divider) is yellow too.
+void griglia(bool assi) {
+  for (std::int16_t nline = 0; nline <= 20; ++nline) {
+    const float passox = geometria::reale(datilinea.ampx * 0.8 / 20);
+    const float passoy = geometria::reale(datilinea.ampy * 0.7 / 20);
+    const std::int16_t x = pixel(nline * double(passox));
+    const std::int16_t y = pixel(nline * double(passoy));
+    setcolor(bordo(nline) ? kGiallo : kCiano);
+    line(x, 0, x, pixel(altezza()));
+    setcolor(bordo(nline) || (assi && quinta(nline)) ? kGiallo : kCiano);
+    line(0, y, pixel(larghezza()), y);
+  }
+}
+
+void scritta(double x, double y, const char* testo) {
+  moveto(pixel(x), pixel(y));
+  outtext(testo);
+}
+
+void didascalie1() {
+  const double W = larghezza(), H = altezza();
+  scritta(0, H - 4, "O");
+  scritta(W - 16, zerotensione() + 2, "X");
+  scritta(W - 16, zerocorrente() + 2, "X");
+  scritta(W - 8, zerotensione() - 2, ">");
+  scritta(W - 8, zerocorrente() - 2, ">");
+  scritta(0, 2, "^");
+  scritta(0, 14, "Y tensione diretta : rosso");
+  scritta(0, 30, "  tensione riflessa: verde");
+  scritta(0, zerotensione() - 8, "O");
+  scritta(0, zerocorrente() - 8, "O");
+  scritta(0, H / 2 + 14, "Y corrente diretta : rosso");
+  scritta(0, H / 2 + 30, "  corrente riflessa: verde");
+  scritta(0, 50, "  Premere INVIO per continuare, e per uscire");
+}
+
+void didascalie2() {
+  const double W = larghezza(), H = altezza();
+  scritta(0, H - 10, "O");
+  scritta(W - 16, H - 6, "X");
+  scritta(W - 8, H - 6, ">");
+  scritta(0, 2, "^");
+  scritta(0, 14, "Y tensione: rosso");
+  scritta(0, 26, "  corrente: verde");
+  scritta(0, 50, "  Premere PAUSA/INVIO per continuare, e per uscire");
+}
+
+}  // namespace
+
+// Drawn into the viewport the animation has set, over the previous frame.
+void gestwindow1() {
+  griglia(true);
+  didascalie1();  // in the yellow the grid's last line left
+  setbkcolor(0);
+  setcolor(kGiallo);
+}
+
+// Sets its own viewport and clears the page on a light cyan background, which
+// turns black again when the frame is done.
+void gestwindow2() {
+  setbkcolor(kCiano);
+  geometria::finestra();
+  cleardevice();
+  griglia(false);
+  didascalie2();
+  setbkcolor(0);
+  setcolor(kGiallo);
+}

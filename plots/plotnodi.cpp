@@ -1,0 +1,91 @@
+// The standing-wave envelope: the modulus of the voltage and of the current
+// times Ro at 20000 points from the generator (left) to the load (right),
+// V(d) = V+ e^(a+jb)d + V- e^-(a+jb)d with d the distance from the load.
+#include <cmath>
+#include <cstdint>
+
+#include "line/datilinea.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "plots/geometria.h"
+#include "plots/plots.h"
+
+using geometria::reale;
+
+namespace {
+
+constexpr int kRosso = 12;  // voltage
+constexpr int kVerde = 10;  // current times Ro
+constexpr int kPunti = 20000;
+constexpr int kPuntiPerQuadro = 334;  // 60 frames of points: about a second
+constexpr int kQuadri = 60;           // frames shown a second while drawing
+
+struct Onda {  // one wave at the load, in phase and in quadrature with Vc
+  float r, i;
+};
+
+// Re and Im of W+ e^(a+jb)d + W- e^-(a+jb)d at the current distcarico.
+double partereale(Onda d, Onda r) {
+  const double bd = double(datilinea.beta) * datilinea.distcarico;
+  const double ad = double(datilinea.alfa) * datilinea.distcarico;
+  return (d.r * std::cos(bd) - d.i * std::sin(bd)) * std::exp(ad) +
+         (r.r * std::cos(bd) + r.i * std::sin(bd)) * std::exp(-ad);
+}
+double parteimmaginaria(Onda d, Onda r) {
+  const double bd = double(datilinea.beta) * datilinea.distcarico;
+  const double ad = double(datilinea.alfa) * datilinea.distcarico;
+  return (d.r * std::sin(bd) + d.i * std::cos(bd)) * std::exp(ad) +
+         (r.i * std::cos(bd) - r.r * std::sin(bd)) * std::exp(-ad);
+}
+
+double modulo(float re, float im) { return std::sqrt(double(re) * re + double(im) * im); }
+
+// Full scale: the load end's maximum carried back to the generator.
+double scala() {
+  return datilinea.Vmax * std::exp(double(datilinea.alfa) * geometria::lunghezza());
+}
+
+// The row of a modulus, given H times it: row 244 for zero, row 0 for full
+// scale.
+std::int16_t riga(double Hvalore) {
+  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(Hvalore / scala()));
+}
+
+void punto() {
+  const double l = geometria::lunghezza(), H = geometria::altezza();
+  datilinea.x = pixel(datilinea.ampx * 0.8 * (l - datilinea.distcarico) / l);
+  datilinea.Vrex = reale(partereale({datilinea.Vdcr, datilinea.Vdci}, {datilinea.Vrcr, datilinea.Vrci}));
+  datilinea.Vimx = reale(parteimmaginaria({datilinea.Vdcr, datilinea.Vdci}, {datilinea.Vrcr, datilinea.Vrci}));
+  datilinea.Vx = reale(modulo(datilinea.Vrex, datilinea.Vimx));
+  datilinea.y1 = riga(H * datilinea.Vx);
+  putpixel(datilinea.x, datilinea.y1, kRosso);
+  datilinea.Irex = reale(partereale({datilinea.Idcr, datilinea.Idci}, {datilinea.Ircr, datilinea.Irci}));
+  datilinea.Iimx = reale(parteimmaginaria({datilinea.Idcr, datilinea.Idci}, {datilinea.Ircr, datilinea.Irci}));
+  datilinea.Ix = reale(modulo(datilinea.Irex, datilinea.Iimx));
+  datilinea.y2 = riga(H * datilinea.Ix * datilinea.Ro);
+  putpixel(datilinea.x, datilinea.y2, kVerde);
+}
+
+}  // namespace
+
+// Drawn on page 1, point by point, with no key test; then one key read,
+// usually the one that stopped the animation.
+void plotnodi() {
+  cleardevice();
+  datilinea.videopage = 1;
+  setactivepage(datilinea.videopage);
+  setvisualpage(datilinea.videopage);
+  setbkcolor(11);
+  gestwindow2();
+  const double l = geometria::lunghezza();
+  datilinea.i = 0;
+  datilinea.distcarico = reale(l);
+  while (datilinea.i < kPunti) {
+    punto();
+    datilinea.distcarico = reale(datilinea.distcarico - l / kPunti);
+    ++datilinea.i;
+    if (datilinea.i % kPuntiPerQuadro == 0) showframe(kQuadri);
+  }
+  showframe(kQuadri);
+  datilinea.c = static_cast<std::uint8_t>(getch());
+}
