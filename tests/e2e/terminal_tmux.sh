@@ -26,7 +26,7 @@ wait_exit 130
 for sig in TERM HUP; do
   start_in_terminal
   wait_for 'PREMERE INVIO'
-  pkill -"$sig" -f "^$PROG\$" || fail "no program to signal"
+  pkill -"$sig" -P "$(tm display-message -p "#{pane_pid}")" || fail "no program to signal"
   wait_exit $((128 + $(kill -l "$sig")))
 done
 
