@@ -26,14 +26,37 @@ class Screen {
   // visible, whole-screen viewport, position (0, 0), colour 15, background 0.
   void reset();
 
+  // Colours are taken modulo 16 (their low four bits) everywhere.
+  // Palette entry 0 shows `colour`; no pixel changes.
   void setbkcolor(int colour);
+  // Colour of line and outtext.
   void setcolor(int colour);
+  // Origin at (left, top), position to (0, 0). With clip != 0 drawing is
+  // limited to the rectangle, its edges included; any values are accepted,
+  // and the part of the rectangle off the screen (or all of it, when left >
+  // right or top > bottom) draws nothing. Without clip only the screen's
+  // edges limit drawing.
   void setviewport(int left, int top, int right, int bottom, int clip);
+  // Whole active page to 0, position to (0, 0); viewport kept.
   void cleardevice();
+  // The pixels of the integer line algorithm from (x1, y1) to (x2, y2), both
+  // end points included: along the longer axis one pixel per step, the other
+  // coordinate rounded to nearest, an exact half to the start's side. Each
+  // pixel is clipped on its own, so the visible part of a line is the same
+  // whatever lies beyond the edges. Any ints are safe, INT_MIN to INT_MAX.
+  // The position does not move.
   void line(int x1, int y1, int x2, int y2);
+  // One pixel, clipped like a line's.
   void putpixel(int x, int y, int colour);
+  // Position for outtext; any ints.
   void moveto(int x, int y);
+  // 8x8 characters left to right, the first one's top-left at the position;
+  // each pixel is clipped on its own, so a character crossing an edge shows
+  // its inner part. Characters outside printable ASCII draw nothing. The
+  // position advances 8 pixels a character, stopping at the int limit. A
+  // null text draws nothing.
   void outtext(const char* text);
+  // Page drawn on and page shown; values other than 0 and 1 are ignored.
   void setactivepage(int page);
   void setvisualpage(int page);
 

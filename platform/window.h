@@ -6,9 +6,23 @@ namespace window {
 // From now on initgraph opens a real window (SDL). Without this call (tests)
 // the screen lives in memory only and initgraph always succeeds.
 void install();
+// Shows the window with the visible page, creating it the first time and
+// reusing it afterwards. True when it is showing, or when none was installed;
+// false when no window can be opened (no display).
+bool show();
 // Text mode again: the window is hidden, the terminal is the screen.
 void hide();
 // At exit: the window is closed.
 void shutdown();
+
+// A drawing call happened: while frames are not paced, the window is brought
+// up to date, and its events handled, about 60 times a second.
+void drawn();
+// The window follows the visible page again instead of the paced frames.
+void follow();
+// One paced frame of showframe: shows the visible page and waits until
+// 1/per_second after the previous one, handling events; Pause freezes here.
+// Below 1 frame a second it only shows the page.
+void frame(int per_second);
 
 }  // namespace window

@@ -1,0 +1,77 @@
+// The graphics services over the one in-memory screen and its window.
+#include "platform/graphics.h"
+
+#include "platform/console.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+
+namespace {
+
+bool not_opened = false;  // the last initgraph could not open the window
+
+// Every operation but initgraph starts here: after a failed opening the
+// program cannot draw, and says so the way the graphics library did.
+gfx::Screen& ready() {
+  if (not_opened) {
+    print("\nBGI Error: Graphics not initialized (use 'initgraph')\n");
+    exitprogram(255);
+  }
+  return gfx::screen();
+}
+
+}  // namespace
+
+void initgraph(int, int, const char*) {
+  gfx::screen().reset();
+  not_opened = !window::show();
+}
+
+void setbkcolor(int colour) {
+  ready().setbkcolor(colour);
+  window::drawn();
+}
+
+void setcolor(int colour) { ready().setcolor(colour); }
+
+void setviewport(int left, int top, int right, int bottom, int clip) {
+  ready().setviewport(left, top, right, bottom, clip);
+}
+
+void cleardevice() {
+  ready().cleardevice();
+  window::drawn();
+}
+
+void line(int x1, int y1, int x2, int y2) {
+  ready().line(x1, y1, x2, y2);
+  window::drawn();
+}
+
+void putpixel(int x, int y, int colour) {
+  ready().putpixel(x, y, colour);
+  window::drawn();
+}
+
+void moveto(int x, int y) { ready().moveto(x, y); }
+
+void outtext(const char* text) {
+  ready().outtext(text);
+  window::drawn();
+}
+
+void setactivepage(int page) { ready().setactivepage(page); }
+
+void setvisualpage(int page) {
+  ready().setvisualpage(page);
+  window::follow();
+}
+
+void restorecrtmode() {
+  ready();
+  window::hide();
+}
+
+void showframe(int per_second) {
+  ready();
+  window::frame(per_second);
+}

@@ -1,0 +1,462 @@
+// Everything SDL: the window that shows the visible page, its events, the
+// table from SDL keys to the program's key codes, and the F12 screenshot.
+// All of it runs on the main thread, except wake(), which the reader of
+// standard input calls after queueing a key.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+
+namespace window {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLogicalWidth = 640, kLogicalHeight = 480;  // the monitor's 4:3
+constexpr auto kLivePeriod = std::chrono::milliseconds(16);
+constexpr unsigned kCallsPerClockCheck = 256;
+
+struct State {
+  bool installed = false;
+  bool video = false;        // SDL video is up
+  bool real = false;         // a real display, whose window gives keys
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  Uint32 wake_event = SDL_USEREVENT;  // the event type of wake()
+  bool shown = false;
+  bool paced = false;        // the window shows paced frames only
+  bool pause_asked = false;  // Pause pressed: the next frame wait freezes
+  bool paused = false;
+  unsigned calls = 0;        // drawing calls, to look at the clock rarely
+  Clock::time_point last_live{};   // last refresh while drawing unpaced
+  Clock::time_point last_frame{};  // when the previous paced frame was due
+  // What the texture holds: page, its version and the background colour.
+  int up_page = -1;
+  std::uint64_t up_version = 0;
+  int up_background = -1;
+  std::array<Uint32, gfx::kWidth * gfx::kHeight> pixels{};  // 0xRRGGBB
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+// ---- When X takes the window away ----
+// Without a window manager another client can destroy the window under us
+// (xdotool windowclose), or the X server can go away. Xlib's default answer
+// to either is to end the process with status 1; here both mean the window
+// was closed. Xlib is SDL's, loaded at run time: its two handler setters are
+// looked up in the copy SDL loaded.
+
+::Window x_window = 0;         // the window's X id, 0 when not on X
+bool x_window_lost = false;    // X reported an error about that window
+bool x_connection_lost = false;
+
+int on_x_error(Display*, XErrorEvent* e) {
+  if (x_window != 0 && e->resourceid == x_window) x_window_lost = true;
+  return 0;
+}
+
+int on_x_io_error(Display*) {
+  x_connection_lost = true;
+  exitprogram(0);
+}
+
+void watch_x(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (xlib == nullptr) return;
+  using ErrorHandler = int (*)(Display*, XErrorEvent*);
+  using IOErrorHandler = int (*)(Display*);
+  auto set_error = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
+  auto set_io = reinterpret_cast<IOErrorHandler (*)(IOErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
+  if (set_error && set_io) {
+    x_window = info.info.x11.window;
+    set_error(&on_x_error);
+    set_io(&on_x_io_error);
+  }
+  dlclose(xlib);
+}
+
+void closed_if_lost() {
+  if (x_window_lost) exitprogram(0);
+}
+
+// ---- Picture ----
+
+bool stale() {
+  const State& s = state();
+  const gfx::Screen& g = gfx::screen();
+  const int p = g.visual_page();
+  return p != s.up_page || g.version(p) != s.up_version || g.background() != s.up_background;
+}
+
+void upload() {
+  State& s = state();
+  const gfx::Screen& g = gfx::screen();
+  const int p = g.visual_page();
+  std::array<Uint32, 16> colours;
+  for (int i = 0; i < 16; ++i) colours[i] = gfx::rgb(i, g.background());
+  const gfx::Page& page = g.page(p);
+  for (std::size_t k = 0; k < page.size(); ++k) s.pixels[k] = colours[page[k] & 15];
+  SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), gfx::kWidth * sizeof(Uint32));
+  s.up_page = p;
+  s.up_version = g.version(p);
+  s.up_background = g.background();
+}
+
+// The texture, stretched over the 4:3 area, letterboxed in black.
+void render() {
+  State& s = state();
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+  SDL_RenderPresent(s.renderer);
+  closed_if_lost();
+}
+
+// Shows the visible page if it changed since it was last shown.
+void refresh() {
+  if (!stale()) return;
+  upload();
+  render();
+}
+
+// ---- Screenshot ----
+
+void screenshot() {
+  State& s = state();
+  if (!s.paced && stale()) upload();
+  char name[64];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(name, sizeof name, "simlinea-%Y%m%d-%H%M%S.png", &local);
+  std::vector<png_byte> rgb(s.pixels.size() * 3);
+  for (std::size_t k = 0; k < s.pixels.size(); ++k) {
+    rgb[3 * k] = static_cast<png_byte>(s.pixels[k] >> 16);
+    rgb[3 * k + 1] = static_cast<png_byte>(s.pixels[k] >> 8);
+    rgb[3 * k + 2] = static_cast<png_byte>(s.pixels[k]);
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = gfx::kWidth;
+  image.height = gfx::kHeight;
+  image.format = PNG_FORMAT_RGB;
+  if (png_image_write_to_file(&image, name, 0, rgb.data(), gfx::kWidth * 3, nullptr)) {
+    std::fprintf(stderr, "Schermata salvata: %s\n", name);
+  } else {
+    std::fprintf(stderr, "Schermata non salvata: %s: %s\n", name, image.message);
+  }
+  png_image_free(&image);
+}
+
+// ---- Keys ----
+
+// The program's code for a key that sends no text, or -1 for none. Keys
+// that send two codes on a PC keyboard give one code beyond a byte.
+int key_code(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_UP: return keyboard::kUp;
+    case SDLK_DOWN: return keyboard::kDown;
+    case SDLK_LEFT: return keyboard::kLeft;
+    case SDLK_RIGHT: return keyboard::kRight;
+    case SDLK_F1: case SDLK_F2: case SDLK_F3: case SDLK_F4: case SDLK_F5: case SDLK_F6:
+    case SDLK_F7: case SDLK_F8: case SDLK_F9: case SDLK_F10: case SDLK_F11:
+    case SDLK_HOME: case SDLK_END: case SDLK_PAGEUP: case SDLK_PAGEDOWN:
+    case SDLK_INSERT: case SDLK_DELETE:
+      return keyboard::kOther;
+    default: return -1;
+  }
+}
+
+// A key press meant for the program; while paused it only ends the pause.
+// Returns whether it was swallowed so.
+bool release_pause() {
+  State& s = state();
+  if (!s.paused) return false;
+  s.paused = false;
+  return true;
+}
+
+void on_key(const SDL_KeyboardEvent& key) {
+  State& s = state();
+  if (key.keysym.sym == SDLK_F12) {
+    if (!key.repeat) screenshot();
+  } else if (key.keysym.sym == SDLK_PAUSE) {
+    if (!key.repeat && !release_pause()) s.pause_asked = true;
+  } else if (const int code = key_code(key.keysym.sym); code >= 0) {
+    if (!release_pause()) keyboard::push(code);
+  }
+}
+
+// Characters as typed; each character beyond ASCII is one key the program
+// cannot read, as on the terminal.
+void on_text(const char* utf8) {
+  if (release_pause()) return;
+  for (const char* p = utf8; *p; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte < 0x80) {
+      keyboard::push(byte);
+    } else if ((byte & 0xC0) != 0x80) {
+      keyboard::push(keyboard::kOther);
+    }
+  }
+}
+
+// A key queued by the reader of standard input: during a pause it is the
+// press that ends the pause, and nothing else.
+void on_wake() {
+  if (state().paused && keyboard::waiting() > 0) {
+    keyboard::take();
+    release_pause();
+  }
+}
+
+// ---- Events ----
+
+void on_window(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      exitprogram(0);
+    case SDL_WINDOWEVENT_HIDDEN:  // minimised, or destroyed: drawing tells
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (!state().paced && stale()) upload();
+      render();
+      break;
+    default:
+      break;
+  }
+}
+
+void dispatch(const SDL_Event& e) {
+  if (e.type == state().wake_event) return on_wake();
+  switch (e.type) {
+    case SDL_QUIT: exitprogram(0);
+    case SDL_WINDOWEVENT: return on_window(e.window);
+    case SDL_KEYDOWN: return on_key(e.key);
+    case SDL_TEXTINPUT: return on_text(e.text.text);
+    default: return;
+  }
+}
+
+void handle(const SDL_Event& e) {
+  dispatch(e);
+  closed_if_lost();
+}
+
+void handle_pending() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+// ---- Waiting for keys ----
+
+// A key wait: the window shows the live page again, then sleeps in SDL until
+// something happens, a key from the terminal included.
+void wait_events() {
+  State& s = state();
+  s.paced = false;
+  s.pause_asked = false;
+  refresh();
+  SDL_Event e;
+  if (!SDL_WaitEvent(&e)) {
+    SDL_Delay(10);  // SDL lost its events: do not spin
+    return;
+  }
+  handle(e);
+  handle_pending();
+}
+
+void wake() {
+  SDL_Event e{};
+  e.type = state().wake_event;
+  SDL_PushEvent(&e);
+}
+
+const keyboard::Waiter kWindowWaiter{&wait_events, &wake, true};
+const keyboard::Waiter kHeadlessWaiter{&wait_events, &wake, false};
+
+// ---- Opening ----
+
+// The headless drivers count as a window only when asked for by name.
+bool asked_for(const char* driver) {
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted != nullptr && SDL_strcasecmp(wanted, driver) == 0;
+}
+
+bool start_video() {
+  State& s = state();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool headless = driver == nullptr || SDL_strcasecmp(driver, "offscreen") == 0 ||
+                        SDL_strcasecmp(driver, "dummy") == 0;
+  if (headless && (driver == nullptr || !asked_for(driver))) {
+    SDL_Quit();
+    return false;
+  }
+  s.real = !headless;
+  const Uint32 event = SDL_RegisterEvents(1);
+  s.wake_event = event == static_cast<Uint32>(-1) ? Uint32{SDL_USEREVENT} : event;
+  s.video = true;
+  return true;
+}
+
+void destroy() {
+  State& s = state();
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  s.texture = nullptr;
+  s.renderer = nullptr;
+  s.window = nullptr;
+  s.up_page = -1;
+}
+
+bool create() {
+  State& s = state();
+  s.window = SDL_CreateWindow("simlinea", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (s.renderer) {
+    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  gfx::kWidth, gfx::kHeight);
+  }
+  if (!s.texture) {
+    destroy();
+    return false;
+  }
+  watch_x(s.window);
+  SDL_SetWindowMinimumSize(s.window, kLogicalWidth, kLogicalHeight);
+  SDL_RenderSetLogicalSize(s.renderer, kLogicalWidth, kLogicalHeight);
+  SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+  return true;
+}
+
+// ---- Paced frames ----
+
+// Sleeps in SDL until `due`, handling events; a pause asked for meanwhile
+// holds it until a key press ends the pause. Returns whether it paused.
+bool wait_until(Clock::time_point due) {
+  State& s = state();
+  bool froze = false;
+  for (;;) {
+    if (s.pause_asked) {
+      s.pause_asked = false;
+      s.paused = keyboard::waiting() == 0;  // a waiting key ends the animation anyway
+      froze = froze || s.paused;
+    }
+    const auto now = Clock::now();
+    if (!s.paused && now >= due) return froze;
+    int timeout = -1;
+    if (!s.paused) {
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+      timeout = static_cast<int>(std::clamp<long long>(ms, 1, 1000));
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeout)) {
+      handle(e);
+      handle_pending();
+    }
+  }
+}
+
+}  // namespace
+
+void install() { state().installed = true; }
+
+bool show() {
+  State& s = state();
+  if (!s.installed) return true;
+  if (!s.video && !start_video()) return false;
+  if (!s.window && !create()) return false;
+  s.paced = s.paused = s.pause_asked = false;
+  if (!s.shown) {
+    SDL_ShowWindow(s.window);
+    SDL_StartTextInput();
+    s.shown = true;
+    keyboard::set_waiter(s.real ? &kWindowWaiter : &kHeadlessWaiter);
+  }
+  refresh();
+  return true;
+}
+
+void hide() {
+  State& s = state();
+  if (!s.shown) return;
+  handle_pending();  // keys typed ahead in the window still count
+  keyboard::set_waiter(nullptr);
+  SDL_HideWindow(s.window);
+  s.shown = s.paced = s.paused = s.pause_asked = false;
+}
+
+void shutdown() {
+  State& s = state();
+  if (s.shown) keyboard::set_waiter(nullptr);  // no more wakes after this
+  s.shown = false;
+  // With the window or the server gone, closing would only bring more X
+  // errors, and SDL puts Xlib's fatal handler back as it quits.
+  if (x_window_lost || x_connection_lost) return;
+  destroy();
+  if (s.video) SDL_Quit();
+  s.video = false;
+}
+
+void drawn() {
+  State& s = state();
+  if (!s.shown || s.paced || ++s.calls % kCallsPerClockCheck != 0) return;
+  const auto now = Clock::now();
+  if (now - s.last_live < kLivePeriod) return;
+  s.last_live = now;
+  handle_pending();
+  refresh();
+}
+
+void follow() {
+  State& s = state();
+  if (!s.shown) return;
+  s.paced = false;
+  refresh();
+}
+
+void frame(int per_second) {
+  State& s = state();
+  if (!s.shown) return;
+  s.paced = true;
+  refresh();
+  handle_pending();
+  if (per_second < 1) return;
+  const auto now = Clock::now();
+  // Late, or the first frame: this one is due now, with no catching up.
+  const auto due = std::max(now, s.last_frame + std::chrono::nanoseconds(1'000'000'000 / per_second));
+  const bool froze = wait_until(due);
+  s.last_frame = froze ? Clock::now() : due;
+}
+
+}  // namespace window
