@@ -1,0 +1,348 @@
+// The plots on the in-memory screen: the two frames against their tables of
+// pixel positions, the envelope and the travelling waves against lines whose
+// behaviour is worked out by hand, and the inputs that turn the arithmetic
+// into infinities and NaNs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "line/datilinea.h"
+#include "platform/console_capture.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "plots/animazione.h"
+#include "plots/plots.h"
+
+namespace {
+
+constexpr int kLeft = 64, kTop = 70;  // the viewport's corner on the screen
+constexpr int kRosso = 12, kVerde = 10, kGiallo = 14, kCiano = 11;
+
+// Grid positions, relative to the viewport.
+constexpr int kColonne[21] = {0,   25,  51,  76,  102, 128, 153, 179, 204, 230, 256,
+                              281, 307, 332, 358, 384, 409, 435, 460, 486, 512};
+constexpr int kRighe[21] = {0,   12,  24,  36,  49,  61,  73,  85,  98,  110, 122,
+                            134, 147, 159, 171, 183, 196, 208, 220, 232, 245};
+
+struct Didascalia {
+  const char* testo;
+  int x, y;
+};
+
+const std::vector<Didascalia> kDidascalie1 = {
+    {"O", 0, 240},
+    {"X", 496, 63},
+    {"X", 496, 185},
+    {">", 504, 59},
+    {">", 504, 181},
+    {"^", 0, 2},
+    {"Y tensione diretta : rosso", 0, 14},
+    {"  tensione riflessa: verde", 0, 30},
+    {"O", 0, 53},
+    {"O", 0, 175},
+    {"Y corrente diretta : rosso", 0, 136},
+    {"  corrente riflessa: verde", 0, 152},
+    {"  Premere INVIO per continuare, e per uscire", 0, 50},
+};
+
+const std::vector<Didascalia> kDidascalie2 = {
+    {"O", 0, 234},
+    {"X", 496, 238},
+    {">", 504, 238},
+    {"^", 0, 2},
+    {"Y tensione: rosso", 0, 14},
+    {"  corrente: verde", 0, 26},
+    {"  Premere PAUSA/INVIO per continuare, e per uscire", 0, 50},
+};
+
+// The frame as its tables describe it, drawn on a page of its own: line pair
+// by line pair (a later line covers an earlier one where they cross), the
+// vertical lines down to row 244, then the captions in yellow.
+std::unique_ptr<gfx::Screen> cornice(bool animazione, const std::vector<Didascalia>& testi) {
+  auto s = std::make_unique<gfx::Screen>();
+  s->reset();
+  s->setviewport(kLeft, kTop, 576, 315, 1);
+  for (int k = 0; k <= 20; ++k) {
+    const bool bordo = k == 0 || k == 20;
+    const int y = kRighe[k];
+    const bool assi = y == 61 || y == 122 || y == 183;  // zero lines, divider
+    s->setcolor(bordo ? kGiallo : kCiano);
+    s->line(kColonne[k], 0, kColonne[k], 244);
+    s->setcolor(bordo || (animazione && assi) ? kGiallo : kCiano);
+    s->line(0, y, 512, y);
+  }
+  s->setcolor(kGiallo);
+  for (const Didascalia& d : testi) {
+    s->moveto(d.x, d.y);
+    s->outtext(d.testo);
+  }
+  return s;
+}
+
+// Empty when the pages agree; else how many pixels differ and the first one.
+std::string differenze(const gfx::Page& got, const gfx::Page& want) {
+  int count = 0;
+  std::string first;
+  for (int k = 0; k < gfx::kWidth * gfx::kHeight; ++k) {
+    if (got[k] == want[k]) continue;
+    if (count++ == 0) {
+      first = " first at (" + std::to_string(k % gfx::kWidth) + ", " +
+              std::to_string(k / gfx::kWidth) + "): " + std::to_string(got[k]) +
+              " instead of " + std::to_string(want[k]);
+    }
+  }
+  return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
+}
+
+int pixel_at(int page, int x, int y) { return gfx::screen().at(page, kLeft + x, kTop + y); }
+
+int conta(int page, int colour) {
+  int n = 0;
+  for (std::uint8_t p : gfx::screen().page(page)) n += p == colour;
+  return n;
+}
+
+class Plots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keyboard::reset();
+    console::capture(&out);
+    datilinea = DatiLinea{};
+    datilinea.ampx = 640;
+    datilinea.ampy = 350;
+    initgraph(9, 1, " ");
+  }
+  void TearDown() override { console::capture(nullptr); }
+
+  // A line of Ro = 100 ohm with 1000 m wavelengths, the load Zc seeing
+  // Vc = 100 V, and the report's quantities worked out by hand: Ic = Vc / Zc,
+  // V+ = (Vc + Ro Ic) / 2, V- = (Vc - Ro Ic) / 2, I+ = V+ / Ro, I- = -V- / Ro;
+  // at the generator the moduli grow and shrink by e^(alfa l). The phases
+  // stay 0, right for the resistive loads animated here.
+  static void linea(std::complex<double> Zc, float num_onde, double nepers = 0) {
+    DatiLinea& d = datilinea;
+    d.lambda = 1000;
+    d.beta = 6.28f / 1000;
+    d.num_onde = num_onde;
+    d.alfa = nepers == 0 ? 0 : float(nepers / (num_onde * 1000.0));
+    d.Ro = 100;
+    const std::complex<double> Ic = 100.0 / Zc, Vd = (100.0 + 100.0 * Ic) / 2.0,
+                               Vr = (100.0 - 100.0 * Ic) / 2.0;
+    d.Vdcr = float(Vd.real()), d.Vdci = float(Vd.imag());
+    d.Vrcr = float(Vr.real()), d.Vrci = float(Vr.imag());
+    d.Idcr = float(Vd.real() / 100), d.Idci = float(Vd.imag() / 100);
+    d.Ircr = float(-Vr.real() / 100), d.Irci = float(-Vr.imag() / 100);
+    d.Vmax = float(std::abs(Vd) + std::abs(Vr));
+    d.Vdg = float(std::abs(Vd) * std::exp(nepers));
+    d.Vrg = float(std::abs(Vr) * std::exp(-nepers));
+    d.Idg = d.Vdg / 100;
+    d.Irg = d.Vrg / 100;
+  }
+
+  std::string out;
+};
+
+TEST_F(Plots, AnimationFrameMatchesItsTables) {
+  setviewport(kLeft, kTop, 576, 315, 1);  // as the animation leaves it
+  gestwindow1();
+  EXPECT_EQ(differenze(gfx::screen().page(0), cornice(true, kDidascalie1)->page(0)), "");
+  EXPECT_EQ(gfx::screen().background(), 0);
+  EXPECT_EQ(gfx::screen().colour(), kGiallo);
+  // Spot checks of the tables themselves: a vertical line stops at row 244.
+  EXPECT_EQ(pixel_at(0, 25, 244), kCiano);
+  EXPECT_EQ(pixel_at(0, 25, 246), 0);
+  EXPECT_EQ(pixel_at(0, 25, 61), kGiallo);  // the zero line crosses it
+}
+
+TEST_F(Plots, EnvelopeFrameClearsItsPageAndMatchesItsTables) {
+  setactivepage(1);
+  putpixel(5, 5, kRosso);  // left over from an earlier pass
+  putpixel(300, 200, kRosso);
+  gestwindow2();
+  EXPECT_EQ(differenze(gfx::screen().page(1), cornice(false, kDidascalie2)->page(0)), "");
+  const gfx::Viewport& v = gfx::screen().viewport();
+  EXPECT_EQ(v.left, 64);
+  EXPECT_EQ(v.top, 70);
+  EXPECT_EQ(v.right, 576);
+  EXPECT_EQ(v.bottom, 315);
+  EXPECT_TRUE(v.clip);
+  EXPECT_EQ(gfx::screen().background(), 0);
+  EXPECT_EQ(gfx::screen().colour(), kGiallo);
+  EXPECT_EQ(pixel_at(1, 25, 61), kCiano);  // only the border is yellow
+}
+
+// Total reflection on a lossless line 2.35 wavelengths long. An open end
+// (Rc = 1 Mohm) gives |V| = 2 Vd |cos(beta d)|: voltage nodes a quarter wave
+// from the load and every half wave on, d = (k + 1/2) pi / beta, where the
+// current peaks; at d = k pi / beta the voltage peaks at full scale and the
+// current vanishes. An inductive load Xc = Ro reflects with a phase of 90
+// degrees, |V| = 2 |Vd| |cos(beta d - pi/4)|: the pattern moves an eighth of
+// a wave away from the load.
+TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
+  struct Caso { const char* nome; std::complex<double> Zc; double primonodo; };
+  const Caso casi[] = {{"open", {1e6, 0}, 0.5}, {"inductive", {0, 100}, 0.75}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    linea(c.Zc, 2.35f);
+    keyboard::push('x');
+    plotnodi();
+    const double l = 2350, mezza = std::numbers::pi / (6.28 / 1000);  // half wave, m
+    for (int k = 0; k < 4; ++k) {
+      const int nodo = int(512 * (l - (c.primonodo + k) * mezza) / l);
+      const int ventre = int(512 * (l - (c.primonodo + k + 0.5) * mezza) / l);
+      SCOPED_TRACE(k);
+      EXPECT_EQ(pixel_at(1, nodo, 244), kRosso);
+      EXPECT_EQ(pixel_at(1, nodo, 0), kVerde);
+      EXPECT_EQ(pixel_at(1, ventre, 0), kRosso);
+      EXPECT_EQ(pixel_at(1, ventre, 244), kVerde);
+    }
+    EXPECT_EQ(datilinea.i, 20000);
+    EXPECT_TRUE(datilinea.x == 511 || datilinea.x == 512) << datilinea.x;
+    EXPECT_EQ(datilinea.c, 'x');
+    EXPECT_EQ(gfx::screen().visual_page(), 1);
+  }
+}
+
+// A matched load on a line of ln 2 nepers: |V| = |I| Ro = Vd e^(alfa d), one
+// curve, green over red, from full scale at the generator down to half of it
+// at the load (row 244 - trunc(245 / 2) = 122); mid-line it is 1/sqrt(2) of
+// full scale, row 244 - trunc(245 * 0.7071) = 71.
+TEST_F(Plots, EnvelopeOfAMatchedLineIsOneDecayingCurve) {
+  linea(100, 1, std::log(2.0));
+  keyboard::push('x');
+  plotnodi();
+  EXPECT_EQ(conta(1, kRosso), 0);
+  EXPECT_EQ(pixel_at(1, 0, 0), kVerde);
+  EXPECT_EQ(pixel_at(1, 511, 122), kVerde);
+  for (int y = 0; y <= 245; ++y) {
+    if (y != 71) {
+      EXPECT_NE(pixel_at(1, 256, y), kVerde) << y;
+    }
+  }
+  EXPECT_EQ(pixel_at(1, 256, 71), kVerde);
+}
+
+// Half the wave reflected (Rc = 300 ohm: R = 0.5) on a line one wavelength
+// of 1000 m long, frame at shift = 1.57 rad, a quarter period. Direct waves
+// sin(k x - 1.57) span 61 rows around their zero rows (61, 183), reflected
+// voltage 0.5 sin(k x + 1.57) half as much, reflected current of the opposite
+// sign; both scaled by the direct wave at the generator. On a line of ln 2
+// nepers the direct wave there doubles and the reflected one halves, so the
+// reflected traces shrink to an eighth at the generator, a quarter at the
+// load. Point n lies at n * 0.5 m, column trunc(0.256 n).
+TEST_F(Plots, AnimationFrameAtAGivenShift) {
+  struct Punto { int x, Vd, Id, Vr, Ir; };
+  struct Caso { double nepers; std::vector<Punto> punti; };
+  const Caso casi[] = {
+      {0,
+       {{0, 61 + 61, 183 + 61, 61 - 30, 183 + 30},      // generator: -1, +0.5
+        {64, 61 + 43, 183 + 43, 61 - 21, 183 + 21},     // lambda/8: -0.707, +0.354
+        {256, 61 - 61, 183 - 61, 61 + 30, 183 - 30},    // lambda/2: +1, -0.5
+        {320, 61 - 43, 183 - 43, 61 + 21, 183 - 21}}},  // 5 lambda/8
+      {std::log(2.0),
+       {{0, 61 + 61, 183 + 61, 61 - 7, 183 + 7},         // -1, +0.125
+        {256, 61 - 43, 183 - 43, 61 + 10, 183 - 10},     // +0.707, -0.177
+        {511, 61 + 30, 183 + 30, 61 - 15, 183 + 15}}},   // near the load: -0.5, +0.25
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nepers);
+    SetUp();
+    linea(300, 1, c.nepers);
+    animazione::impostazione();
+    datilinea.shift = 1.57f;
+    setcolor(kVerde);
+    gestwindow1();
+    animazione::dirette(kRosso);
+    animazione::riflesse(kVerde, false);
+    for (const Punto& p : c.punti) {
+      SCOPED_TRACE(p.x);
+      EXPECT_EQ(pixel_at(0, p.x, p.Vd), kRosso);
+      EXPECT_EQ(pixel_at(0, p.x, p.Id), kRosso);
+      EXPECT_EQ(pixel_at(0, p.x, p.Vr), kVerde);
+      EXPECT_EQ(pixel_at(0, p.x, p.Ir), kVerde);
+    }
+    EXPECT_EQ(datilinea.i, 2000);
+    EXPECT_EQ(datilinea.j, 0);
+    // Erasing passes over the very same points.
+    animazione::dirette(0);
+    animazione::riflesse(0, false);
+    EXPECT_EQ(conta(0, kRosso) + conta(0, kVerde), 0);
+  }
+}
+
+// A key already waiting: the frame stops after the first pair of erased
+// reflected points, the rest of the reflected traces stay, the key stays.
+TEST_F(Plots, KeyStopsTheFrameAfterTheFirstErasedPair) {
+  linea(300, 1);
+  animazione::impostazione();
+  datilinea.shift = 1.57f;
+  keyboard::push('x');
+  EXPECT_TRUE(animazione::fotogramma());
+  EXPECT_EQ(datilinea.j, 1999);
+  EXPECT_EQ(datilinea.xavanti, 0.5f);
+  EXPECT_EQ(keyboard::waiting(), 1u);
+  EXPECT_EQ(pixel_at(0, 0, 31), 0);           // the first reflected point, erased
+  EXPECT_EQ(pixel_at(0, 256, 91), kVerde);    // reflected voltage at lambda/2
+  EXPECT_EQ(pixel_at(0, 256, 153), kVerde);   // reflected current there
+  EXPECT_EQ(pixel_at(0, 256, 0), 0);          // direct wave erased, grid with it
+  EXPECT_EQ(conta(0, kRosso), 0);
+}
+
+TEST_F(Plots, AnimationHandsTheKeyToTheEnvelope) {
+  linea(300, 1);
+  keyboard::push('e');
+  keyboard::push('y');
+  ondeplot();
+  EXPECT_EQ(datilinea.c, 'e');                // taken by the envelope's read
+  EXPECT_EQ(keyboard::waiting(), 1u);         // the next one left for the decision
+  EXPECT_EQ(datilinea.shift, 0.0f);           // stopped in the first frame
+  EXPECT_EQ(datilinea.j, 1999);
+  EXPECT_EQ(datilinea.driver, 9);
+  EXPECT_EQ(datilinea.mode, 1);
+  EXPECT_EQ(datilinea.num_punti, 2000);
+  EXPECT_EQ(datilinea.videopage, 1);
+  EXPECT_EQ(conta(0, 0), gfx::kWidth * gfx::kHeight);  // the animation cleared
+  EXPECT_GT(conta(1, kVerde), 0);
+}
+
+// Lengths and frequencies that make the arithmetic divide by zero or overflow
+// still end both plots at the key.
+TEST_F(Plots, DegenerateLinesRunToTheKey) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Caso { const char* nome; float num_onde, lambda, beta, alfa; bool niente; };
+  const Caso casi[] = {
+      {"length 0", 0, 1000, 0.00628f, 0, true},
+      {"F = 0", 1, inf, 0, 0, false},
+      {"1000 nepers", 1, 1000, 0.00628f, 1, false},
+      {"length 0, F = 0", 0, inf, 0, 0, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    linea(300, c.num_onde);
+    datilinea.lambda = c.lambda;
+    datilinea.beta = c.beta;
+    datilinea.alfa = c.alfa;
+    datilinea.Vdg = datilinea.Vdcr * std::exp(c.alfa * c.num_onde * c.lambda);
+    datilinea.Idg = datilinea.Vdg / 100;
+    keyboard::push('x');
+    keyboard::push('y');
+    ondeplot();
+    EXPECT_EQ(datilinea.c, 'x');
+    EXPECT_EQ(keyboard::waiting(), 1u);
+    if (c.niente) {
+      EXPECT_EQ(conta(1, kRosso) + conta(1, kVerde), 0);
+    }
+  }
+}
+
+}  // namespace
