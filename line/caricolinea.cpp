@@ -9,7 +9,6 @@
 #include "line/report.h"
 #include "platform/console.h"
 
-using pagina::reale;
 
 namespace {
 

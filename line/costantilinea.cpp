@@ -13,7 +13,6 @@
 #include "line/report.h"
 #include "platform/console.h"
 
-using pagina::reale;
 
 namespace {
 

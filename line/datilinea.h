@@ -4,7 +4,9 @@
 // field in the order the pages compute.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 struct DatiLinea {
   std::uint8_t c;         // last key read at a pause or decision point
@@ -90,4 +92,22 @@ extern DatiLinea datilinea;
 constexpr std::int16_t pixel(double v) {
   if (!(v > -32768.0 && v < 32768.0)) return INT16_MIN;
   return static_cast<std::int16_t>(v);
+}
+
+// A value computed in double, stored as a single-precision real: rounded to
+// nearest as the hardware does; beyond the single-precision range an infinity
+// of the same sign, and a NaN stays a NaN of the same sign, so no conversion
+// is ever out of range.
+inline float reale(double v) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  // Halfway between the largest float and 2^128: from here on, rounding to
+  // nearest gives infinity; below it, the largest float.
+  constexpr double kSoglia = 0x1.ffffffp127;
+  if (std::isnan(v)) return std::signbit(v) ? -kNaN : kNaN;
+  const double a = std::fabs(v);
+  if (a >= kSoglia) return v < 0 ? -kInf : kInf;
+  if (a > kMax) return v < 0 ? -kMax : kMax;
+  return static_cast<float>(v);
 }

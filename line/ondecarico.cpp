@@ -12,7 +12,6 @@
 #include "platform/console.h"
 
 using pagina::quadrato;
-using pagina::reale;
 
 namespace {
 

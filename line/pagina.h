@@ -1,14 +1,7 @@
-// What the four report pages share: storing a computed value in a field,
-// reading a typed value, and the pause key.
+// What the four report pages share: reading a typed value and the pause key.
 #pragma once
 
 namespace pagina {
-
-// A value computed in double, stored as the record's single-precision real.
-// Rounds to nearest as the hardware does; beyond the single-precision range
-// it gives an infinity of the same sign, and a NaN stays a NaN of the same
-// sign, so no conversion is ever out of range.
-float reale(double v);
 
 // A typed value read into `campo`. At the end of input the field keeps its
 // value.

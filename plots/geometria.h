@@ -1,10 +1,8 @@
 // What the two frames and the two plots share: the plotting rectangle drawn
-// from the screen size, and the store of a computed value in a real.
-// Internal to plots/ and its tests.
+// from the screen size. Internal to plots/ and its tests.
 #pragma once
 
 #include <cmath>
-#include <limits>
 
 #include "line/datilinea.h"
 
@@ -24,17 +22,5 @@ inline double lunghezza() { return double(datilinea.num_onde) * datilinea.lambda
 
 // The clipping viewport around the plotting rectangle: (64, 70, 576, 315).
 void finestra();
-
-// A value computed in double, stored in single precision: rounded to nearest,
-// beyond the range an infinity of the same sign, NaN kept.
-inline float reale(double v) {
-  constexpr double kSoglia = 0x1.ffffffp127;  // from here rounding gives infinity
-  constexpr float kMax = std::numeric_limits<float>::max();
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  if (std::isnan(v)) return static_cast<float>(v);
-  if (std::fabs(v) >= kSoglia) return v < 0 ? -kInf : kInf;
-  if (std::fabs(v) > kMax) return v < 0 ? -kMax : kMax;
-  return static_cast<float>(v);
-}
 
 }  // namespace geometria

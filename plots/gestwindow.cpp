@@ -34,8 +34,8 @@ bool quinta(std::int16_t nline) { return nline % 5 == 0; }
 // every fifth horizontal line (the zero lines and the divider) is yellow too.
 void griglia(bool assi) {
   for (std::int16_t nline = 0; nline <= 20; ++nline) {
-    const float passox = geometria::reale(datilinea.ampx * 0.8 / 20);
-    const float passoy = geometria::reale(datilinea.ampy * 0.7 / 20);
+    const float passox = reale(datilinea.ampx * 0.8 / 20);
+    const float passoy = reale(datilinea.ampy * 0.7 / 20);
     const std::int16_t x = pixel(nline * double(passox));
     const std::int16_t y = pixel(nline * double(passoy));
     setcolor(bordo(nline) ? kGiallo : kCiano);

@@ -11,7 +11,6 @@
 #include "plots/geometria.h"
 #include "plots/plots.h"
 
-using geometria::reale;
 
 namespace {
 

@@ -273,13 +273,13 @@ TEST(Reale, StoresLikeTheHardwareWithoutOverflow) {
       {1e39, inf},           {-1e300, -inf},        {std::numeric_limits<double>::infinity(), inf},
   };
   for (const Caso& k : casi) {
-    const float got = pagina::reale(k.v);
+    const float got = reale(k.v);
     EXPECT_EQ(got, k.want) << k.v;
     EXPECT_EQ(std::signbit(got), std::signbit(k.want)) << k.v;
   }
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_TRUE(std::isnan(pagina::reale(nan)) && !std::signbit(pagina::reale(nan)));
-  EXPECT_TRUE(std::isnan(pagina::reale(-nan)) && std::signbit(pagina::reale(-nan)));
+  EXPECT_TRUE(std::isnan(reale(nan)) && !std::signbit(reale(nan)));
+  EXPECT_TRUE(std::isnan(reale(-nan)) && std::signbit(reale(-nan)));
 }
 
 }  // namespace
