@@ -23,45 +23,47 @@ struct Onda {  // one wave at the load, in phase and in quadrature with Vc
   float r, i;
 };
 
-// Re and Im of W+ e^(a+jb)d + W- e^-(a+jb)d at the current distcarico.
-double partereale(Onda d, Onda r) {
+// The factors of the point at distance d = distcarico from the load: cos and
+// sin of beta d, the growth e^(alfa d) toward the generator and its inverse.
+struct Fattori {
+  double c, s, cresce, cala;
+};
+
+Fattori fattori() {
   const double bd = double(datilinea.beta) * datilinea.distcarico;
   const double ad = double(datilinea.alfa) * datilinea.distcarico;
-  return (d.r * std::cos(bd) - d.i * std::sin(bd)) * std::exp(ad) +
-         (r.r * std::cos(bd) + r.i * std::sin(bd)) * std::exp(-ad);
+  return {std::cos(bd), std::sin(bd), std::exp(ad), std::exp(-ad)};
 }
-double parteimmaginaria(Onda d, Onda r) {
-  const double bd = double(datilinea.beta) * datilinea.distcarico;
-  const double ad = double(datilinea.alfa) * datilinea.distcarico;
-  return (d.r * std::sin(bd) + d.i * std::cos(bd)) * std::exp(ad) +
-         (r.i * std::cos(bd) - r.r * std::sin(bd)) * std::exp(-ad);
+
+// Re and Im of W+ e^(a+jb)d + W- e^-(a+jb)d.
+double partereale(const Fattori& f, Onda d, Onda r) {
+  return (d.r * f.c - d.i * f.s) * f.cresce + (r.r * f.c + r.i * f.s) * f.cala;
+}
+double parteimmaginaria(const Fattori& f, Onda d, Onda r) {
+  return (d.r * f.s + d.i * f.c) * f.cresce + (r.i * f.c - r.r * f.s) * f.cala;
 }
 
 double modulo(float re, float im) { return std::sqrt(double(re) * re + double(im) * im); }
 
-// Full scale: the load end's maximum carried back to the generator.
-double scala() {
-  return datilinea.Vmax * std::exp(double(datilinea.alfa) * geometria::lunghezza());
+// The row of a modulus, given H times it, on the full scale S: row 244 for
+// zero, row 0 for full scale.
+std::int16_t riga(double Hvalore, double S) {
+  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(Hvalore / S));
 }
 
-// The row of a modulus, given H times it: row 244 for zero, row 0 for full
-// scale.
-std::int16_t riga(double Hvalore) {
-  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(Hvalore / scala()));
-}
-
-void punto() {
-  const double l = geometria::lunghezza(), H = geometria::altezza();
+void punto(double l, double S) {
+  const double H = geometria::altezza();
+  const Fattori f = fattori();
   datilinea.x = pixel(datilinea.ampx * 0.8 * (l - datilinea.distcarico) / l);
-  datilinea.Vrex = reale(partereale({datilinea.Vdcr, datilinea.Vdci}, {datilinea.Vrcr, datilinea.Vrci}));
-  datilinea.Vimx = reale(parteimmaginaria({datilinea.Vdcr, datilinea.Vdci}, {datilinea.Vrcr, datilinea.Vrci}));
+  datilinea.Vrex = reale(partereale(f, {datilinea.Vdcr, datilinea.Vdci}, {datilinea.Vrcr, datilinea.Vrci}));
+  datilinea.Vimx = reale(parteimmaginaria(f, {datilinea.Vdcr, datilinea.Vdci}, {datilinea.Vrcr, datilinea.Vrci}));
   datilinea.Vx = reale(modulo(datilinea.Vrex, datilinea.Vimx));
-  datilinea.y1 = riga(H * datilinea.Vx);
+  datilinea.y1 = riga(H * datilinea.Vx, S);
   putpixel(datilinea.x, datilinea.y1, kRosso);
-  datilinea.Irex = reale(partereale({datilinea.Idcr, datilinea.Idci}, {datilinea.Ircr, datilinea.Irci}));
-  datilinea.Iimx = reale(parteimmaginaria({datilinea.Idcr, datilinea.Idci}, {datilinea.Ircr, datilinea.Irci}));
+  datilinea.Irex = reale(partereale(f, {datilinea.Idcr, datilinea.Idci}, {datilinea.Ircr, datilinea.Irci}));
+  datilinea.Iimx = reale(parteimmaginaria(f, {datilinea.Idcr, datilinea.Idci}, {datilinea.Ircr, datilinea.Irci}));
   datilinea.Ix = reale(modulo(datilinea.Irex, datilinea.Iimx));
-  datilinea.y2 = riga(H * datilinea.Ix * datilinea.Ro);
+  datilinea.y2 = riga(H * datilinea.Ix * datilinea.Ro, S);
   putpixel(datilinea.x, datilinea.y2, kVerde);
 }
 
@@ -77,10 +79,12 @@ void plotnodi() {
   setbkcolor(11);
   gestwindow2();
   const double l = geometria::lunghezza();
+  // Full scale: the load end's maximum carried back to the generator.
+  const double S = datilinea.Vmax * std::exp(double(datilinea.alfa) * l);
   datilinea.i = 0;
   datilinea.distcarico = reale(l);
   while (datilinea.i < kPunti) {
-    punto();
+    punto(l, S);
     datilinea.distcarico = reale(datilinea.distcarico - l / kPunti);
     ++datilinea.i;
     if (datilinea.i % kPuntiPerQuadro == 0) showframe(kQuadri);
