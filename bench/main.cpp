@@ -1,0 +1,84 @@
+// The benchmarks, then each piece of work beside its floor: the time of the
+// work over the time of its floor, and the target where there is one.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/bench.h"
+#include "platform/window.h"
+
+namespace {
+
+struct Pair {
+  const char* work;
+  const char* floor;
+  double target_ratio;   // 0: none
+  double target_micros;  // 0: none
+};
+
+constexpr Pair kPairs[] = {
+    {"frame", "frame_floor", 1.5, 1000},
+    {"envelope", "envelope_floor", 0, 5000},
+    {"report", "report_floor", 0, 0},
+    {"window_present", "window_present_floor", 0, 0},
+};
+
+// The console's table, and the real time per iteration of every run kept.
+class FloorReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      micros_[run.benchmark_name()] =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void summary() const {
+    std::printf("\n%-16s %12s %12s %8s   %s\n", "work", "time (us)", "floor (us)", "ratio", "target");
+    for (const Pair& p : kPairs) {
+      const auto work = micros_.find(p.work), floor = micros_.find(p.floor);
+      if (work == micros_.end() || floor == micros_.end()) continue;
+      const double ratio = work->second / floor->second;
+      std::printf("%-16s %12.1f %12.1f %8.2f   %s\n", p.work, work->second, floor->second, ratio,
+                  verdict(p, work->second, ratio).c_str());
+    }
+  }
+
+ private:
+  static std::string verdict(const Pair& p, double micros, double ratio) {
+    std::string text;
+    char part[64];
+    if (p.target_ratio > 0) {
+      std::snprintf(part, sizeof part, "ratio <= %.1f %s", p.target_ratio,
+                    ratio <= p.target_ratio ? "met" : "MISSED");
+      text += part;
+    }
+    if (p.target_micros > 0) {
+      std::snprintf(part, sizeof part, "%s%s < %.0f us %s", text.empty() ? "" : ", ",
+                    "time", p.target_micros, micros < p.target_micros ? "met" : "MISSED");
+      text += part;
+    }
+    return text.empty() ? "-" : text;
+  }
+
+  std::map<std::string, double> micros_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::register_window();  // last: once installed, the window paces frames
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  FloorReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.summary();
+  window::shutdown();
+  benchmark::Shutdown();
+  return 0;
+}

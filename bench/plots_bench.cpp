@@ -1,0 +1,100 @@
+// The plots' drawing work on the in-memory screen (no window is installed
+// here, so showframe returns at once), each beside its floor: the same
+// count of bare double-precision exp, sin, cos and sqrt calls, on arguments
+// of the same size, that the formulas of the plot need.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "bench/bench.h"
+#include "line/datilinea.h"
+#include "platform/keyboard.h"
+#include "plots/animazione.h"
+#include "plots/plots.h"
+
+namespace {
+
+constexpr int kTracePoints = 2000;     // points of each animated trace pair
+constexpr int kEnvelopePoints = 20000;
+
+// One animation frame: grid, direct and reflected waves drawn, shown, and
+// erased. No key is waiting, so the erasing runs to the end.
+void frame(benchmark::State& state) {
+  bench::example_report();
+  keyboard::reset();
+  animazione::impostazione();
+  datilinea.shift = 0;
+  for (auto _ : state) {
+    animazione::fotogramma();
+    datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
+  }
+}
+
+// Per point pair of a trace: one exp (the voltage and the current share the
+// decay) and two sines. A frame draws and erases the direct and the
+// reflected pair: four passes over the line.
+double trace_floor(double growth, double shift, float phase1, float phase2) {
+  const double step = double(datilinea.num_onde) * datilinea.lambda / kTracePoints;
+  const double k = 6.28 / datilinea.lambda;
+  double sum = 0;
+  for (int n = 0; n < kTracePoints; ++n) {
+    const double x = n * step;
+    const double e = std::exp(growth * x);
+    sum += e * std::sin(k * x - shift + phase1 * 3.14 / 180) +
+           e * std::sin(k * x - shift + phase2 * 3.14 / 180);
+  }
+  return sum;
+}
+
+void frame_floor(benchmark::State& state) {
+  bench::example_report();
+  const double a = datilinea.alfa;
+  double shift = 0;
+  for (auto _ : state) {
+    const DatiLinea& d = datilinea;
+    double sum = 0;
+    for (int pass = 0; pass < 2; ++pass) {  // drawn, then erased
+      sum += trace_floor(-a, shift, d.argVdc, d.argIdc);
+      sum += trace_floor(a, -shift, d.argVrc, d.argIrc + 180);
+    }
+    benchmark::DoNotOptimize(sum);
+    shift += 0.13083333333333333;
+  }
+}
+
+// The whole envelope, 20000 points; the key its final read takes is pushed
+// first, as the key that stopped the animation would be waiting.
+void envelope(benchmark::State& state) {
+  bench::example_report();
+  keyboard::reset();
+  animazione::impostazione();
+  for (auto _ : state) {
+    keyboard::push('x');
+    plotnodi();
+  }
+}
+
+// Per point: cos and sin of beta d, exp of alfa d and of -alfa d, and two
+// moduli (sqrt); one more exp for the full scale.
+void envelope_floor(benchmark::State& state) {
+  bench::example_report();
+  const double l = double(datilinea.num_onde) * datilinea.lambda;
+  const double a = datilinea.alfa, b = datilinea.beta;
+  for (auto _ : state) {
+    double sum = std::exp(a * l);
+    for (int n = 0; n < kEnvelopePoints; ++n) {
+      const double d = l - n * (l / kEnvelopePoints);
+      const double c = std::cos(b * d), s = std::sin(b * d);
+      const double up = std::exp(a * d), down = std::exp(-a * d);
+      sum += std::sqrt(c * up * c * up + s * down * s * down) + std::sqrt(c * down + s * up + 2);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frame_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(envelope)->Unit(benchmark::kMicrosecond);
+BENCHMARK(envelope_floor)->Unit(benchmark::kMicrosecond);

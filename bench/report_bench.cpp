@@ -1,0 +1,77 @@
+// The four report pages' arithmetic, with their number reads and formatting:
+// one iteration is one whole report. Its floor: the bare transcendental
+// functions the formulas of the pages call.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "bench/bench.h"
+#include "line/datilinea.h"
+#include "line/report.h"
+#include "platform/console_capture.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+// The line and its page's key, the load, the keys of the load and waves
+// pages, and the powers page's key: the piped order of one report.
+constexpr char kReportKeys[] = "10\n40\n1\n0.4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\n\n";
+
+void too_few_keys(int status) {
+  std::fprintf(stderr, "the report asked for more keys than it takes (status %d)\n", status);
+}
+
+std::string& output() {
+  static std::string text;
+  return text;
+}
+
+void run_report() {
+  console::capture(&output());
+  console::on_exit(too_few_keys);
+  output().clear();
+  console::reset();
+  keyboard::reset();
+  for (const char* k = kReportKeys; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
+  keyboard::close_input();
+  costantilinea();
+  caricolinea();
+  ondecarico();
+  potenzelinea();
+}
+
+void report(benchmark::State& state) {
+  for (auto _ : state) {
+    run_report();
+    benchmark::DoNotOptimize(output().data());
+  }
+}
+
+// Per report: sqrt 10 times (phase velocity 1, attenuation 2, phase
+// constant 1, Ro 1, load current 1, reflection coefficient 1, the four wave
+// moduli), atan 7 (load current 1, reflection coefficient 2, the four wave
+// phases), exp 2 (the waves carried to the generator) and log10 2.
+void report_floor(benchmark::State& state) {
+  double v = 1.2345;
+  benchmark::DoNotOptimize(v);
+  for (auto _ : state) {
+    double sum = 0;
+    for (int k = 0; k < 10; ++k) sum += std::sqrt(v + k);
+    for (int k = 0; k < 7; ++k) sum += std::atan(v * k);
+    for (int k = 0; k < 2; ++k) sum += std::exp(v * k) + std::log10(v + k);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(report)->Unit(benchmark::kMicrosecond);
+BENCHMARK(report_floor)->Unit(benchmark::kMicrosecond);
+
+namespace bench {
+
+void example_report() { run_report(); }
+
+}  // namespace bench
