@@ -1,6 +1,7 @@
 // The benchmarks, then each piece of work beside its floor: the time of the
 // work over the time of its floor, and the target where there is one.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -29,6 +30,8 @@ constexpr Pair kPairs[] = {
 // The console's table, and the real time per iteration of every run kept.
 class FloorReporter : public benchmark::ConsoleReporter {
  public:
+  FloorReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
