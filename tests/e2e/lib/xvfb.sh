@@ -1,0 +1,87 @@
+# A private X server for the window tests, on a free display; sourced after
+# common.sh. Programs started with `background` are ended with the server.
+export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+BACKGROUND_PIDS=""
+XVFB_PID=""
+HELPERS=$(cd "$(dirname "$PROG")/../tests" && pwd)  # the build's test programs
+
+stop_all() {
+  # A subshell forked here but killed before it became its command would
+  # run this too: only the script itself cleans up.
+  [ "$BASHPID" = "$$" ] || return 0
+  for pid in $BACKGROUND_PIDS; do kill "$pid" 2>/dev/null; done
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap stop_all EXIT
+
+start_xvfb() {
+  if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed"
+    exit 0
+  fi
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/xvfb.display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/xvfb.display" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$WORK/xvfb.display" ]; then
+    fail "Xvfb did not start"
+    cat "$WORK/xvfb.log" >&2
+    finish
+  fi
+  export DISPLAY=":$(cat "$WORK/xvfb.display")"
+}
+
+# background NAME INPUT COMMAND...: runs COMMAND in $WORK, standard input
+# from INPUT, output in $WORK/NAME.out and .err; its pid in $bg_pid.
+background() {
+  local name=$1 input=$2
+  shift 2
+  (cd "$WORK" && exec "$@" <"$input" >"$WORK/$name.out" 2>"$WORK/$name.err" 5>&-) &
+  bg_pid=$!
+  BACKGROUND_PIDS="$BACKGROUND_PIDS $bg_pid"
+}
+
+# finished PID [SECONDS]: waits for PID to end, 20 s (or SECONDS) at most
+# before ending it; its exit status in $status.
+finished() {
+  sleep "${2:-20}" &
+  local timer=$! first
+  wait -n -p first "$1" "$timer"
+  status=$?
+  if [ "$first" = "$timer" ]; then
+    kill "$1"
+    wait "$1"
+    status=$?
+  else
+    kill "$timer"
+    wait "$timer" 2>/dev/null
+  fi
+}
+
+# wait_text FILE TEXT: until FILE contains TEXT (10 s at most).
+wait_text() {
+  for _ in $(seq 100); do
+    grep -qF -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "$(basename "$1") never showed '$2'"
+  return 1
+}
+
+# window_of PID: the id of PID's window once it is showing (10 s at most).
+window_of() {
+  timeout 10 xdotool search --sync --onlyvisible --pid "$1" --name '^simlinea$' 2>/dev/null | head -1
+}
+
+# press WINDOW KEY...: the keys, typed into the window.
+press() {
+  local w=$1
+  shift
+  xdotool windowfocus --sync "$w" && xdotool key --delay 20 "$@"
+}
+
+# pixel PNG X Y: the colour at (X, Y) as RRGGBB.
+pixel() { /usr/bin/convert "$1" -format "%[hex:p{$2,$3}]\n" info:; }

@@ -1,0 +1,92 @@
+# The graphics window on a private X server: the picture an F12 screenshot
+# saves is the page in memory, pixel for pixel; keys typed in the window
+# reach getch with their codes; the real program's window hides between
+# passes and comes back the same window; the close button, or the window's
+# destruction, ends the program with status 0; a thousand openings use no
+# more memory than ten.
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb
+DRIVER=$HELPERS/simlinea_window_driver
+
+# --- A known picture (page 1 shown on a blue background) and F12.
+background picture /dev/null "$DRIVER" picture "$WORK/page.ppm"
+wait_text "$WORK/picture.out" ready
+W=$(window_of "$bg_pid")
+[ -n "$W" ] || fail "picture: no window"
+[ "$(xdotool getwindowgeometry "$W" | grep -o '[0-9]*x[0-9]*$')" = 640x480 ] || fail "picture: window not 640x480"
+press "$W" F12
+wait_text "$WORK/picture.err" "Schermata salvata: simlinea-"
+shot=$(cd "$WORK" && ls simlinea-*.png 2>/dev/null | head -1)
+[[ "$shot" =~ ^simlinea-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "screenshot name '$shot'"
+if [ -n "$shot" ]; then
+  shot=$WORK/$shot
+  [ "$(identify -format '%wx%h' "$shot")" = 640x350 ] || fail "screenshot not 640x350"
+  diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/page.ppm" null: 2>&1)
+  [ "$diff" = 0 ] || fail "screenshot differs from the page in $diff pixels"
+  # By hand: the line (0,0)-(5,2) in white over the blue background; page
+  # 0's diagonal, not shown, would pass (320,175); the sixteen colours at
+  # x = 100, 110, ... 250 of row 300, colour 0 showing the background.
+  want="FFFFFF FFFFFF 0000AA FFFFFF FFFFFF 0000AA FF5555"
+  have="$(for p in '0 0' '1 0' '2 0' '2 1' '5 2' '320 175' '639 349'; do pixel "$shot" $p; done | xargs)"
+  [ "$have" = "$want" ] || fail "screenshot pixels: $have, expected $want"
+  want="0000AA 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA 555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF"
+  have="$(for c in $(seq 0 15); do pixel "$shot" $((100 + 10 * c)) 300; done | xargs)"
+  [ "$have" = "$want" ] || fail "palette: $have, expected $want"
+fi
+
+# --- Keys typed in the window: characters as typed, Enter 13, keys that
+# send two codes give one 0; Pause and F12 are no keys for the program.
+press "$W" e E Return KP_Enter BackSpace Tab Escape Up F1 Home Pause eacute space q
+finished "$bg_pid"
+expect_status picture 0
+printf 'ready\n101\n69\n13\n13\n8\n9\n27\n0\n0\n0\n0\n32\n113\n' >"$WORK/keys.want"
+expect_same picture "$WORK/keys.want"
+
+# --- The real program: the window comes with the plots, keys typed there
+# stop the animation and decide, text mode hides the window, the next pass
+# shows the same window again, and its close button ends the program.
+LINE='10\n40\n1\n0.4\n1000\n2\n'
+LOAD='50\n30\n100\n'
+TO_THE_PLOTS="${LINE}\n${LOAD}\n\n\n\n\n\n"
+mkfifo "$WORK/keys"
+exec 5<>"$WORK/keys"  # held open: no end of input, the window must answer
+background program "$WORK/keys" "$PROG"
+pid=$bg_pid
+printf "x${TO_THE_PLOTS}" >&5
+W=$(window_of "$pid")
+[ -n "$W" ] || fail "program: no window"
+press "$W" x E  # stops the animation, then a new pass (E is not e)
+for _ in $(seq 100); do
+  [ "$(count_text program 'SIMULAZIONE DI UNA LINEA')" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$(count_text program 'SIMULAZIONE DI UNA LINEA')" -eq 2 ] || fail "program: no second pass"
+[ -z "$(xdotool search --onlyvisible --pid "$pid" --name '^simlinea$')" ] || fail "program: window shown in text mode"
+printf "x${TO_THE_PLOTS}" >&5
+W2=$(window_of "$pid")
+[ "$W2" = "$W" ] || fail "program: window $W2 on the second pass, $W on the first"
+"$HELPERS/simlinea_xclose" "$W"
+finished "$pid"
+expect_status program 0
+
+# --- Destroyed by another client instead (xdotool windowclose): X reports
+# errors about the window, which also mean it was closed.
+background destroyed "$WORK/keys" "$PROG"
+printf "x${TO_THE_PLOTS}" >&5
+W=$(window_of "$bg_pid")
+[ -n "$W" ] && xdotool windowclose "$W"
+finished "$bg_pid"
+expect_status destroyed 0
+exec 5>&-
+
+# --- A thousand openings and closings of the window. Under the address
+# sanitizer freed memory would be held back, and counted, without these.
+asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
+background cycles /dev/null env ASAN_OPTIONS="$asan" "$DRIVER" cycles 1000
+finished "$bg_pid" 120
+expect_status cycles 0
+read -r _ after10 _ after1000 <<<"$(xargs <"$WORK/cycles.out")"
+[ -n "$after1000" ] && [ "$after1000" -le $((after10 + 256)) ] \
+  || fail "memory: ${after10:-?} kB after 10 openings, ${after1000:-?} kB after 1000"
+finish
