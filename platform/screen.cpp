@@ -21,12 +21,6 @@ struct Box {
   bool contains(Wide x, Wide y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
-Box clip_box(const Viewport& v) {
-  Box b{0, 0, kWidth - 1, kHeight - 1};
-  if (!v.clip) return b;
-  return {std::max<Wide>(b.x0, v.left), std::max<Wide>(b.y0, v.top),
-          std::min<Wide>(b.x1, v.right), std::min<Wide>(b.y1, v.bottom)};
-}
 
 int clamp_to_int(Wide v) {
   return static_cast<int>(std::clamp<Wide>(v, std::numeric_limits<int>::min(),
@@ -73,6 +67,7 @@ void Screen::reset() {
   for (auto& p : pages_) p.fill(0);
   for (auto& v : versions_) ++v;
   viewport_ = Viewport{};
+  clip_to_viewport();
   background_ = 0;
   colour_ = 15;
   active_ = visual_ = 0;
@@ -85,7 +80,17 @@ void Screen::setcolor(int colour) { colour_ = colour & 15; }
 
 void Screen::setviewport(int left, int top, int right, int bottom, int clip) {
   viewport_ = Viewport{left, top, right, bottom, clip != 0};
+  clip_to_viewport();
   pos_x_ = pos_y_ = 0;
+}
+
+void Screen::clip_to_viewport() {
+  clip_ = Clip{};
+  if (!viewport_.clip) return;
+  clip_.x0 = std::max(clip_.x0, viewport_.left);
+  clip_.y0 = std::max(clip_.y0, viewport_.top);
+  clip_.x1 = std::min(clip_.x1, viewport_.right);
+  clip_.y1 = std::min(clip_.y1, viewport_.bottom);
 }
 
 void Screen::cleardevice() {
@@ -96,7 +101,7 @@ void Screen::cleardevice() {
 
 void Screen::plot(int x, int y, int colour) {
   const Wide ax = Wide{viewport_.left} + x, ay = Wide{viewport_.top} + y;
-  if (!clip_box(viewport_).contains(ax, ay)) return;
+  if (ax < clip_.x0 || ax > clip_.x1 || ay < clip_.y0 || ay > clip_.y1) return;
   pages_[active_][ay * kWidth + ax] = static_cast<std::uint8_t>(colour & 15);
 }
 
@@ -107,7 +112,7 @@ void Screen::putpixel(int x, int y, int colour) {
 
 void Screen::line(int x1, int y1, int x2, int y2) {
   ++versions_[active_];
-  const Box b = clip_box(viewport_);
+  const Box b{clip_.x0, clip_.y0, clip_.x1, clip_.y1};
   if (b.x0 > b.x1 || b.y0 > b.y1) return;
   const Wide ax1 = Wide{viewport_.left} + x1, ay1 = Wide{viewport_.top} + y1;
   const Wide ax2 = Wide{viewport_.left} + x2, ay2 = Wide{viewport_.top} + y2;
@@ -118,6 +123,18 @@ void Screen::line(int x1, int y1, int x2, int y2) {
   auto set = [&](Wide x, Wide y) {
     if (b.contains(x, y)) page[y * kWidth + x] = colour;
   };
+  if (dy == 0) {  // the grid's lines: a clipped run of one row...
+    if (ay1 < b.y0 || ay1 > b.y1) return;
+    const Wide from = std::max(std::min(ax1, ax2), b.x0), to = std::min(std::max(ax1, ax2), b.x1);
+    if (from <= to) std::memset(&page[ay1 * kWidth + from], colour, static_cast<std::size_t>(to - from + 1));
+    return;
+  }
+  if (dx == 0) {  // ...or of one column
+    if (ax1 < b.x0 || ax1 > b.x1) return;
+    const Wide from = std::max(std::min(ay1, ay2), b.y0), to = std::min(std::max(ay1, ay2), b.y1);
+    for (Wide y = from; y <= to; ++y) page[y * kWidth + ax1] = colour;
+    return;
+  }
   if (dx >= dy) {
     walk({ax1, ay1, dx, dy, sx, sy, b.x0, b.x1}, set);
   } else {
@@ -136,7 +153,7 @@ void Screen::outtext(const char* text) {
   const std::size_t length = std::strlen(text);
   // Past this many characters the position is at the int limit anyway.
   const Wide count = static_cast<Wide>(std::min<std::size_t>(length, std::size_t{1} << 30));
-  const Box b = clip_box(viewport_);
+  const Box b{clip_.x0, clip_.y0, clip_.x1, clip_.y1};
   for (Wide k = 0; k < count; ++k) {
     const Wide cx = Wide{viewport_.left} + pos_x_ + font8x8::kSize * k;
     const Wide cy = Wide{viewport_.top} + pos_y_;
@@ -145,8 +162,9 @@ void Screen::outtext(const char* text) {
     const auto c = static_cast<unsigned char>(text[k]);
     for (int r = 0; r < font8x8::kSize; ++r) {
       const std::uint8_t bits = font8x8::row(c, r);
+      if (bits == 0 || cy + r < b.y0 || cy + r > b.y1) continue;
       for (int col = 0; col < font8x8::kSize; ++col) {
-        if ((bits & (0x80 >> col)) && b.contains(cx + col, cy + r)) {
+        if ((bits & (0x80 >> col)) && cx + col >= b.x0 && cx + col <= b.x1) {
           pages_[active_][(cy + r) * kWidth + cx + col] = static_cast<std::uint8_t>(colour_);
         }
       }

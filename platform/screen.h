@@ -75,6 +75,13 @@ class Screen {
 
  private:
   void plot(int x, int y, int colour);  // viewport-relative, clipped
+  void clip_to_viewport();
+
+  // The rectangle, in absolute coordinates, that drawing may touch: the
+  // viewport within the screen, or the whole screen without clipping.
+  struct Clip {
+    int x0 = 0, y0 = 0, x1 = kWidth - 1, y1 = kHeight - 1;
+  } clip_{};
 
   std::array<Page, kPages> pages_{};
   std::array<std::uint64_t, kPages> versions_{};

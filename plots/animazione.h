@@ -12,6 +12,12 @@ void dirette(int colore);
 // The reflected voltage and current in `colore`; leaves `j` at 0, or, with
 // `fermabile`, stops as soon as a key is waiting after a pair of points.
 void riflesse(int colore, bool fermabile);
+// Erase the traces last drawn, in the background colour, by plotting their
+// recorded points again: the same pixels and fields as drawing them once more
+// at the same shift. The reflected one stops as soon as a key is waiting
+// after a pair of points.
+void cancelladirette();
+void cancellariflesse();
 // One whole frame at the current `shift`: grid, waves drawn and shown, waves
 // erased. True when a key stopped it; the key stays queued.
 bool fotogramma();

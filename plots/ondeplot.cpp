@@ -3,6 +3,7 @@
 // frame after frame with the phase advanced by 6.28/48 rad.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "line/datilinea.h"
 #include "platform/console.h"
@@ -19,56 +20,90 @@ constexpr int kVerde = 10;  // reflected waves
 constexpr int kFondo = 0;   // the background: erases
 constexpr int kFotogrammi = 25;  // frames shown a second
 
-// Step between points, m. A line of 0 wavelengths gives 0, so every column
-// below is 0/0, which pixel() puts outside the viewport.
-double passo() { return geometria::lunghezza() / datilinea.num_punti; }
+// What every point of a trace shares, computed once a trace: each value is
+// the same subexpression the point formulas would compute, so the pixels do
+// not change.
+struct Traccia {
+  double l;         // line length, m
+  double s;         // step between points, m; 0 for a line of 0 wavelengths
+  double larghezza; // plot width W, px
+  double A;         // half-plot amplitude, px: full scale of the direct wave
+  std::int16_t zeroV, zeroI;  // rows of the voltage and current zero lines
+  double fVd, fId, fVr, fIr;  // the report's phases, back to radians
+};
+
 // A phase of the report, degrees, back to radians.
 double radianti(float gradi) { return gradi * 3.14 / 180; }
-// Half-plot amplitude A, px: full scale for the direct wave at the generator.
-double ampiezza() { return datilinea.ampy * 0.7 / 4; }
-// Phase of the point along the line, rad.
-double spazio() { return datilinea.xavanti * 6.28 / datilinea.lambda; }
 
-void colonna() {
-  datilinea.x = pixel(datilinea.ampx * 0.8 * datilinea.xavanti / geometria::lunghezza());
+Traccia traccia() {
+  const double l = geometria::lunghezza();
+  return {l,
+          l / datilinea.num_punti,
+          datilinea.ampx * 0.8,
+          datilinea.ampy * 0.7 / 4,
+          pixel(geometria::zerotensione()),
+          pixel(geometria::zerocorrente()),
+          radianti(datilinea.argVdc),
+          radianti(datilinea.argIdc),
+          radianti(datilinea.argVrc),
+          radianti(datilinea.argIrc)};
 }
+
+// The column of the current point; a line of 0 wavelengths makes it 0/0,
+// which pixel() puts outside the viewport.
+void colonna(const Traccia& t) { datilinea.x = pixel(t.larghezza * datilinea.xavanti / t.l); }
 
 // The row of a wave's value around its zero row, scaled by the direct wave.
-std::int16_t riga(double zero, float valore, float scala) {
-  return static_cast<std::int16_t>(pixel(zero) - pixel(valore * ampiezza() / scala));
+std::int16_t riga(const Traccia& t, std::int16_t zero, float valore, float scala) {
+  return static_cast<std::int16_t>(zero - pixel(valore * t.A / scala));
 }
 
-void coppiadiretta(int colore) {
+// Phase of the current point along the line, rad.
+double spazio() { return datilinea.xavanti * 6.28 / datilinea.lambda; }
+
+// One pair of points as plotted: the column, the voltage's and the current's
+// rows, and the distance reached after stepping on.
+struct Coppia {
+  std::int16_t x, tensione, corrente;
+  float dopo;
+};
+
+// The pairs of the direct and of the reflected trace last drawn, so that
+// erasing them at the same shift plots the same pixels without computing
+// them again.
+std::vector<Coppia> diretta, riflessa;
+
+Coppia coppiadiretta(const Traccia& t, int colore) {
   const double decad = std::exp(-double(datilinea.alfa) * datilinea.xavanti);
-  colonna();
-  const float tensionedir = reale(datilinea.Vdg * decad *
-      std::sin(spazio() - datilinea.shift + radianti(datilinea.argVdc)));
-  datilinea.y1 = riga(geometria::zerotensione(), tensionedir, datilinea.Vdg);
+  const double fase = spazio() - datilinea.shift;
+  colonna(t);
+  const float tensionedir = reale(datilinea.Vdg * decad * std::sin(fase + t.fVd));
+  datilinea.y1 = riga(t, t.zeroV, tensionedir, datilinea.Vdg);
   putpixel(datilinea.x, datilinea.y1, colore);
-  colonna();
-  const float correntedir = reale(datilinea.Idg * decad *
-      std::sin(spazio() - datilinea.shift + radianti(datilinea.argIdc)));
-  datilinea.y1 = riga(geometria::zerocorrente(), correntedir, datilinea.Idg);
+  const float correntedir = reale(datilinea.Idg * decad * std::sin(fase + t.fId));
+  const std::int16_t rigatensione = datilinea.y1;
+  datilinea.y1 = riga(t, t.zeroI, correntedir, datilinea.Idg);
   putpixel(datilinea.x, datilinea.y1, colore);
+  return {datilinea.x, rigatensione, datilinea.y1, 0};
 }
 
 // The reflected current carries an extra 3.14: it is the reflected voltage
 // over -Ro, while its phase was taken from the same ratio as the voltage's.
-void coppiariflessa(int colore) {
+Coppia coppiariflessa(const Traccia& t, int colore) {
   const double crescita = std::exp(double(datilinea.alfa) * datilinea.xavanti);
-  colonna();
-  const float tensionerif = reale(datilinea.Vrg * crescita *
-      std::sin(spazio() + datilinea.shift + radianti(datilinea.argVrc)));
-  datilinea.y2 = riga(geometria::zerotensione(), tensionerif, datilinea.Vdg);
+  const double fase = spazio() + datilinea.shift;
+  colonna(t);
+  const float tensionerif = reale(datilinea.Vrg * crescita * std::sin(fase + t.fVr));
+  datilinea.y2 = riga(t, t.zeroV, tensionerif, datilinea.Vdg);
   putpixel(datilinea.x, datilinea.y2, colore);
-  colonna();
-  const float correnterif = reale(datilinea.Irg * crescita *
-      std::sin(spazio() + datilinea.shift + 3.14 + radianti(datilinea.argIrc)));
-  datilinea.y2 = riga(geometria::zerocorrente(), correnterif, datilinea.Idg);
+  const float correnterif = reale(datilinea.Irg * crescita * std::sin(fase + 3.14 + t.fIr));
+  const std::int16_t rigatensione = datilinea.y2;
+  datilinea.y2 = riga(t, t.zeroI, correnterif, datilinea.Idg);
   putpixel(datilinea.x, datilinea.y2, colore);
+  return {datilinea.x, rigatensione, datilinea.y2, 0};
 }
 
-void avanza() { datilinea.xavanti = reale(datilinea.xavanti + passo()); }
+void avanza(const Traccia& t) { datilinea.xavanti = reale(datilinea.xavanti + t.s); }
 
 }  // namespace
 
@@ -86,23 +121,60 @@ void impostazione() {
 }
 
 void dirette(int colore) {
+  const Traccia t = traccia();
+  diretta.clear();
   datilinea.xavanti = 0;
   datilinea.i = 0;
   do {
-    coppiadiretta(colore);
+    Coppia c = coppiadiretta(t, colore);
     ++datilinea.i;
-    avanza();
+    avanza(t);
+    c.dopo = datilinea.xavanti;
+    diretta.push_back(c);
   } while (datilinea.i < datilinea.num_punti);
 }
 
 void riflesse(int colore, bool fermabile) {
+  const Traccia t = traccia();
+  riflessa.clear();
   datilinea.xavanti = 0;
   datilinea.j = datilinea.num_punti;
   do {
-    coppiariflessa(colore);
-    avanza();
+    Coppia c = coppiariflessa(t, colore);
+    avanza(t);
     --datilinea.j;
+    c.dopo = datilinea.xavanti;
+    riflessa.push_back(c);
   } while (!(fermabile && kbhit()) && datilinea.j > 0);
+}
+
+void cancelladirette() {
+  datilinea.xavanti = 0;
+  datilinea.i = 0;
+  for (const Coppia& c : diretta) {
+    datilinea.x = c.x;
+    datilinea.y1 = c.tensione;
+    putpixel(c.x, c.tensione, kFondo);
+    datilinea.y1 = c.corrente;
+    putpixel(c.x, c.corrente, kFondo);
+    ++datilinea.i;
+    datilinea.xavanti = c.dopo;
+  }
+}
+
+void cancellariflesse() {
+  datilinea.xavanti = 0;
+  datilinea.j = datilinea.num_punti;
+  for (const Coppia& c : riflessa) {
+    datilinea.x = c.x;
+    datilinea.y2 = c.tensione;
+    putpixel(c.x, c.tensione, kFondo);
+    datilinea.y2 = c.corrente;
+    putpixel(c.x, c.corrente, kFondo);
+    datilinea.xavanti = c.dopo;
+    --datilinea.j;
+    if (kbhit()) return;  // the only place a key is looked for
+  }
 }
 
 bool fotogramma() {
@@ -111,8 +183,8 @@ bool fotogramma() {
   dirette(kRosso);
   riflesse(kVerde, false);
   showframe(kFotogrammi);
-  dirette(kFondo);
-  riflesse(kFondo, true);  // the only place a key is looked for
+  cancelladirette();
+  cancellariflesse();
   return kbhit() != 0;
 }
 

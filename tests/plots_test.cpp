@@ -279,6 +279,37 @@ TEST_F(Plots, AnimationFrameAtAGivenShift) {
   }
 }
 
+// A frame erases by plotting the points it drew once more in colour 0: the
+// page and the drawing fields must end as if every point were computed again
+// (steps 2 and 3 repeated), on a lossy line and at a shift far from zero.
+TEST_F(Plots, FrameErasesTheSamePointsAsComputingThemAgain) {
+  linea(300, 1, 3.0);
+  datilinea.argVdc = -25.5f;
+  datilinea.argIrc = 61.25f;
+  auto after = [](bool recompute) {
+    animazione::impostazione();
+    datilinea.shift = 12345.678f;
+    if (!recompute) {
+      EXPECT_FALSE(animazione::fotogramma());
+    } else {
+      setcolor(kVerde);
+      gestwindow1();
+      animazione::dirette(kRosso);
+      animazione::riflesse(kVerde, false);
+      animazione::dirette(0);
+      animazione::riflesse(0, false);
+    }
+    const DatiLinea& d = datilinea;
+    return std::make_pair(gfx::screen().page(0),
+                          std::vector<double>{double(d.x), double(d.y1), double(d.y2), double(d.i),
+                                              double(d.j), double(d.xavanti)});
+  };
+  const auto replayed = after(false);
+  const auto recomputed = after(true);
+  EXPECT_TRUE(replayed.first == recomputed.first);
+  EXPECT_EQ(replayed.second, recomputed.second);
+}
+
 // A key already waiting: the frame stops after the first pair of erased
 // reflected points, the rest of the reflected traces stay, the key stays.
 TEST_F(Plots, KeyStopsTheFrameAfterTheFirstErasedPair) {
