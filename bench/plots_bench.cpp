@@ -31,8 +31,8 @@ void frame(benchmark::State& state) {
 }
 
 // Per point pair of a trace: one exp (the voltage and the current share the
-// decay) and two sines. A frame draws and erases the direct and the
-// reflected pair: four passes over the line.
+// decay) and two sines. A frame computes the direct and the reflected
+// trace once; erasing replays the points drawn.
 double trace_floor(double growth, double shift, float phase1, float phase2) {
   const double step = double(datilinea.num_onde) * datilinea.lambda / kTracePoints;
   const double k = 6.28 / datilinea.lambda;
@@ -52,11 +52,8 @@ void frame_floor(benchmark::State& state) {
   double shift = 0;
   for (auto _ : state) {
     const DatiLinea& d = datilinea;
-    double sum = 0;
-    for (int pass = 0; pass < 2; ++pass) {  // drawn, then erased
-      sum += trace_floor(-a, shift, d.argVdc, d.argIdc);
-      sum += trace_floor(a, -shift, d.argVrc, d.argIrc + 180);
-    }
+    const double sum = trace_floor(-a, shift, d.argVdc, d.argIdc) +
+                       trace_floor(a, -shift, d.argVrc, d.argIrc + 180);
     benchmark::DoNotOptimize(sum);
     shift += 0.13083333333333333;
   }
