@@ -27,15 +27,17 @@ constexpr Pair kPairs[] = {
     {"window_present", "window_present_floor", 0, 0},
 };
 
-// The console's table, and the real time per iteration of every run kept.
+// The console's table, and the real time per iteration of every benchmark.
 class FloorReporter : public benchmark::ConsoleReporter {
  public:
   FloorReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      micros_[run.benchmark_name()] =
+      // With repetitions, the median (reported after the repetitions) wins.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
+      micros_[run.run_name.str()] =
           run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
     }
     ConsoleReporter::ReportRuns(runs);
