@@ -1,6 +1,7 @@
 # The graphics window on a private X server: the picture an F12 screenshot
 # saves is the page in memory, pixel for pixel; keys typed in the window
-# reach getch with their codes; the real program's window hides between
+# reach getch with their codes; Pause freezes the animation until a key,
+# which it swallows; the real program's window hides between
 # passes and comes back the same window; the close button, or the window's
 # destruction, ends the program with status 0; a thousand openings use no
 # more memory than ten.
@@ -56,12 +57,20 @@ pid=$bg_pid
 printf "x${TO_THE_PLOTS}" >&5
 W=$(window_of "$pid")
 [ -n "$W" ] || fail "program: no window"
+press "$W" Pause  # freezes the animation
+sleep 0.3
+frozen=$(screen_sum)
+sleep 0.4
+[ "$(screen_sum)" = "$frozen" ] || fail "program: the animation went on in a pause"
+press "$W" a    # ends the pause, and is no key for the program
 press "$W" x E  # stops the animation, then a new pass (E is not e)
 for _ in $(seq 100); do
   [ "$(count_text program 'SIMULAZIONE DI UNA LINEA')" -ge 2 ] && break
   sleep 0.1
 done
 [ "$(count_text program 'SIMULAZIONE DI UNA LINEA')" -eq 2 ] || fail "program: no second pass"
+sleep 0.3  # had a key been left over, the second pass would go on
+[ "$(count_text program 'COSTANTI PRIMARIE')" -eq 1 ] || fail "program: a key too many reached the program"
 [ -z "$(xdotool search --onlyvisible --pid "$pid" --name '^simlinea$')" ] || fail "program: window shown in text mode"
 printf "x${TO_THE_PLOTS}" >&5
 W2=$(window_of "$pid")

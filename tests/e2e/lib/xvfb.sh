@@ -83,5 +83,9 @@ press() {
   xdotool windowfocus --sync "$w" && xdotool key --delay 20 "$@"
 }
 
+# screen_sum: a checksum of the whole screen's pixels (xwd files also carry
+# bytes that vary from dump to dump).
+screen_sum() { xwd -root -silent | /usr/bin/convert xwd:- rgb:- | md5sum; }
+
 # pixel PNG X Y: the colour at (X, Y) as RRGGBB.
 pixel() { /usr/bin/convert "$1" -format "%[hex:p{$2,$3}]\n" info:; }
