@@ -57,8 +57,8 @@ State& state() {
 }
 
 // ---- When X takes the window away ----
-// Without a window manager another client can destroy the window under us
-// (xdotool windowclose), or the X server can go away. Xlib's default answer
+// Another client can destroy the window under us (a desktop without a
+// window manager has no other way to close it), or the X server can go away. Xlib's default answer
 // to either is to end the process with status 1; here both mean the window
 // was closed. Xlib is SDL's, loaded at run time: its two handler setters are
 // looked up in the copy SDL loaded.
