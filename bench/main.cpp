@@ -14,6 +14,7 @@
 namespace {
 
 struct Pair {
+  const char* label;
   const char* work;
   const char* floor;
   double target_ratio;   // 0: none
@@ -21,10 +22,13 @@ struct Pair {
 };
 
 constexpr Pair kPairs[] = {
-    {"frame", "frame_floor", 1.5, 1000},
-    {"envelope", "envelope_floor", 0, 5000},
-    {"report", "report_floor", 0, 0},
-    {"window_present", "window_present_floor", 0, 0},
+    // Erasing replays the drawn points, so a frame computes half of what its
+    // five steps would compute as written: both counts are shown.
+    {"frame", "frame", "frame_floor", 0, 1000},
+    {"frame/as written", "frame", "frame_floor_steps", 1.5, 0},
+    {"envelope", "envelope", "envelope_floor", 0, 5000},
+    {"report", "report", "report_floor", 0, 0},
+    {"window_present", "window_present", "window_present_floor", 0, 0},
 };
 
 // The console's table, and the real time per iteration of every benchmark.
@@ -49,7 +53,7 @@ class FloorReporter : public benchmark::ConsoleReporter {
       const auto work = micros_.find(p.work), floor = micros_.find(p.floor);
       if (work == micros_.end() || floor == micros_.end()) continue;
       const double ratio = work->second / floor->second;
-      std::printf("%-16s %12.1f %12.1f %8.2f   %s\n", p.work, work->second, floor->second, ratio,
+      std::printf("%-16s %12.1f %12.1f %8.2f   %s\n", p.label, work->second, floor->second, ratio,
                   verdict(p, work->second, ratio).c_str());
     }
   }

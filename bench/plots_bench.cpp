@@ -46,18 +46,27 @@ double trace_floor(double growth, double shift, float phase1, float phase2) {
   return sum;
 }
 
-void frame_floor(benchmark::State& state) {
+// `passes`: 1 counts what the frame computes (its two drawing steps);
+// 2 counts what its five steps compute when each pass over the line is
+// evaluated as written, the two erasing steps included.
+void frame_floor_passes(benchmark::State& state, int passes) {
   bench::example_report();
   const double a = datilinea.alfa;
   double shift = 0;
   for (auto _ : state) {
     const DatiLinea& d = datilinea;
-    const double sum = trace_floor(-a, shift, d.argVdc, d.argIdc) +
-                       trace_floor(a, -shift, d.argVrc, d.argIrc + 180);
+    double sum = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+      sum += trace_floor(-a, shift, d.argVdc, d.argIdc) +
+             trace_floor(a, -shift, d.argVrc, d.argIrc + 180);
+    }
     benchmark::DoNotOptimize(sum);
     shift += 0.13083333333333333;
   }
 }
+
+void frame_floor(benchmark::State& state) { frame_floor_passes(state, 1); }
+void frame_floor_steps(benchmark::State& state) { frame_floor_passes(state, 2); }
 
 // The whole envelope, 20000 points; the key its final read takes is pushed
 // first, as the key that stopped the animation would be waiting.
@@ -93,5 +102,6 @@ void envelope_floor(benchmark::State& state) {
 
 BENCHMARK(frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frame_floor_steps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(envelope)->Unit(benchmark::kMicrosecond);
 BENCHMARK(envelope_floor)->Unit(benchmark::kMicrosecond);

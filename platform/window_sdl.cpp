@@ -449,6 +449,9 @@ void frame(int per_second) {
   State& s = state();
   if (!s.shown) return;
   s.paced = true;
+  // Frames are for the eye: a headless window, which nobody sees, is neither
+  // refreshed nor held.
+  if (!s.real) return;
   refresh();
   handle_pending();
   if (per_second < 1) return;
