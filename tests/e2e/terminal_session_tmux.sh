@@ -1,34 +1,13 @@
 # Two whole passes typed as a student would, in a real terminal: numbers
 # with Enter, one corrected with Backspace, one recalled with Up and cleared
 # with Ctrl-U, Enter at each pause, a key to stop the animation (which the
-# envelope then takes), a key at the decision for the second pass, then e. The graphics run
-# on the headless driver.
+# envelope then takes), a key at the decision for the second pass, then e.
+# The graphics run on the headless driver.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/tmux.sh"
 
-number() {  # PROMPT VALUE
-  wait_for "$1" || return 1
-  keys -l "$2"
-  keys Enter
-}
-pause() { sleep 0.2; keys Enter; }
-
 rest_of_pass() {
-  number 'nF/Km):' 40
-  wait_for 'G (da 1e-4'
-  number 'ZIONE LUNGO LA LINEA) :' 1
-  number 'mH/Km):' 0.4
-  wait_for 'LA VELOCITA'"'"' DI FASE VALE V = 1/(LC) 250000.000000 (km/s)'
-  number 'FREQUENZA, F (Hz):' 1000
-  number '(<=10):' 2
-  pause
-  number 'Rc(OHM):' 50
-  number 'Xc (OHM):' 30
-  number 'Vc (V):' 100
-  pause; pause          # the load page
-  pause; pause; pause   # the waves page
-  wait_for 'TRA L'"'"'INGRESSO E L'"'"'USCITA DELLA LINEA:'
-  pause                 # the last prompt: on to the plots
+  rest_of_report
   sleep 0.5; keys x     # stops the animation; the envelope takes this key
   sleep 1.5             # the envelope is drawn
 }

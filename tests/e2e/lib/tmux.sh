@@ -9,7 +9,7 @@ start_in_terminal() {
   tm kill-server 2>/dev/null
   rm -f "$WORK/rc" "$WORK/stty.before" "$WORK/stty.after"
   tm -f /dev/null new-session -d -x 80 -y 25 \
-    "trap : INT QUIT; stty -g >$WORK/stty.before; env $* $PROG; echo \$? >$WORK/rc; stty -g >$WORK/stty.after; sleep 600"
+    "cd $WORK; trap : INT QUIT; stty -g >$WORK/stty.before; env $* $PROG; echo \$? >$WORK/rc; stty -g >$WORK/stty.after; sleep 600"
   tm set-option -g remain-on-exit on >/dev/null
 }
 
@@ -47,4 +47,32 @@ yellow_on_blue() {
   s=$(screen -e)
   [[ "$s" == *$'\033[93m'* && "$s" == *$'\033[44m'* ]] || return 1
   [[ "$s" != *$'\033[39m'* && "$s" != *$'\033[49m'* && "$s" != *$'\033[0m'* ]]
+}
+
+# number PROMPT VALUE: waits for the prompt, types the value and Enter.
+number() {
+  wait_for "$1" || return 1
+  keys -l "$2"
+  keys Enter
+}
+pause() { sleep 0.2; keys Enter; }
+
+# rest_of_report: the example line after R (typed already), its load, Enter
+# at every pause and at the last prompt, which leads to the plots.
+rest_of_report() {
+  number 'nF/Km):' 40
+  wait_for 'G (da 1e-4'
+  number 'ZIONE LUNGO LA LINEA) :' 1
+  number 'mH/Km):' 0.4
+  wait_for 'LA VELOCITA'"'"' DI FASE VALE V = 1/(LC) 250000.000000 (km/s)'
+  number 'FREQUENZA, F (Hz):' 1000
+  number '(<=10):' 2
+  pause
+  number 'Rc(OHM):' 50
+  number 'Xc (OHM):' 30
+  number 'Vc (V):' 100
+  pause; pause          # the load page
+  pause; pause; pause   # the waves page
+  wait_for 'TRA L'"'"'INGRESSO E L'"'"'USCITA DELLA LINEA:'
+  pause
 }

@@ -1,0 +1,41 @@
+# A whole session as a student has it: the report typed in a real terminal,
+# the window appearing with the animation, a key typed in the window
+# stopping it, the envelope's F12 screenshot equal to the page the program
+# computes in memory, then the window's close button ending the program with
+# status 0 and the terminal as it was.
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/tmux.sh"
+trap 'tm kill-server 2>/dev/null; stop_all' EXIT
+start_xvfb
+
+# The reference: the same keystrokes on the in-memory screen alone.
+"$HELPERS/simlinea_envelope_page" 'x10\n40\n1\n0.4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\n\nx' "$WORK/envelope.ppm" \
+  || fail "no reference page"
+
+start_in_terminal DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$WORK"
+wait_for 'PREMERE INVIO PER CONTINUARE, e PER USCIRE'
+keys Enter
+number 'ZIONE LUNGO LA LINEA) :' 10
+rest_of_report
+W=$(timeout 10 xdotool search --sync --onlyvisible --name '^simlinea$' 2>/dev/null | head -1)
+[ -n "$W" ] || { fail "no window with the animation"; finish; }
+sleep 0.3
+press "$W" x   # stops the animation; the envelope is drawn, then waits
+sleep 1.5
+press "$W" F12
+for _ in $(seq 50); do
+  shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1)
+  [ -n "$shot" ] && break
+  sleep 0.1
+done
+if [ -z "$shot" ]; then
+  fail "no screenshot"
+else
+  diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/envelope.ppm" null: 2>&1)
+  [ "$diff" = 0 ] || fail "envelope screenshot differs from the page in memory in $diff pixels"
+fi
+screen | grep -qF 'ROS = Vmax/Vmin' || fail "the report left the terminal"
+"$HELPERS/simlinea_xclose" "$W"
+wait_exit 0
+finish

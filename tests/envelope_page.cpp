@@ -1,0 +1,65 @@
+// Writes the envelope page the program would draw for a keystroke stream,
+// computed on the in-memory screen alone (no window), as a binary PPM in
+// the colours the window shows: the reference for a screenshot of the real
+// program's window.
+//   simlinea_envelope_page KEYS FILE
+// KEYS is what a student types from the title page to the key that stops
+// the animation, C escapes \n allowed.
+#include <cstdio>
+#include <string>
+
+#include "line/datilinea.h"
+#include "line/report.h"
+#include "platform/console_capture.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "plots/plots.h"
+
+namespace {
+
+void type(const std::string& keys) {
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (keys[k] == '\\' && k + 1 < keys.size() && keys[k + 1] == 'n') {
+      keyboard::push('\n');
+      ++k;
+    } else {
+      keyboard::push(static_cast<unsigned char>(keys[k]));
+    }
+  }
+}
+
+bool write_ppm(const char* file) {
+  const gfx::Screen& s = gfx::screen();
+  std::FILE* f = std::fopen(file, "wb");
+  if (f == nullptr) return false;
+  std::fprintf(f, "P6\n%d %d\n255\n", gfx::kWidth, gfx::kHeight);
+  for (int y = 0; y < gfx::kHeight; ++y) {
+    for (int x = 0; x < gfx::kWidth; ++x) {
+      const std::uint32_t c = gfx::rgb(s.at(s.visual_page(), x, y), s.background());
+      const unsigned char rgb[3] = {static_cast<unsigned char>(c >> 16),
+                                    static_cast<unsigned char>(c >> 8), static_cast<unsigned char>(c)};
+      std::fwrite(rgb, 1, 3, f);
+    }
+  }
+  return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: simlinea_envelope_page KEYS FILE\n");
+    return 2;
+  }
+  std::string quiet;
+  console::capture(&quiet);
+  type(argv[1]);
+  keyboard::close_input();
+  keyboard::take();  // the title page's key
+  costantilinea();
+  caricolinea();
+  ondecarico();
+  potenzelinea();
+  ondeplot();  // the last key stops the animation and is the envelope's
+  return write_ppm(argv[2]) ? 0 : 1;
+}
