@@ -66,9 +66,13 @@ void setvisualpage(int page) {
   window::follow();
 }
 
+// Back to the text mode the run started in, its screen cleared: the window
+// goes, the terminal loses its colours and is blanked.
 void restorecrtmode() {
   ready();
   window::hide();
+  textmode(2);
+  clrscr();
 }
 
 void showframe(int per_second) {

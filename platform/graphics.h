@@ -30,7 +30,8 @@ void outtext(const char* text);
 // Page drawn on, page shown (0 or 1).
 void setactivepage(int page);
 void setvisualpage(int page);
-// Back to text: the window is hidden and the terminal is the screen again.
+// Back to text: the window is hidden and the terminal, the screen again, is
+// cleared in its own colours.
 void restorecrtmode();
 
 // Shows the visible page as one finished frame and holds it until

@@ -2,7 +2,8 @@
 # with Enter, one corrected with Backspace, one recalled with Up and cleared
 # with Ctrl-U, Enter at each pause, a key to stop the animation (which the
 # envelope then takes), a key at the decision for the second pass, then e.
-# The graphics run on the headless driver.
+# The graphics run on the headless driver; leaving at the decision clears
+# the screen.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/tmux.sh"
 
@@ -33,4 +34,6 @@ keys Enter
 rest_of_pass
 sleep 0.3; keys e
 wait_exit 0
+# Leaving from the decision: back to text mode, the screen cleared.
+screen | grep -q '[^ ]' && fail "screen not cleared after e at the decision"
 finish
