@@ -206,10 +206,12 @@ int kbhit() {
 }
 
 [[noreturn]] void exitprogram(int status) {
-  window::shutdown();
   if (terminal::output_is_tty() && !at_line_start && !sink) std::fputs("\r\n", stdout);
   flush();
+  // The terminal first: closing the window talks to the display, which may
+  // be gone or fail, and must not leave the terminal in a mess.
   terminal::restore();
+  window::shutdown();
   if (exit_hook) exit_hook(status);
   std::exit(status);
 }

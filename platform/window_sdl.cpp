@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/console.h"
@@ -160,9 +161,13 @@ void screenshot() {
   image.width = gfx::kWidth;
   image.height = gfx::kHeight;
   image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&image, name, 0, rgb.data(), gfx::kWidth * 3, nullptr)) {
+  // Written aside and renamed: the picture appears whole or not at all.
+  const std::string part = std::string(name) + ".part";
+  if (png_image_write_to_file(&image, part.c_str(), 0, rgb.data(), gfx::kWidth * 3, nullptr) &&
+      std::rename(part.c_str(), name) == 0) {
     std::fprintf(stderr, "Schermata salvata: %s\n", name);
   } else {
+    std::remove(part.c_str());
     std::fprintf(stderr, "Schermata non salvata: %s: %s\n", name, image.message);
   }
   png_image_free(&image);

@@ -24,6 +24,7 @@ sleep 0.3
 press "$W" x   # stops the animation; the envelope is drawn, then waits
 sleep 1.5
 press "$W" F12
+wait_for 'Schermata salvata: simlinea-'   # reported on standard error, the terminal
 for _ in $(seq 50); do
   shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1)
   [ -n "$shot" ] && break
