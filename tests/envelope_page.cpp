@@ -13,6 +13,7 @@
 #include "platform/console_capture.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "tests/visible_page.h"
 #include "plots/plots.h"
 
 namespace {
@@ -26,22 +27,6 @@ void type(const std::string& keys) {
       keyboard::push(static_cast<unsigned char>(keys[k]));
     }
   }
-}
-
-bool write_ppm(const char* file) {
-  const gfx::Screen& s = gfx::screen();
-  std::FILE* f = std::fopen(file, "wb");
-  if (f == nullptr) return false;
-  std::fprintf(f, "P6\n%d %d\n255\n", gfx::kWidth, gfx::kHeight);
-  for (int y = 0; y < gfx::kHeight; ++y) {
-    for (int x = 0; x < gfx::kWidth; ++x) {
-      const std::uint32_t c = gfx::rgb(s.at(s.visual_page(), x, y), s.background());
-      const unsigned char rgb[3] = {static_cast<unsigned char>(c >> 16),
-                                    static_cast<unsigned char>(c >> 8), static_cast<unsigned char>(c)};
-      std::fwrite(rgb, 1, 3, f);
-    }
-  }
-  return std::fclose(f) == 0;
 }
 
 }  // namespace
@@ -61,5 +46,5 @@ int main(int argc, char** argv) {
   ondecarico();
   potenzelinea();
   ondeplot();  // the last key stops the animation and is the envelope's
-  return write_ppm(argv[2]) ? 0 : 1;
+  return write_visible_page(argv[2]) ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "tests/visible_page.h"
 
 namespace {
 
@@ -36,23 +37,6 @@ void draw_picture() {
   line(-10, -10, 200, 200);
 }
 
-bool write_ppm(const char* file) {
-  const gfx::Screen& s = gfx::screen();
-  std::FILE* f = std::fopen(file, "wb");
-  if (f == nullptr) return false;
-  std::fprintf(f, "P6\n%d %d\n255\n", gfx::kWidth, gfx::kHeight);
-  for (int y = 0; y < gfx::kHeight; ++y) {
-    for (int x = 0; x < gfx::kWidth; ++x) {
-      const std::uint32_t c = gfx::rgb(s.at(s.visual_page(), x, y), s.background());
-      const unsigned char rgb[3] = {static_cast<unsigned char>(c >> 16),
-                                    static_cast<unsigned char>(c >> 8),
-                                    static_cast<unsigned char>(c)};
-      std::fwrite(rgb, 1, 3, f);
-    }
-  }
-  return std::fclose(f) == 0;
-}
-
 long resident_kb() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -64,7 +48,7 @@ long resident_kb() {
 
 [[noreturn]] void picture(const char* file) {
   draw_picture();
-  if (!write_ppm(file)) exitprogram(1);
+  if (!write_visible_page(file)) exitprogram(1);
   print("ready\n");
   for (;;) {
     const int key = getch();
