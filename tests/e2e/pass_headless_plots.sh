@@ -10,6 +10,9 @@ PAUSES='\n\n\n\n\n\n'   # load page (2), waves page (3), powers page (1)
 # pass R C G L F LENGTH: the keys of one pass up to the powers page's key.
 pass() { printf 'x%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n\\n%s%s' "$@" "$LOAD" "$PAUSES"; }
 
+# load R C G L F LENGTH RC XC VC: a pass with its own load.
+load() { printf 'x%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n\\n%s\\n%s\\n%s\\n%s' "$@" "$PAUSES"; }
+
 titles() { count_text "$1" 'SIMULAZIONE DI UNA LINEA'; }
 
 # A pass ending at the decision with e: one title page, status 0.
@@ -37,5 +40,11 @@ run degenerate "$(pass 10 40 1 0.4 1000 0)xy$(pass 10 40 1 0.4 0 2)xy$(
   SDL_VIDEODRIVER=dummy
 expect_status degenerate 0
 [ "$(titles degenerate)" -eq 5 ] || fail "degenerate: $(titles degenerate) title pages"
+# Rc equal to Ro, negative constants and loads, values of 1e30 and -1e30.
+run extremes "$(load 10 40 1 0.4 1000 2 100 0 100)xy$(load -10 -40 -1 -0.4 -1000 -2 -50 -30 -100)xy$(
+  load 1e30 1e30 1e30 1e30 1e30 1e30 1e30 1e30 1e30)xy$(
+  load -1e30 -1e30 -1e30 -1e30 -1e30 -1e30 -1e30 -1e30 -1e30)xe" SDL_VIDEODRIVER=dummy
+expect_status extremes 0
+[ "$(titles extremes)" -eq 4 ] || fail "extremes: $(titles extremes) title pages"
 grep -q 'runtime error\|AddressSanitizer' "$WORK"/*.err && fail "sanitizer report: $(cat "$WORK"/*.err | head -5)"
 finish
