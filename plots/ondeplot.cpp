@@ -103,6 +103,17 @@ Coppia coppiariflessa(const Traccia& t, int colore) {
   return {datilinea.x, rigatensione, datilinea.y2, 0};
 }
 
+// A recorded pair plotted again in the background colour, its row field
+// (`riga`) and the column and distance set as drawing it set them.
+void ripassa(const Coppia& c, std::int16_t& riga) {
+  datilinea.x = c.x;
+  riga = c.tensione;
+  putpixel(c.x, c.tensione, kFondo);
+  riga = c.corrente;
+  putpixel(c.x, c.corrente, kFondo);
+  datilinea.xavanti = c.dopo;
+}
+
 void avanza(const Traccia& t) { datilinea.xavanti = reale(datilinea.xavanti + t.s); }
 
 }  // namespace
@@ -152,13 +163,8 @@ void cancelladirette() {
   datilinea.xavanti = 0;
   datilinea.i = 0;
   for (const Coppia& c : diretta) {
-    datilinea.x = c.x;
-    datilinea.y1 = c.tensione;
-    putpixel(c.x, c.tensione, kFondo);
-    datilinea.y1 = c.corrente;
-    putpixel(c.x, c.corrente, kFondo);
+    ripassa(c, datilinea.y1);
     ++datilinea.i;
-    datilinea.xavanti = c.dopo;
   }
 }
 
@@ -166,12 +172,7 @@ void cancellariflesse() {
   datilinea.xavanti = 0;
   datilinea.j = datilinea.num_punti;
   for (const Coppia& c : riflessa) {
-    datilinea.x = c.x;
-    datilinea.y2 = c.tensione;
-    putpixel(c.x, c.tensione, kFondo);
-    datilinea.y2 = c.corrente;
-    putpixel(c.x, c.corrente, kFondo);
-    datilinea.xavanti = c.dopo;
+    ripassa(c, datilinea.y2);
     --datilinea.j;
     if (kbhit()) return;  // the only place a key is looked for
   }
