@@ -315,6 +315,11 @@ bool asked_for(const char* driver) {
 
 bool start_video() {
   State& s = state();
+  // No display named and no driver asked for: no window can open. SDL would
+  // find that out too, after probes that print their own complaints.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    return false;
+  }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

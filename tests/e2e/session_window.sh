@@ -22,21 +22,29 @@ W=$(timeout 10 xdotool search --sync --onlyvisible --name '^simlinea$' 2>/dev/nu
 [ -n "$W" ] || { fail "no window with the animation"; finish; }
 sleep 0.3
 press "$W" x   # stops the animation; the envelope is drawn, then waits
-sleep 1.5
-press "$W" F12
-wait_for 'Schermata salvata: simlinea-'   # reported on standard error, the terminal
-for _ in $(seq 50); do
-  shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1)
-  [ -n "$shot" ] && break
-  sleep 0.1
+
+# shoot: F12 in the window; the new screenshot's differing pixels against
+# the page in memory in $diff.
+shoot() {
+  rm -f "$WORK"/simlinea-*.png
+  press "$W" F12
+  diff=missing
+  for _ in $(seq 50); do
+    shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1)
+    [ -n "$shot" ] && break
+    sleep 0.1
+  done
+  [ -n "$shot" ] && diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/envelope.ppm" null: 2>&1)
+}
+# The drawing takes about a second: shoot until it is complete.
+for _ in $(seq 10); do
+  sleep 0.5
+  shoot
+  [ "$diff" = 0 ] && break
 done
-if [ -z "$shot" ]; then
-  fail "no screenshot"
-else
-  diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/envelope.ppm" null: 2>&1)
-  [ "$diff" = 0 ] || fail "envelope screenshot differs from the page in memory in $diff pixels"
-fi
-screen | grep -qF 'ROS = Vmax/Vmin' || fail "the report left the terminal"
+[ "$diff" = 0 ] || fail "envelope screenshot against the page in memory: $diff"
+wait_for 'Schermata salvata: simlinea-'   # reported on standard error, the terminal
+screen -S -200 | grep -qF 'ROS = Vmax/Vmin' || fail "the report left the terminal"
 "$HELPERS/simlinea_xclose" "$W"
 wait_exit 0
 finish
