@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/xvfb.sh"
 source "$(dirname "$0")/lib/tmux.sh"
-trap 'tm kill-server 2>/dev/null; stop_all' EXIT
+trap 'stop_terminals; stop_all' EXIT
 start_xvfb
 
 # The reference: the same keystrokes on the in-memory screen alone.

@@ -1,12 +1,21 @@
-# A real terminal for the program: a private tmux server, 80x25.
-TMUX_SOCK="simlinea-test-$$"
+# A real terminal for the program: a private tmux server, 80x25, a new one
+# (on a socket of its own) for every run, so that no run meets the previous
+# server still shutting down.
+TMUX_RUNS=0
+TMUX_SOCK="simlinea-test-$$-0"
 tm() { tmux -L "$TMUX_SOCK" "$@"; }
-trap 'tm kill-server 2>/dev/null; rm -rf "$WORK"' EXIT
+stop_terminals() {
+  for n in $(seq 0 "$TMUX_RUNS"); do tmux -L "simlinea-test-$$-$n" kill-server 2>/dev/null; done
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/simlinea-test-$$-"*
+}
+trap 'stop_terminals; rm -rf "$WORK"' EXIT
 
 # start_in_terminal [ENV...]: runs the program in a fresh pane; stty
 # snapshots are taken just before and just after, by a plain shell.
 start_in_terminal() {
   tm kill-server 2>/dev/null
+  TMUX_RUNS=$((TMUX_RUNS + 1))
+  TMUX_SOCK="simlinea-test-$$-$TMUX_RUNS"
   rm -f "$WORK/rc" "$WORK/stty.before" "$WORK/stty.after"
   tm -f /dev/null new-session -d -x 80 -y 25 \
     "cd $WORK; trap : INT QUIT; stty -g >$WORK/stty.before; env $* $PROG; echo \$? >$WORK/rc; stty -g >$WORK/stty.after; sleep 600"
@@ -15,9 +24,9 @@ start_in_terminal() {
 
 screen() { tm capture-pane -p "$@"; }
 
-# wait_for TEXT: until the screen shows TEXT (10 s at most).
+# wait_for TEXT: until the screen shows TEXT (30 s at most, for loaded machines).
 wait_for() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done
@@ -31,7 +40,7 @@ keys() { tm send-keys "$@"; }
 # wait_exit WANT: the program ended with status WANT and left the terminal
 # settings as it found them.
 wait_exit() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -s "$WORK/stty.after" ] && break
     sleep 0.1
   done
