@@ -78,22 +78,39 @@ int on_x_io_error(Display*) {
   exitprogram(0);
 }
 
-void watch_x(SDL_Window* w) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-  if (xlib == nullptr) return;
+// Our two handlers in the Xlib `flags` finds (RTLD_NOLOAD: only if loaded).
+bool set_x_handlers(int flags) {
+  void* xlib = dlopen("libX11.so.6", flags);
+  if (xlib == nullptr) return false;
   using ErrorHandler = int (*)(Display*, XErrorEvent*);
   using IOErrorHandler = int (*)(Display*);
   auto set_error = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
   auto set_io = reinterpret_cast<IOErrorHandler (*)(IOErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
   if (set_error && set_io) {
-    x_window = info.info.x11.window;
     set_error(&on_x_error);
     set_io(&on_x_io_error);
   }
-  dlclose(xlib);
+  dlclose(xlib);  // SDL holds its own reference from here on
+  return set_error && set_io;
+}
+
+// Before SDL starts: SDL keeps the handlers it finds and puts them back as it
+// quits, so errors about a window already gone, which can still arrive while
+// the program closes, do not end it with Xlib's status 1.
+void take_x_errors_early() {
+  if (SDL_getenv("DISPLAY") == nullptr) return;
+  if (void* xlib = dlopen("libX11.so.6", RTLD_NOW)) {
+    set_x_handlers(RTLD_NOW | RTLD_NOLOAD);
+    (void)xlib;  // stays loaded for SDL, which opens the same library
+  }
+}
+
+// Once the window exists: SDL replaced the handlers with its own meanwhile.
+void watch_x(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (set_x_handlers(RTLD_NOW | RTLD_NOLOAD)) x_window = info.info.x11.window;
 }
 
 void closed_if_lost() {
@@ -320,6 +337,7 @@ bool start_video() {
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
     return false;
   }
+  take_x_errors_early();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
