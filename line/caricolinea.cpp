@@ -53,9 +53,7 @@ void caricolinea() {
   d.Ic = reale(std::sqrt(double(d.Icr) * d.Icr + double(d.Ici) * d.Ici));
   print("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", double(d.Ic));
   print("\n");
-  // The arctangent of the ratio, not of two arguments: always within +-90
-  // degrees (a little beyond, with 3.14 for pi).
-  d.argIc = reale(std::atan(double(d.Ici) / d.Icr) * 180 / 3.14);
+  d.argIc = pagina::fase(d.Icr, d.Ici);
   print("  SFASAMENTO DELLA CORRENTE DI CARICO Ic\n");
   print("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f °\n", double(d.argIc));
   print("  PREMERE INVIO PER CONTINUARE\n");

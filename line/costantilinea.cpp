@@ -26,7 +26,7 @@ void leggicostanti() {
   pagina::leggimaggiorato(d.resistenzak);
   print("\n");
   print("  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):");
-  pagina::leggimaggiorato(d.capacitak);
+  pagina::leggipositivo(d.capacitak);
   print("\n");
   print("  CONDUTTANZA KILOMETRICA G (da 1e-4 a 1 µS/Km)\n");
   print(" (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n");
@@ -34,7 +34,7 @@ void leggicostanti() {
   pagina::leggimaggiorato(d.conduttanzak);
   print("\n");
   print("  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):");
-  pagina::leggimaggiorato(d.induttanzak);
+  pagina::leggipositivo(d.induttanzak);
   print("\n");
 }
 
@@ -71,7 +71,7 @@ void costantisecondarie() {
   DatiLinea& d = datilinea;
   velocitafase();
   print("\n");
-  print("  LA VELOCITA' DI FASE VALE V = 1/(LC) %f (km/s)\n", d.Vf * 0.001);
+  print("  LA VELOCITA' DI FASE VALE V = 1/√(LC) %f (km/s)\n", d.Vf * 0.001);
   print("\n");
   print("  FREQUENZA, F (Hz):");
   pagina::leggi(d.F);
@@ -80,7 +80,7 @@ void costantisecondarie() {
   print("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", double(d.alfa));
   print("\n");
   fase();
-  print("  LA COSTANTE DI FASE BETA VALE %f (rad/m)\n", double(d.beta));
+  print("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", double(d.beta));
   print("\n");
   d.lambda = reale(6.28 / d.beta);
   print("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", double(d.lambda));

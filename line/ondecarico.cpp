@@ -8,12 +8,16 @@
 
 #include "line/datilinea.h"
 #include "line/pagina.h"
+#include "line/puntolinea.h"
 #include "line/report.h"
 #include "platform/console.h"
 
 using pagina::quadrato;
 
 namespace {
+
+// Voltage and current at the generator end, l metres from the load.
+linea::Punto generatore() { return linea::punto(reale(linea::lunghezza())); }
 
 // One wave at the load, printed by its components in phase (Wr) and in
 // quadrature (Wi) with Vc; computes and prints its modulus W and its phase
@@ -27,22 +31,22 @@ void bloccoonda(const char* nome, const char* unita, float Wr, float Wi,
   print("  IN QUADRATURA CON Vc:%f (%s)\n", double(Wi), unita);
   W = reale(std::sqrt(double(Wr) * Wr + double(Wi) * Wi));
   print("  MODULO DELLA %s:%f (%s)\n", nome, double(W), unita);
-  // The arctangent of the ratio: a wave whose in-phase component is
-  // negative still gets a phase within +-90 degrees.
-  argW = reale(std::atan(double(Wi) / Wr) * 180 / 3.14);
+  argW = pagina::fase(Wr, Wi);
   print("  SFASAMENTO DELLA %s\n", nome);
   print("  RISPETTO A Vc:%f °\n", double(argW));
 }
 
-// (Zc - Zo) / (Zc + Zo): its modulus, and its phase as the difference of two
-// arctangents, each within +-90 degrees, with no quadrant correction.
+// (Zc - Zo) / (Zc + Zo): its modulus, and its phase as the difference of the
+// phases of numerator and denominator, brought back into (-pi, pi].
 void coefficienteriflessione() {
   DatiLinea& d = datilinea;
   const double Rc = d.Rc, Xc = d.Xc, Ro = d.Ro, Xo = d.Xo;
   d.R = reale(std::sqrt((quadrato(Rc - Ro) + quadrato(Xc - Xo)) /
                         (quadrato(Rc + Ro) + quadrato(Xc + Xo))));
-  d.argR = reale((std::atan((Xc - Xo) / (Rc - Ro)) - std::atan((Xc + Xo) / (Rc + Ro))) *
-                 180 / 3.14);
+  double a = std::atan2(Xc - Xo, Rc - Ro) - std::atan2(Xc + Xo, Rc + Ro);
+  if (a > M_PI) a -= 2 * M_PI;
+  else if (a <= -M_PI) a += 2 * M_PI;
+  d.argR = reale(a * 180 / 3.14);
 }
 
 void tensionicarico() {
@@ -57,13 +61,14 @@ void tensionicarico() {
   bloccoonda("TENSIONE RIFLESSA DAL CARICO", "V", d.Vrcr, d.Vrci, d.Vrc, d.argVrc);
 }
 
-// The moduli carried back to the generator over num_onde * lambda metres.
+// The waves' moduli carried back to the generator over num_onde * lambda
+// metres; what the generator applies is their sum as phasors there.
 void tensionigeneratore() {
   DatiLinea& d = datilinea;
   d.Vdg = reale(d.Vdc * std::exp(double(d.alfa) * d.num_onde * d.lambda));
   d.Vrg = reale(d.Vrc * std::exp(-double(d.alfa) * d.num_onde * d.lambda));
   print("  MODULO DELLA TENSIONE APPLICATA DAL GENERATORE\n");
-  print("  ALLA LINEA:%f (V)\n", double(d.Vdg) + d.Vrg);
+  print("  ALLA LINEA:%f (V)\n", double(generatore().Vx));
 }
 
 // The incident current is the incident voltage over Zo; the reflected
@@ -82,7 +87,7 @@ void correnti() {
   print("\n");
   d.Idg = reale(double(d.Vdg) / d.Ro);
   d.Irg = reale(double(d.Vrg) / d.Ro);
-  print("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", double(d.Idg) - d.Irg);
+  print("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", double(generatore().Ix));
 }
 
 }  // namespace
@@ -98,7 +103,9 @@ void ondecarico() {
   print("  SI ASSUME COME VETTORE DI RIFERIMENTO LA TENSIONE Vc\n");
   print("\n");
   tensionicarico();
-  pagina::pausa();  // no prompt on the screen for this one
+  print("\n");
+  print("  PREMERE INVIO PER CONTINUARE\n");
+  pagina::pausa();
   print("\n");
   print("\n");
   tensionigeneratore();

@@ -7,6 +7,7 @@
 // The small constants 1e-10 (1e-9 for the current minima) keep the divisors
 // off an exact zero for a matched or lossless line.
 #include <cmath>
+#include <limits>
 
 #include "line/datilinea.h"
 #include "line/pagina.h"
@@ -16,12 +17,11 @@
 
 namespace {
 
-// The reflected power at the input carries the factor R^2, the one at the
-// load does not.
+// Each wave carries the product of its voltage and current moduli.
 void potenze() {
   DatiLinea& d = datilinea;
   d.Pdg = reale(double(d.Vdg) * d.Idg);
-  d.Prg = reale(double(d.R) * d.R * d.Vrg * d.Irg);
+  d.Prg = reale(double(d.Vrg) * d.Irg);
   print("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", double(d.Pdg));
   print("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", double(d.Prg));
   print("  POTENZA IMMESSA NELLA LINEA:%f (W)\n", double(d.Pdg) - d.Prg);
@@ -37,10 +37,14 @@ void potenze() {
   print("\n");
 }
 
+// Power going in and none coming out (total reflection at the load) is an
+// infinite loss, not the logarithm of a negative ratio.
 void perdite() {
   DatiLinea& d = datilinea;
-  d.perditelineadB =
-      reale(10 * std::log10((double(d.Pdg) - d.Prg - 1e-10) / (double(d.Pdc) - d.Prc - 1e-10)));
+  const double ingresso = double(d.Pdg) - d.Prg - 1e-10;
+  const double uscita = double(d.Pdc) - d.Prc - 1e-10;
+  if (ingresso > 0 && uscita <= 0) d.perditelineadB = std::numeric_limits<float>::infinity();
+  else d.perditelineadB = reale(10 * std::log10(ingresso / uscita));
   print("  PERDITA DI POTENZA IN dB TRA L'INGRESSO\n");
   print("  E L'USCITA DELLA LINEA:%f (dB)\n", double(d.perditelineadB));
   print("\n");
@@ -55,17 +59,25 @@ void estremi(float Vd, float Vr, float Id, float Ir) {
   d.Imin = reale(double(Id) - Ir - 1e-9);
 }
 
+// Vmax / Vmin; a minimum at or below zero (total reflection) is an infinite
+// ratio.
+double ros() {
+  const DatiLinea& d = datilinea;
+  if (!(d.Vmin > 0)) return std::numeric_limits<double>::infinity();
+  return double(d.Vmax) / d.Vmin;
+}
+
 void ondestazionarie() {
   const DatiLinea& d = datilinea;
   estremi(d.Vdg, d.Vrg, d.Idg, d.Irg);
   print("  INGRESSO LINEA:Vmax = %f (V) ;Vmin = %f (V);\n", double(d.Vmax), double(d.Vmin));
   print("                 Imax = %f (A); Imin =%f  (A);\n", double(d.Imax), double(d.Imin));
-  print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", double(d.Vmax) / d.Vmin);
+  print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", ros());
   print("\n");
   estremi(d.Vdc, d.Vrc, d.Idc, d.Irc);
   print("  USCITA LINEA  :Vmax = %f (V) ;Vmin = %f (V);\n", double(d.Vmax), double(d.Vmin));
   print("                 Imax = %f (A) ;Imin = %f (A);\n", double(d.Imax), double(d.Imin));
-  print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", double(d.Vmax) / d.Vmin);
+  print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", ros());
 }
 
 }  // namespace

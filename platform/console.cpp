@@ -122,13 +122,20 @@ void invalid_number_notice() {
 
 }  // namespace
 
-bool readreal(float& field) {
+bool readreal(float& field) { return readreal(field, nullptr); }
+
+bool readreal(float& field, bool (*accept)(float value)) {
   for (;;) {
     float value = 0;
     switch (console::scan_number(pending, value)) {
       case console::Scan::kNumber:
-        field = value;
-        return true;
+        if (!accept || accept(value)) {
+          field = value;
+          return true;
+        }
+        pending.clear();
+        invalid_number_notice();
+        break;
       case console::Scan::kInvalid:
         invalid_number_notice();
         break;

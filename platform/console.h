@@ -29,6 +29,10 @@ void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // its value meanwhile. Returns false, leaving the field untouched, only when
 // standard input has ended.
 bool readreal(float& field);
+// As readreal, but a number for which `accept` is false is answered like a
+// word that is not a number: the rest of its line is dropped and the notice
+// asks again.
+bool readreal(float& field, bool (*accept)(float value));
 
 // Waits for one key and returns its code without echo: characters as typed,
 // Enter 13, and 0 for a key that sends several codes (arrows, function keys).

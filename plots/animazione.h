@@ -4,6 +4,15 @@
 
 namespace animazione {
 
+// The instantaneous voltage (V) and current (A) of one wave at a point, at
+// the current shift, as the animation plots them.
+struct Istante {
+  float tensione, corrente;
+};
+// The direct and the reflected wave at `xavanti` metres from the generator.
+Istante diretta(float xavanti);
+Istante riflessa(float xavanti);
+
 // Opens the screen and sets the clipping viewport around the plot.
 void impostazione();
 // The direct voltage and current along the line, 2000 points each, in

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "line/datilinea.h"
+#include "line/puntolinea.h"
 
 namespace geometria {
 
@@ -18,7 +19,7 @@ inline double zerotensione() { return altezza() / 4; }
 inline double zerocorrente() { return datilinea.ampy * 2.0999999999999996 / 4; }
 
 // Line length, m.
-inline double lunghezza() { return double(datilinea.num_onde) * datilinea.lambda; }
+inline double lunghezza() { return linea::lunghezza(); }
 
 // The clipping viewport around the plotting rectangle: (64, 70, 576, 315).
 void finestra();

@@ -25,6 +25,7 @@ constexpr int kFotogrammi = 25;  // frames shown a second
 // not change.
 struct Traccia {
   double l;         // line length, m
+  double k;         // phase constant 6.28 / lambda, rad/m
   double s;         // step between points, m; 0 for a line of 0 wavelengths
   double larghezza; // plot width W, px
   double A;         // half-plot amplitude, px: full scale of the direct wave
@@ -38,6 +39,7 @@ double radianti(float gradi) { return gradi * 3.14 / 180; }
 Traccia traccia() {
   const double l = geometria::lunghezza();
   return {l,
+          6.28 / datilinea.lambda,
           l / datilinea.num_punti,
           datilinea.ampx * 0.8,
           datilinea.ampy * 0.7 / 4,
@@ -58,8 +60,6 @@ std::int16_t riga(const Traccia& t, std::int16_t zero, float valore, float scala
   return static_cast<std::int16_t>(zero - pixel(valore * t.A / scala));
 }
 
-// Phase of the current point along the line, rad.
-double spazio() { return datilinea.xavanti * 6.28 / datilinea.lambda; }
 
 // One pair of points as plotted: the column, the voltage's and the current's
 // rows, and the distance reached after stepping on.
@@ -71,36 +71,46 @@ struct Coppia {
 // The pairs of the direct and of the reflected trace last drawn, so that
 // erasing them at the same shift plots the same pixels without computing
 // them again.
-std::vector<Coppia> diretta, riflessa;
+std::vector<Coppia> puntidiretti, puntiriflessi;
 
-Coppia coppiadiretta(const Traccia& t, int colore) {
-  const double decad = std::exp(-double(datilinea.alfa) * datilinea.xavanti);
-  const double fase = spazio() - datilinea.shift;
-  colonna(t);
-  const float tensionedir = reale(datilinea.Vdg * decad * std::sin(fase + t.fVd));
-  datilinea.y1 = riga(t, t.zeroV, tensionedir, datilinea.Vdg);
-  putpixel(datilinea.x, datilinea.y1, colore);
-  const float correntedir = reale(datilinea.Idg * decad * std::sin(fase + t.fId));
-  const std::int16_t rigatensione = datilinea.y1;
-  datilinea.y1 = riga(t, t.zeroI, correntedir, datilinea.Idg);
-  putpixel(datilinea.x, datilinea.y1, colore);
-  return {datilinea.x, rigatensione, datilinea.y1, 0};
+// At distance d = l - x from the load the direct wave leads its value at the
+// load by beta d (it passes there earlier), so it travels toward the load as
+// the shift grows; the reflected wave lags by beta d and travels back. With
+// the phases taken at the load, their sum at every point swings within the
+// envelope's |V(d)|.
+animazione::Istante istantediretto(const Traccia& t, double x) {
+  const double decad = std::exp(-double(datilinea.alfa) * x);
+  const double fase = (t.l - x) * t.k + datilinea.shift;
+  return {reale(datilinea.Vdg * decad * std::sin(fase + t.fVd)),
+          reale(datilinea.Idg * decad * std::sin(fase + t.fId))};
 }
 
-// The reflected current carries an extra 3.14: it is the reflected voltage
-// over -Ro, while its phase was taken from the same ratio as the voltage's.
-Coppia coppiariflessa(const Traccia& t, int colore) {
-  const double crescita = std::exp(double(datilinea.alfa) * datilinea.xavanti);
-  const double fase = spazio() + datilinea.shift;
+animazione::Istante istanteriflesso(const Traccia& t, double x) {
+  const double crescita = std::exp(double(datilinea.alfa) * x);
+  const double fase = (x - t.l) * t.k + datilinea.shift;
+  return {reale(datilinea.Vrg * crescita * std::sin(fase + t.fVr)),
+          reale(datilinea.Irg * crescita * std::sin(fase + t.fIr))};
+}
+
+// The pair of points of one wave at the current point, voltage first, each
+// row stored in `riga` (y1 for the direct waves, y2 for the reflected) as it
+// is plotted.
+Coppia coppia(const Traccia& t, animazione::Istante v, std::int16_t& campo, int colore) {
   colonna(t);
-  const float tensionerif = reale(datilinea.Vrg * crescita * std::sin(fase + t.fVr));
-  datilinea.y2 = riga(t, t.zeroV, tensionerif, datilinea.Vdg);
-  putpixel(datilinea.x, datilinea.y2, colore);
-  const float correnterif = reale(datilinea.Irg * crescita * std::sin(fase + 3.14 + t.fIr));
-  const std::int16_t rigatensione = datilinea.y2;
-  datilinea.y2 = riga(t, t.zeroI, correnterif, datilinea.Idg);
-  putpixel(datilinea.x, datilinea.y2, colore);
-  return {datilinea.x, rigatensione, datilinea.y2, 0};
+  campo = riga(t, t.zeroV, v.tensione, datilinea.Vdg);
+  putpixel(datilinea.x, campo, colore);
+  const std::int16_t rigatensione = campo;
+  campo = riga(t, t.zeroI, v.corrente, datilinea.Idg);
+  putpixel(datilinea.x, campo, colore);
+  return {datilinea.x, rigatensione, campo, 0};
+}
+
+Coppia coppiadiretta(const Traccia& t, int colore) {
+  return coppia(t, istantediretto(t, datilinea.xavanti), datilinea.y1, colore);
+}
+
+Coppia coppiariflessa(const Traccia& t, int colore) {
+  return coppia(t, istanteriflesso(t, datilinea.xavanti), datilinea.y2, colore);
 }
 
 // A recorded pair plotted again in the background colour, its row field
@@ -120,6 +130,9 @@ void avanza(const Traccia& t) { datilinea.xavanti = reale(datilinea.xavanti + t.
 
 namespace animazione {
 
+Istante diretta(float xavanti) { return istantediretto(traccia(), xavanti); }
+Istante riflessa(float xavanti) { return istanteriflesso(traccia(), xavanti); }
+
 void impostazione() {
   datilinea.driver = 9;
   datilinea.mode = 1;
@@ -133,7 +146,7 @@ void impostazione() {
 
 void dirette(int colore) {
   const Traccia t = traccia();
-  diretta.clear();
+  puntidiretti.clear();
   datilinea.xavanti = 0;
   datilinea.i = 0;
   do {
@@ -141,13 +154,13 @@ void dirette(int colore) {
     ++datilinea.i;
     avanza(t);
     c.dopo = datilinea.xavanti;
-    diretta.push_back(c);
+    puntidiretti.push_back(c);
   } while (datilinea.i < datilinea.num_punti);
 }
 
 void riflesse(int colore, bool fermabile) {
   const Traccia t = traccia();
-  riflessa.clear();
+  puntiriflessi.clear();
   datilinea.xavanti = 0;
   datilinea.j = datilinea.num_punti;
   do {
@@ -155,14 +168,14 @@ void riflesse(int colore, bool fermabile) {
     avanza(t);
     --datilinea.j;
     c.dopo = datilinea.xavanti;
-    riflessa.push_back(c);
+    puntiriflessi.push_back(c);
   } while (!(fermabile && kbhit()) && datilinea.j > 0);
 }
 
 void cancelladirette() {
   datilinea.xavanti = 0;
   datilinea.i = 0;
-  for (const Coppia& c : diretta) {
+  for (const Coppia& c : puntidiretti) {
     ripassa(c, datilinea.y1);
     ++datilinea.i;
   }
@@ -171,7 +184,7 @@ void cancelladirette() {
 void cancellariflesse() {
   datilinea.xavanti = 0;
   datilinea.j = datilinea.num_punti;
-  for (const Coppia& c : riflessa) {
+  for (const Coppia& c : puntiriflessi) {
     ripassa(c, datilinea.y2);
     --datilinea.j;
     if (kbhit()) return;  // the only place a key is looked for

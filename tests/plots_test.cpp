@@ -4,6 +4,7 @@
 // into infinities and NaNs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -125,8 +126,8 @@ class Plots : public ::testing::Test {
   // A line of Ro = 100 ohm with 1000 m wavelengths, the load Zc seeing
   // Vc = 100 V, and the report's quantities worked out by hand: Ic = Vc / Zc,
   // V+ = (Vc + Ro Ic) / 2, V- = (Vc - Ro Ic) / 2, I+ = V+ / Ro, I- = -V- / Ro;
-  // at the generator the moduli grow and shrink by e^(alfa l). The phases
-  // stay 0, right for the resistive loads animated here.
+  // at the generator the moduli grow and shrink by e^(alfa l). The phases are
+  // those of the complex values, in the report's degrees (3.14 for pi).
   static void linea(std::complex<double> Zc, float num_onde, double nepers = 0) {
     DatiLinea& d = datilinea;
     d.lambda = 1000;
@@ -145,6 +146,9 @@ class Plots : public ::testing::Test {
     d.Vrg = float(std::abs(Vr) * std::exp(-nepers));
     d.Idg = d.Vdg / 100;
     d.Irg = d.Vrg / 100;
+    auto gradi = [](std::complex<double> z) { return float(std::arg(z) * 180 / 3.14); };
+    d.argVdc = gradi(Vd), d.argVrc = gradi(Vr);
+    d.argIdc = gradi(Vd), d.argIrc = gradi(-Vr);
   }
 
   std::string out;
@@ -232,26 +236,28 @@ TEST_F(Plots, EnvelopeOfAMatchedLineIsOneDecayingCurve) {
 }
 
 // Half the wave reflected (Rc = 300 ohm: R = 0.5) on a line one wavelength
-// of 1000 m long, frame at shift = 1.57 rad, a quarter period. Direct waves
-// sin(k x - 1.57) span 61 rows around their zero rows (61, 183), reflected
-// voltage 0.5 sin(k x + 1.57) half as much, reflected current of the opposite
-// sign; both scaled by the direct wave at the generator. On a line of ln 2
-// nepers the direct wave there doubles and the reflected one halves, so the
-// reflected traces shrink to an eighth at the generator, a quarter at the
-// load. Point n lies at n * 0.5 m, column trunc(0.256 n).
+// of 1000 m long, frame at shift = 1.57 rad, a quarter period. At x metres
+// from the generator the direct waves are sin(k (l - x) + 1.57) = cos(k x),
+// spanning 61 rows around their zero rows (61, 183); the reflected voltage
+// 0.5 sin(k (x - l) + 1.57) = 0.5 cos(k x), in step with it since a load above
+// Zo reflects in phase, and the reflected current of the opposite sign; all
+// scaled by the direct wave at the generator. On a line of ln 2 nepers the
+// direct wave there doubles and the reflected one halves, so the reflected
+// traces shrink to an eighth at the generator, a quarter at the load. Point n
+// lies at n * 0.5 m, column trunc(0.256 n).
 TEST_F(Plots, AnimationFrameAtAGivenShift) {
   struct Punto { int x, Vd, Id, Vr, Ir; };
   struct Caso { double nepers; std::vector<Punto> punti; };
   const Caso casi[] = {
       {0,
-       {{0, 61 + 61, 183 + 61, 61 - 30, 183 + 30},      // generator: -1, +0.5
-        {64, 61 + 43, 183 + 43, 61 - 21, 183 + 21},     // lambda/8: -0.707, +0.354
-        {256, 61 - 61, 183 - 61, 61 + 30, 183 - 30},    // lambda/2: +1, -0.5
-        {320, 61 - 43, 183 - 43, 61 + 21, 183 - 21}}},  // 5 lambda/8
+       {{0, 61 - 61, 183 - 61, 61 - 30, 183 + 30},      // generator: +1, +0.5
+        {64, 61 - 43, 183 - 43, 61 - 21, 183 + 21},     // lambda/8: +0.707, +0.354
+        {256, 61 + 61, 183 + 61, 61 + 30, 183 - 30},    // lambda/2: -1, -0.5
+        {320, 61 + 43, 183 + 43, 61 + 21, 183 - 21}}},  // 5 lambda/8
       {std::log(2.0),
-       {{0, 61 + 61, 183 + 61, 61 - 7, 183 + 7},         // -1, +0.125
-        {256, 61 - 43, 183 - 43, 61 + 10, 183 - 10},     // +0.707, -0.177
-        {511, 61 + 30, 183 + 30, 61 - 15, 183 + 15}}},   // near the load: -0.5, +0.25
+       {{0, 61 - 61, 183 - 61, 61 - 7, 183 + 7},         // +1, +0.125
+        {256, 61 + 43, 183 + 43, 61 + 10, 183 - 10},     // -0.707, -0.177
+        {511, 61 - 30, 183 - 30, 61 - 15, 183 + 15}}},   // near the load: +0.5, +0.25
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nepers);
@@ -324,7 +330,7 @@ TEST_F(Plots, KeyStopsTheFrameAfterTheFirstErasedPair) {
   EXPECT_EQ(pixel_at(0, 0, 31), 0);           // the first reflected point, erased
   EXPECT_EQ(pixel_at(0, 256, 91), kVerde);    // reflected voltage at lambda/2
   EXPECT_EQ(pixel_at(0, 256, 153), kVerde);   // reflected current there
-  EXPECT_EQ(pixel_at(0, 256, 0), 0);          // direct wave erased, grid with it
+  EXPECT_EQ(pixel_at(0, 256, 122), 0);        // direct wave erased, grid with it
   EXPECT_EQ(conta(0, kRosso), 0);
 }
 
@@ -343,6 +349,51 @@ TEST_F(Plots, AnimationHandsTheKeyToTheEnvelope) {
   EXPECT_EQ(datilinea.videopage, 1);
   EXPECT_EQ(conta(0, 0), gfx::kWidth * gfx::kHeight);  // the animation cleared
   EXPECT_GT(conta(1, kVerde), 0);
+}
+
+// What a voltmeter would read: over one period (48 frames) the direct and
+// reflected voltages drawn at a point add up, at their largest, to the
+// envelope's |V| there, for loads that put nodes and antinodes in different
+// places, on a lossless and on a lossy line; and the total current alike.
+TEST_F(Plots, AnimatedWavesAddUpToTheEnvelope) {
+  struct Caso { const char* nome; std::complex<double> Zc; float num_onde; double nepers; };
+  const Caso casi[] = {
+      {"200 ohm", 200, 2, 0},         {"50 ohm", 50, 2, 0},
+      {"50 + j30 ohm", {50, 30}, 2.125, 0}, {"0 + j100 ohm", {1e-10, 100}, 1.3, 0},
+      {"200 ohm, lossy", 200, 2, 1.0}, {"30 - j80 ohm, lossy", {30, -80}, 0.7, 0.5},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    linea(c.Zc, c.num_onde, c.nepers);
+    const double l = c.num_onde * 1000.0;
+    for (double x : {0.0, 0.1 * l, 0.37 * l, 0.5 * l, 0.81 * l, 0.999 * l}) {
+      SCOPED_TRACE(x);
+      double Vmax = 0, Imax = 0;
+      for (int f = 0; f < 48; ++f) {
+        datilinea.shift = float(f * 6.28 / 48);
+        const animazione::Istante d = animazione::diretta(float(x));
+        const animazione::Istante r = animazione::riflessa(float(x));
+        Vmax = std::max(Vmax, std::fabs(double(d.tensione) + r.tensione));
+        Imax = std::max(Imax, std::fabs(double(d.corrente) + r.corrente));
+      }
+      // |V(d)| with d = l - x from the load, from the load's phasors.
+      const double gl = c.nepers / l * (l - x);
+      const std::complex<double> ejbd = std::polar(1.0, 6.28 / 1000 * (l - x));
+      const std::complex<double> V = std::complex<double>(datilinea.Vdcr, datilinea.Vdci) *
+                                         std::exp(gl) * ejbd +
+                                     std::complex<double>(datilinea.Vrcr, datilinea.Vrci) *
+                                         std::exp(-gl) / ejbd;
+      const std::complex<double> I = std::complex<double>(datilinea.Idcr, datilinea.Idci) *
+                                         std::exp(gl) * ejbd +
+                                     std::complex<double>(datilinea.Ircr, datilinea.Irci) *
+                                         std::exp(-gl) / ejbd;
+      // Within one pixel of the envelope's scale, S / 244 volts.
+      const double pixelV = datilinea.Vmax * std::exp(c.nepers) / 244;
+      EXPECT_NEAR(Vmax, std::abs(V), pixelV);
+      EXPECT_NEAR(Imax, std::abs(I), pixelV / 100);
+    }
+  }
 }
 
 // Lengths and frequencies that make the arithmetic divide by zero or overflow

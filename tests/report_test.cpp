@@ -64,6 +64,16 @@ class Report : public ::testing::Test {
   }
   void number(const char* typed) { type(std::string(typed) + "\n"); }
 
+  // The four pages, on the keys typed so far.
+  void pagine() {
+    ASSERT_NO_THROW({
+      costantilinea();
+      caricolinea();
+      ondecarico();
+      potenzelinea();
+    });
+  }
+
   // One whole report: the numbers each with Enter, a key at every pause and
   // `e` at the last prompt.
   void report(const Dati& d) {
@@ -71,12 +81,7 @@ class Report : public ::testing::Test {
     type("x");
     for (const char* v : {d.Rc, d.Xc, d.Vc}) number(v);
     type("xxxxxe");
-    ASSERT_NO_THROW({
-      costantilinea();
-      caricolinea();
-      ondecarico();
-      potenzelinea();
-    });
+    pagine();
     EXPECT_EQ(datilinea.c, 'e');
     EXPECT_EQ(keyboard::waiting(), 0u);
     const std::string last = "  PREMERE INVIO PER CONTINUARE, e PER USCIRE";
@@ -105,9 +110,9 @@ const char kArgOnda[] = "RISPETTO A Vc:";  // incident V, reflected V, incident 
 
 TEST_F(Report, ValuesOfTheExampleLine) {
   report(kEsempio);
-  EXPECT_TRUE(has("  LA VELOCITA' DI FASE VALE V = 1/(LC) 250000.000000 (km/s)\n"));
+  EXPECT_TRUE(has("  LA VELOCITA' DI FASE VALE V = 1/√(LC) 250000.000000 (km/s)\n"));
   EXPECT_TRUE(has("  LA COSTANTE DI ATTENUAZIONE ALFA VALE 3.138306e-05 (/m):\n"));
-  EXPECT_TRUE(has("  LA COSTANTE DI FASE BETA VALE 0.000025 (rad/m)\n"));
+  EXPECT_TRUE(has("  LA COSTANTE DI FASE BETA VALE 2.512000e-05 (rad/m)\n"));
   EXPECT_TRUE(has("  LA LUNGHEZZA D'ONDA LAMBDA VALE:250000.000000 (m)\n"));
   EXPECT_TRUE(has("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n"));
   EXPECT_EQ(datilinea.Ro, 100.0f);
@@ -126,59 +131,109 @@ TEST_F(Report, PureInductanceDrawsALaggingCurrent) {
   EXPECT_NEAR(datilinea.argIc, -M_PI / 2 * kGradi, 1e-4);  // -90.05
 }
 
-// Loads on a lossless line (R = G = 0), against the reflection coefficient
-// Gamma = (Zc - Zo) / (Zc + Zo) worked out with complex numbers: at the load
-// V+ (1 + Gamma) = Vc and V- = Gamma V+; with no loss the generator end sees
-// the same moduli, and the standing-wave ratio is (1 + |Gamma|) / (1 - |Gamma|).
-// The report's loss in dB, though, is not 0 (see below).
-TEST_F(Report, LoadsOnALosslessLine) {
-  struct Caso { const char* nome; const char* Rc; const char* Xc; const char* Vc; };
-  const Caso casi[] = {
-      {"nearly matched", "101", "0", "100"},
-      {"open-like", "100000", "0", "100"},
-      {"capacitive", "100", "-100", "10"},
-      {"inductive", "50", "30", "100"},
-      {"pure reactance", "0", "50", "10"},
+// An angle printed in the report's degrees (3.14 for pi) against the
+// argument of a complex value, both as radians on the circle.
+void stessafase(double stampata, std::complex<double> z) {
+  const double a = std::remainder(stampata * 3.14 / 180 - std::arg(z), 2 * M_PI);
+  EXPECT_NEAR(a, 0.0, 1e-5) << stampata << " against " << z;
+}
+
+// Loads on a lossless and on a low-loss line at 1 MHz (Zo = 100 ohm, lambda =
+// 250 m), against complex arithmetic: Gamma = (Zc - Zo) / (Zc + Zo); at the
+// load V+ = (Vc + Zo Ic) / 2, V- = (Vc - Zo Ic) / 2, I+ = V+ / Zo,
+// I- = -V- / Zo; at the generator, l metres away, V = V+ e^(gamma l) +
+// V- e^(-gamma l) and I alike, gamma = alfa + j beta; each wave carries
+// |V|^2 / Zo; the standing-wave ratio is (1 + |G|) / (1 - |G|) with |G| =
+// |Gamma| at the load and |Gamma| e^(-2 alfa l) at the input, infinite at
+// total reflection.
+TEST_F(Report, LoadsAgainstComplexArithmetic) {
+  struct Carico { const char* nome; const char* Rc; const char* Xc; const char* Vc; };
+  const Carico carichi[] = {
+      {"below Zo, inductive", "50", "30", "100"},   {"below Zo, resistive", "50", "0", "100"},
+      {"Zo, capacitive", "100", "-100", "10"},      {"above Zo, inductive", "200", "80", "100"},
+      {"above Zo, capacitive", "300", "-50", "50"}, {"near short", "0.1", "0", "10"},
+      {"near open", "100000", "0", "100"},          {"pure reactance", "0", "50", "10"},
+      {"pure capacitance", "0", "-200", "10"},      {"negative Vc", "50", "30", "-100"},
   };
-  for (const Caso& k : casi) {
-    SCOPED_TRACE(k.nome);
-    SetUp();
-    report({"0", "40", "0", "0.4", "1000000", "0.3", k.Rc, k.Xc, k.Vc});
-    const DatiLinea& d = datilinea;
-    ASSERT_LT(std::fabs(d.alfa * d.num_onde * d.lambda), 1e-6);
-    const double Vc = std::atof(k.Vc);
-    const std::complex<double> Zc(std::atof(k.Rc), std::atof(k.Xc));
-    const std::complex<double> gamma = (Zc - kRo) / (Zc + kRo);
-    const std::complex<double> Vd = Vc / (1.0 + gamma), Vr = gamma * Vd;
-    const double tol = 1e-5 * Vc;
-    EXPECT_NEAR(d.R, std::abs(gamma), 1e-6);
-    EXPECT_NEAR(d.Ic, Vc / std::abs(Zc), 1e-6 * Vc);
-    EXPECT_NEAR(d.Vdcr, Vd.real(), tol);
-    EXPECT_NEAR(d.Vdci, Vd.imag(), tol);
-    EXPECT_NEAR(d.Vrcr, Vr.real(), tol);
-    EXPECT_NEAR(d.Vrci, Vr.imag(), tol);
-    EXPECT_NEAR(d.Idc, std::abs(Vd) / kRo, tol / kRo);
-    EXPECT_NEAR(d.Irc, std::abs(Vr) / kRo, tol / kRo);
-    EXPECT_NEAR(d.Vdg, d.Vdc, tol);
-    EXPECT_NEAR(d.Vrg, d.Vrc, tol);
-    EXPECT_NEAR(d.argIdc, d.argVdc, 1e-3);
-    EXPECT_NEAR(d.argIrc, d.argVrc, 1e-3);
-    EXPECT_EQ(d.argIc > 0, std::atof(k.Xc) < 0);  // a capacitive load leads
-    EXPECT_NEAR(d.attenuazlineadB, 0.0, 1e-5);
-    if (std::abs(gamma) < 0.9999) {
-      const double ros = (1 + std::abs(gamma)) / (1 - std::abs(gamma));
-      EXPECT_NEAR(value(kRos, 0), ros, 1e-3 * ros);
-      EXPECT_NEAR(value(kRos, 1), ros, 1e-3 * ros);
-      // Prg carries R^2 and Prc does not: Pdg - Prg = Pd (1 - R^4) against
-      // Pdc - Prc = Pd (1 - R^2), a loss of 10 log10(1 + R^2) dB.
-      EXPECT_NEAR(d.perditelineadB, 10 * std::log10(1 + std::norm(gamma)), 1e-4);
-    } else {
-      // Total reflection: the waves' moduli are equal at the load, leaving
-      // only the -1e-10 of the minimum and a huge negative ratio.
-      EXPECT_EQ(d.Vmin, -1e-10f);
-      EXPECT_LT(value(kRos, 1), -1e10);
+  const char* const lunghezze[] = {"2", "2.125", "2.25"};
+  for (const char* R : {"0", "10"}) {
+    for (const Carico& k : carichi) {
+      for (const char* n : lunghezze) {
+        SCOPED_TRACE(std::string("R ") + R + ", " + k.nome + ", n " + n);
+        SetUp();
+        report({R, "40", R, "0.4", "1000000", n, k.Rc, k.Xc, k.Vc});
+        const DatiLinea& d = datilinea;
+        const bool perdite = std::string(R) != "0";
+        ASSERT_EQ(d.alfa > 1e-6, perdite);
+
+        const double Vc = std::atof(k.Vc);
+        const std::complex<double> Zc(std::atof(k.Rc), std::atof(k.Xc) + 1e-10);
+        const std::complex<double> Ic = Vc / Zc, gamma = (Zc - kRo) / (Zc + kRo);
+        const std::complex<double> Vd = (Vc + kRo * Ic) / 2.0, Vr = (Vc - kRo * Ic) / 2.0;
+        const std::complex<double> Id = Vd / kRo, Ir = -Vr / kRo;
+        stessafase(value("RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:"), Ic);
+        stessafase(value("FASE DEL COEFFICIENTE DI RIFLESSIONE "), gamma);
+        stessafase(value(kArgOnda, 0), Vd);
+        stessafase(value(kArgOnda, 1), Vr);
+        stessafase(value(kArgOnda, 2), Id);
+        stessafase(value(kArgOnda, 3), Ir);
+
+        const double l = std::atof(n) * d.lambda;
+        const std::complex<double> gl(double(d.alfa) * l, double(d.beta) * l);
+        const std::complex<double> Vg = Vd * std::exp(gl) + Vr * std::exp(-gl);
+        const std::complex<double> Ig = Id * std::exp(gl) + Ir * std::exp(-gl);
+        const double scala = (std::abs(Vd) + std::abs(Vr)) * std::exp(gl.real());
+        EXPECT_NEAR(value("ALLA LINEA:"), std::abs(Vg), 1e-5 * scala);
+        EXPECT_NEAR(value("EROGATA DAL GENERATORE:"), std::abs(Ig), 1e-5 * scala / kRo);
+
+        const double Prg = std::norm(Vr) * std::exp(-2 * gl.real()) / kRo;
+        EXPECT_NEAR(value("D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA:"), Prg, 1e-5 * Prg + 1e-6);
+        const double G[2] = {std::abs(gamma) * std::exp(-2 * gl.real()), std::abs(gamma)};
+        for (int estremo : {0, 1}) {
+          SCOPED_TRACE(estremo == 0 ? "input" : "load");
+          if (G[estremo] > 0.99999) {
+            EXPECT_EQ(word(kRos, estremo), "inf");
+          } else {
+            const double ros = (1 + G[estremo]) / (1 - G[estremo]);
+            EXPECT_NEAR(value(kRos, estremo), ros, 2e-4 * ros * ros);
+          }
+        }
+        if (!perdite) {
+          EXPECT_NEAR(value("PERDITE OHMICHE DELLA LINEA:"), 0.0, 1e-6 * d.Pdg);
+          // The net power is the difference of the waves' powers, each
+          // rounded to single precision: close to total reflection it keeps
+          // few exact digits.
+          const double netta = 1 - std::norm(gamma);
+          if (netta > 1e-5) {
+            EXPECT_NEAR(d.perditelineadB, 0.0, 5e-6 / netta);
+          }
+          EXPECT_NEAR(d.attenuazlineadB, 0.0, 1e-5);
+        } else if (std::abs(gamma) > 0.99999) {
+          EXPECT_EQ(word("E L'USCITA DELLA LINEA:"), "inf");  // all reflected, some lost
+        }
+      }
     }
   }
+}
+
+// A capacitance or an inductance that is not a finite number above zero has
+// no physical line behind it (the report would be all nan): it is refused
+// like a word, the rest of its line with it, and asked for again.
+TEST_F(Report, CapacitanceAndInductanceMustBePositive) {
+  for (const char* v : {"10", "0", "-40 55", "1e999", "40", "1", "-0.4", "0,4"}) number(v);
+  for (const char* v : {"1000", "2"}) number(v);
+  type("x");
+  for (const char* v : {"50", "30", "100"}) number(v);
+  type("xxxxxe");
+  pagine();
+  const std::string rifiuto = "\n  VALORE NON VALIDO, REINSERIRE:";
+  EXPECT_TRUE(has("  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):" + rifiuto + rifiuto + rifiuto +
+                  "\n  CONDUTTANZA"));
+  EXPECT_TRUE(has("  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):" + rifiuto + "\n\n"));
+  EXPECT_EQ(datilinea.capacitak, 40.0f);
+  EXPECT_EQ(datilinea.induttanzak, 0.4f);
+  EXPECT_TRUE(has("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n"));
+  EXPECT_EQ(out.find("nan"), std::string::npos);
 }
 
 // Zero divisors, square roots and logarithms of negatives, floats that
@@ -189,9 +244,10 @@ TEST_F(Report, ArithmeticFaults) {
   struct Caso { const char* nome; Dati dati; std::vector<Atteso> attesi; };
   const Caso casi[] = {
       // beta = 0, so lambda = 6.28 / 0; the incident wave grows without bound
-      // over an infinite line, and the input's ratio is inf / inf.
+      // over an infinite line, the input's ratio is inf / inf, and the phase
+      // beta d of the generator's sum is 0 * inf.
       {"F = 0", {"10", "40", "1", "0.4", "0", "2", "50", "30", "100"},
-       {{"LAMBDA VALE:", 0, "inf"}, {"ALLA LINEA:", 0, "inf"}, {kRos, 0, "nan"},
+       {{"LAMBDA VALE:", 0, "inf"}, {"ALLA LINEA:", 0, "nan"}, {kRos, 0, "nan"},
         {"TRA L'INGRESSO E L'USCITA DELLA LINEA:", 0, "inf"}}},
       // exp(888) is beyond even double precision ...
       {"888 nepers", {"100000", "40", "1", "0.4", "1000", "1", "50", "30", "100"},
@@ -201,9 +257,9 @@ TEST_F(Report, ArithmeticFaults) {
       {"178 nepers", {"100000", "40", "1", "0.4", "1000", "0.2", "50", "30", "100"},
        {{"ALLA LINEA:", 0, "inf"}, {"ONDA DIRETTA:", 0, "inf"}, {kRos, 0, "nan"}}},
       // A reactive load returns all the power it receives: Pdc - Prc = 0,
-      // and the loss in dB is the logarithm of a negative ratio.
+      // while the line takes some in and loses it all: an infinite loss.
       {"total reflection", {"10", "40", "1", "0.4", "1000", "2", "0", "100", "10"},
-       {{"E L'USCITA DELLA LINEA:", 0, "nan"}}},
+       {{"E L'USCITA DELLA LINEA:", 0, "inf"}, {kRos, 1, "inf"}}},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
@@ -225,8 +281,8 @@ TEST_F(Report, ArithmeticFaults) {
   }
 }
 
-// Divisors that come out exactly zero without harm: atan(+-inf) is +-90
-// degrees (90.05 with 3.14 for pi).
+// Divisors that come out exactly zero without harm: a phasor on the
+// imaginary axis is at +-90 degrees (90.05 with 3.14 for pi).
 TEST_F(Report, ExactZeroDivisors) {
   const double novanta = M_PI / 2 * kGradi;
   // Rc = Ro: the reflection coefficient's first ratio is 1e-10 / 0, and the
@@ -242,13 +298,13 @@ TEST_F(Report, ExactZeroDivisors) {
   EXPECT_EQ(out.find("inf"), std::string::npos);
 
   // Rc^2 + Xc^2 = Ro Rc: Ic = 100 / (50 + 50j) = 1 - j, so Ro Icr = Vc and
-  // the reflected wave (and current) has no in-phase part.
+  // the reflected wave has no in-phase part: V- = +50j, I- = -V- / Ro = -0.5j.
   SetUp();
   report({"10", "40", "1", "0.4", "1000", "2", "50", "50", "100"});
   EXPECT_EQ(datilinea.Vrcr, 0.0f);
   EXPECT_EQ(datilinea.Ircr, 0.0f);
   EXPECT_NEAR(value(kArgOnda, 1), novanta, 1e-3);
-  EXPECT_NEAR(value(kArgOnda, 3), novanta, 1e-3);
+  EXPECT_NEAR(value(kArgOnda, 3), -novanta, 1e-3);
 
   // A line of no length: the generator sees the load's waves unchanged.
   SetUp();

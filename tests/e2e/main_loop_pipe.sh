@@ -29,7 +29,7 @@ tail -c 44 "$WORK/report_e.out" | cmp -s - <(printf '  PREMERE INVIO PER CONTINU
 
 run invalid "x\nabc\n10\n40\n1\n0,4\n1000\n2\n"
 expect_text invalid "ZIONE LUNGO LA LINEA) :\n  VALORE NON VALIDO, REINSERIRE:\n  CAPACITA'  KILOMETRICA"
-expect_text invalid 'LA VELOCITA'"'"' DI FASE VALE V = 1/(LC) 250000.000000 (km/s)'
+expect_text invalid 'LA VELOCITA'"'"' DI FASE VALE V = 1/√(LC) 250000.000000 (km/s)'
 [ "$(count_text invalid 'VALORE NON VALIDO')" -eq 1 ] || fail "invalid: notice count"
 
 # Through the plots with the headless graphics driver: the first key stops

@@ -40,10 +40,13 @@ run degenerate "$(pass 10 40 1 0.4 1000 0)xy$(pass 10 40 1 0.4 0 2)xy$(
   SDL_VIDEODRIVER=dummy
 expect_status degenerate 0
 [ "$(titles degenerate)" -eq 5 ] || fail "degenerate: $(titles degenerate) title pages"
-# Rc equal to Ro, negative constants and loads, values of 1e30 and -1e30.
-run extremes "$(load 10 40 1 0.4 1000 2 100 0 100)xy$(load -10 -40 -1 -0.4 -1000 -2 -50 -30 -100)xy$(
+# Rc equal to Ro, negative constants and loads, values of 1e30 and -1e30. A
+# capacitance or inductance not above zero is asked again: the value after
+# it is taken.
+run extremes "$(load 10 40 1 0.4 1000 2 100 0 100)xy$(
+  load -10 '-40\n40' -1 '-0.4\n0.4' -1000 -2 -50 -30 -100)xy$(
   load 1e30 1e30 1e30 1e30 1e30 1e30 1e30 1e30 1e30)xy$(
-  load -1e30 -1e30 -1e30 -1e30 -1e30 -1e30 -1e30 -1e30 -1e30)xe" SDL_VIDEODRIVER=dummy
+  load -1e30 '-1e30\n1e-30' -1e30 '-1e30\n1e30' -1e30 -1e30 -1e30 -1e30 -1e30)xe" SDL_VIDEODRIVER=dummy
 expect_status extremes 0
 [ "$(titles extremes)" -eq 4 ] || fail "extremes: $(titles extremes) title pages"
 grep -q 'runtime error\|AddressSanitizer' "$WORK"/*.err && fail "sanitizer report: $(cat "$WORK"/*.err | head -5)"

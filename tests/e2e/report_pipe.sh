@@ -12,4 +12,15 @@ PAUSES='\n\n\n\n\n'  # load page (2) and waves page (3)
 run example "\n${LINE}\n${LOAD}${PAUSES}e"
 expect_status example 0
 expect_same example "$DATA/report_example.txt"
+
+# A capacitance of 0, -40 and 1e999 and an inductance of 0 are refused, each
+# with the rest of its line, and asked again; the values typed next are used.
+run refused "\n10\n0\n-40 55\n1e999\n40\n1\n0 0.4\n0,4\n1000\n2\n\n${LOAD}${PAUSES}e"
+expect_status refused 0
+AGAIN='\n  VALORE NON VALIDO, REINSERIRE:'
+expect_text refused "  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):${AGAIN}${AGAIN}${AGAIN}\n  CONDUTTANZA"
+expect_text refused "  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):${AGAIN}\n\n"
+# Past the prompts, the report is the example's own.
+cmp -s <(sed -n '/LA VELOCITA/,$p' "$WORK/refused.out") <(sed -n '/LA VELOCITA/,$p' "$DATA/report_example.txt") \
+  || fail "refused: the report differs from the example's"
 finish

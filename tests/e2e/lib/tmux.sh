@@ -73,7 +73,7 @@ rest_of_report() {
   wait_for 'G (da 1e-4'
   number 'ZIONE LUNGO LA LINEA) :' 1
   number 'mH/Km):' 0.4
-  wait_for 'LA VELOCITA'"'"' DI FASE VALE V = 1/(LC) 250000.000000 (km/s)'
+  wait_for 'LA VELOCITA'"'"' DI FASE VALE V = 1/√(LC) 250000.000000 (km/s)'
   number 'FREQUENZA, F (Hz):' 1000
   number '(<=10):' 2
   pause
