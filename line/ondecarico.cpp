@@ -5,6 +5,7 @@
 // (Vc - Zo Ic) / 2. Going back to the generator the incident wave grows by
 // the line's attenuation factor and the reflected wave shrinks by it.
 #include <cmath>
+#include <complex>
 
 #include "line/datilinea.h"
 #include "line/pagina.h"
@@ -87,7 +88,13 @@ void correnti() {
   print("\n");
   d.Idg = reale(double(d.Vdg) / d.Ro);
   d.Irg = reale(double(d.Vrg) / d.Ro);
-  print("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", double(generatore().Ix));
+  const linea::Punto g = generatore();
+  print("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", double(g.Ix));
+  // What the line looks like from the generator: the voltage over the
+  // current there, both as phasors.
+  const std::complex<double> Zi = std::complex<double>(g.Vrex, g.Vimx) /
+                                  std::complex<double>(g.Irex, g.Iimx);
+  print("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", Zi.real(), Zi.imag());
 }
 
 }  // namespace

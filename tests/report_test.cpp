@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -234,6 +235,77 @@ TEST_F(Report, CapacitanceAndInductanceMustBePositive) {
   EXPECT_EQ(datilinea.induttanzak, 0.4f);
   EXPECT_TRUE(has("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n"));
   EXPECT_EQ(out.find("nan"), std::string::npos);
+}
+
+// The line seen from the generator, V/I there, on a lossless line (Zo = 100
+// ohm, lambda = 250 m at 1 MHz) against the textbook input impedance
+// Zo (Zc + j Zo tan(beta l)) / (Zo + j Zc tan(beta l)): a quarter wave turns
+// Zc into Zo^2 / Zc, a half wave gives Zc back, no line at all is the load.
+TEST_F(Report, InputImpedanceOfALosslessLine) {
+  struct Caso { const char* Rc; const char* Xc; const char* n; };
+  const Caso casi[] = {
+      {"50", "30", "0.25"}, {"200", "0", "0.25"}, {"50", "30", "0.5"},  {"20", "-70", "0.5"},
+      {"50", "30", "0"},    {"300", "-50", "0"},  {"50", "30", "0.1"},  {"10", "80", "2.375"},
+  };
+  const std::string etichetta = "  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:";
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(std::string(k.Rc) + " " + k.Xc + " j, n " + k.n);
+    SetUp();
+    report({"0", "40", "0", "0.4", "1000000", k.n, k.Rc, k.Xc, "100"});
+    const std::complex<double> Zc(std::atof(k.Rc), std::atof(k.Xc));
+    const std::complex<double> j(0, 1);
+    const double t = std::tan(double(datilinea.beta) * std::atof(k.n) * datilinea.lambda);
+    const std::complex<double> Zi = kRo * (Zc + j * kRo * t) / (kRo + j * Zc * t);
+    // The line ends with the two parts, "re +im j (OHM)", right after the
+    // generator's current.
+    const std::size_t at = out.find(etichetta);
+    ASSERT_NE(at, std::string::npos);
+    const std::string prima = "  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:";
+    EXPECT_EQ(out.compare(out.rfind('\n', at - 2) + 1, prima.size(), prima), 0);
+    double re = 0, im = 0;
+    char resto[16] = {};
+    ASSERT_EQ(std::sscanf(out.c_str() + at + etichetta.size(), "%lf %lf %15[^\n]", &re, &im, resto), 3);
+    EXPECT_STREQ(resto, "j (OHM)");
+    EXPECT_NEAR(re, Zi.real(), 1e-4 * std::abs(Zi));
+    EXPECT_NEAR(im, Zi.imag(), 1e-4 * std::abs(Zi));
+  }
+}
+
+// The model's real Zo and lossless beta hold while R is small beside wL and
+// G beside wC (w = 6.28 F). The example line at 1 kHz is not low-loss: the
+// notice gives the ratios, the exact Zo = sqrt((R + jwL)/(G + jwC)) and beta
+// = Im sqrt((R + jwL)(G + jwC)), and the frequency from which both ratios
+// are at most 0.2. At 1 MHz it says nothing.
+TEST_F(Report, NoticeOfTheModelsLimits) {
+  const std::string zo = "  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n";
+  const std::string attenzione = "  ATTENZIONE: A QUESTA FREQUENZA LA LINEA NON E' A BASSE PERDITE\n";
+  report(kEsempio);
+  ASSERT_TRUE(has(zo + attenzione + "  (R/ωL = 3.98, G/ωC = 0.00398): Zo ESATTA = "));
+  const double w = 6.28 * 1000;
+  const std::complex<double> serie(10e-3, w * 0.4e-6), parallelo(1e-9, w * 40e-12);
+  const std::complex<double> Zo = std::sqrt(serie / parallelo);
+  EXPECT_NEAR(Zo.real(), 159.97, 0.05);
+  EXPECT_NEAR(Zo.imag(), -124.23, 0.05);
+  EXPECT_NEAR(value("Zo ESATTA = "), Zo.real(), 1e-5);
+  EXPECT_NEAR(std::strtod(word("Zo ESATTA = " + word("Zo ESATTA = ") + " ").c_str(), nullptr),
+              Zo.imag(), 1e-5);
+  EXPECT_NEAR(value("BETA ESATTA = "), std::sqrt(serie * parallelo).imag(), 1e-11);
+  // R/wL = 0.01 / (6.28 F 0.4e-6) falls to 0.2 at F = 19904 Hz.
+  EXPECT_TRUE(has(" (rad/m)\n  IL MODELLO SEMPLIFICATO VALE PER F > 1.99e+04 Hz\n\n  PARTE REALE"));
+
+  SetUp();
+  Dati mega = kEsempio;
+  mega.F = "1000000";
+  report(mega);
+  EXPECT_TRUE(has(zo + "\n  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"));
+  EXPECT_FALSE(has("ATTENZIONE"));
+
+  // Direct current: no frequency is low-loss, the ratios are infinite.
+  SetUp();
+  Dati continua = kEsempio;
+  continua.F = "0";
+  report(continua);
+  EXPECT_TRUE(has(zo + attenzione + "  (R/ωL = inf, G/ωC = inf)"));
 }
 
 // Zero divisors, square roots and logarithms of negatives, floats that
