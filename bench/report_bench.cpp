@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <string>
 
@@ -49,18 +50,25 @@ void report(benchmark::State& state) {
   }
 }
 
-// Per report: sqrt 10 times (phase velocity 1, attenuation 2, phase
+// Per report: sqrt 14 times (phase velocity 1, attenuation 2, phase
 // constant 1, Ro 1, load current 1, reflection coefficient 1, the four wave
-// moduli), atan 7 (load current 1, reflection coefficient 2, the four wave
-// phases), exp 2 (the waves carried to the generator) and log10 2.
+// moduli, the generator's voltage and current twice: once each for their
+// moduli, once for Zi), atan2 7 (load current 1, reflection coefficient 2,
+// the four wave phases), exp 6 (the waves carried to the generator 2, the
+// generator's sums 4), cos 2 and sin 2 (those sums), log10 2; for the
+// example line, which is not low-loss at 1 kHz, the notice's two complex
+// square roots and a complex division, and Zi's division.
 void report_floor(benchmark::State& state) {
   double v = 1.2345;
   benchmark::DoNotOptimize(v);
   for (auto _ : state) {
     double sum = 0;
-    for (int k = 0; k < 10; ++k) sum += std::sqrt(v + k);
-    for (int k = 0; k < 7; ++k) sum += std::atan(v * k);
-    for (int k = 0; k < 2; ++k) sum += std::exp(v * k) + std::log10(v + k);
+    for (int k = 0; k < 14; ++k) sum += std::sqrt(v + k);
+    for (int k = 0; k < 7; ++k) sum += std::atan2(v * k, v + k);
+    for (int k = 0; k < 6; ++k) sum += std::exp(v * k);
+    for (int k = 0; k < 2; ++k) sum += std::cos(v * k) + std::sin(v + k) + std::log10(v + k);
+    const std::complex<double> z(v, 2 * v), w(3 * v, -v);
+    sum += std::abs(std::sqrt(z / w)) + std::abs(std::sqrt(z * w)) + std::abs(w / z);
     benchmark::DoNotOptimize(sum);
   }
 }
