@@ -8,7 +8,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,7 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/picture.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 
@@ -26,7 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLogicalWidth = 640, kLogicalHeight = 480;  // the monitor's 4:3
 constexpr auto kLivePeriod = std::chrono::milliseconds(16);
 constexpr unsigned kCallsPerClockCheck = 256;
 
@@ -45,11 +44,16 @@ struct State {
   unsigned calls = 0;        // drawing calls, to look at the clock rarely
   Clock::time_point last_live{};   // last refresh while drawing unpaced
   Clock::time_point last_frame{};  // when the previous paced frame was due
-  // What the texture holds: page, its version and the background colour.
+  // Keys already queued when a frame's wait last ended for a key: they stay
+  // for the program to read, and do not cut the frames that follow short
+  // (the envelope is drawn while the key that stopped the animation waits).
+  std::size_t keys_seen = 0;
+  // What the window shows: the page, its version, the background colour,
+  // and a copy of its pixels, which paced frames keep while the page changes.
   int up_page = -1;
   std::uint64_t up_version = 0;
   int up_background = -1;
-  std::array<Uint32, gfx::kWidth * gfx::kHeight> pixels{};  // 0xRRGGBB
+  gfx::Page page{};
 };
 
 State& state() {
@@ -126,27 +130,21 @@ bool stale() {
   return p != s.up_page || g.version(p) != s.up_version || g.background() != s.up_background;
 }
 
+// The visible page becomes the one the window shows.
 void upload() {
   State& s = state();
   const gfx::Screen& g = gfx::screen();
   const int p = g.visual_page();
-  std::array<Uint32, 16> colours;
-  for (int i = 0; i < 16; ++i) colours[i] = gfx::rgb(i, g.background());
-  const gfx::Page& page = g.page(p);
-  for (std::size_t k = 0; k < page.size(); ++k) s.pixels[k] = colours[page[k] & 15];
-  SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), gfx::kWidth * sizeof(Uint32));
+  s.page = g.page(p);
   s.up_page = p;
   s.up_version = g.version(p);
   s.up_background = g.background();
 }
 
-// The texture, stretched over the 4:3 area, letterboxed in black.
+// The page shown, in the 4:3 area, letterboxed in black.
 void render() {
   State& s = state();
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
+  if (picture::draw(s.renderer, s.texture, s.page, s.up_background)) SDL_RenderPresent(s.renderer);
   closed_if_lost();
 }
 
@@ -167,11 +165,12 @@ void screenshot() {
   std::tm local{};
   localtime_r(&now, &local);
   std::strftime(name, sizeof name, "simlinea-%Y%m%d-%H%M%S.png", &local);
-  std::vector<png_byte> rgb(s.pixels.size() * 3);
-  for (std::size_t k = 0; k < s.pixels.size(); ++k) {
-    rgb[3 * k] = static_cast<png_byte>(s.pixels[k] >> 16);
-    rgb[3 * k + 1] = static_cast<png_byte>(s.pixels[k] >> 8);
-    rgb[3 * k + 2] = static_cast<png_byte>(s.pixels[k]);
+  std::vector<png_byte> rgb(s.page.size() * 3);
+  for (std::size_t k = 0; k < s.page.size(); ++k) {
+    const std::uint32_t colour = gfx::rgb(s.page[k], s.up_background);
+    rgb[3 * k] = static_cast<png_byte>(colour >> 16);
+    rgb[3 * k + 1] = static_cast<png_byte>(colour >> 8);
+    rgb[3 * k + 2] = static_cast<png_byte>(colour);
   }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -370,36 +369,49 @@ void destroy() {
 bool create() {
   State& s = state();
   s.window = SDL_CreateWindow("simlinea", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                              kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+                              picture::kWidth, picture::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (s.renderer) {
     s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                  gfx::kWidth, gfx::kHeight);
+                                  picture::kWidth, picture::kHeight);
   }
   if (!s.texture) {
     destroy();
     return false;
   }
   watch_x(s.window);
-  SDL_SetWindowMinimumSize(s.window, kLogicalWidth, kLogicalHeight);
-  SDL_RenderSetLogicalSize(s.renderer, kLogicalWidth, kLogicalHeight);
+  SDL_SetWindowMinimumSize(s.window, picture::kWidth, picture::kHeight);
+  SDL_RenderSetLogicalSize(s.renderer, picture::kWidth, picture::kHeight);
   SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
   return true;
 }
 
 // ---- Paced frames ----
 
-// Sleeps in SDL until `due`, handling events; a pause asked for meanwhile
-// holds it until a key press ends the pause. Returns whether it paused.
+// A key queued since a frame's wait last ended for one, from the terminal or
+// the window.
+bool new_key() {
+  State& s = state();
+  const std::size_t queued = keyboard::waiting();
+  const bool fresh = queued > s.keys_seen;
+  s.keys_seen = queued;
+  return fresh;
+}
+
+// Sleeps in SDL until `due`, handling events, or until a new key is queued;
+// a pause asked for meanwhile holds it until a key press ends the pause.
+// Returns whether it ended before `due`, paused or for a key.
 bool wait_until(Clock::time_point due) {
   State& s = state();
   bool froze = false;
+  s.keys_seen = std::min(s.keys_seen, keyboard::waiting());  // the program took some
   for (;;) {
     if (s.pause_asked) {
       s.pause_asked = false;
       s.paused = keyboard::waiting() == 0;  // a waiting key ends the animation anyway
       froze = froze || s.paused;
     }
+    if (!s.paused && new_key()) return true;
     const auto now = Clock::now();
     if (!s.paused && now >= due) return froze;
     int timeout = -1;
@@ -425,6 +437,7 @@ bool show() {
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
   s.paced = s.paused = s.pause_asked = false;
+  s.keys_seen = 0;
   if (!s.shown) {
     SDL_ShowWindow(s.window);
     SDL_StartTextInput();
@@ -486,8 +499,8 @@ void frame(int per_second) {
   const auto now = Clock::now();
   // Late, or the first frame: this one is due now, with no catching up.
   const auto due = std::max(now, s.last_frame + std::chrono::nanoseconds(1'000'000'000 / per_second));
-  const bool froze = wait_until(due);
-  s.last_frame = froze ? Clock::now() : due;
+  const bool early = wait_until(due);
+  s.last_frame = early ? Clock::now() : due;
 }
 
 }  // namespace window

@@ -1,0 +1,149 @@
+#include "platform/picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define PICTURE_SHUFFLE 1
+#endif
+
+namespace picture {
+namespace {
+
+using Palette = std::array<std::uint32_t, 16>;
+
+Palette palette(int background) {
+  Palette colours;
+  for (int i = 0; i < 16; ++i) colours[i] = gfx::rgb(i, background);
+  return colours;
+}
+
+void convert_plain(const std::uint8_t* in, std::uint32_t* out, const Palette& colours) {
+  for (int x = 0; x < gfx::kWidth; ++x) out[x] = colours[in[x] & 15];
+}
+
+#ifdef PICTURE_SHUFFLE
+// Sixteen pixels at a time: each colour channel is a 16-byte table that a
+// byte shuffle looks up by index (indices are below 16), and the three
+// channels are interleaved into four pixels per register.
+__attribute__((target("ssse3"))) void convert_shuffled(const std::uint8_t* in, std::uint32_t* out,
+                                                        const Palette& colours) {
+  alignas(16) std::uint8_t channel[3][16];
+  for (int i = 0; i < 16; ++i) {
+    for (int c = 0; c < 3; ++c) channel[c][i] = static_cast<std::uint8_t>(colours[i] >> (8 * c));
+  }
+  const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[0]));
+  const __m128i green = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[1]));
+  const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[2]));
+  const __m128i low4 = _mm_set1_epi8(15), zero = _mm_setzero_si128();
+  for (int x = 0; x < gfx::kWidth; x += 16) {
+    const __m128i index = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), low4);
+    const __m128i b = _mm_shuffle_epi8(blue, index), g = _mm_shuffle_epi8(green, index);
+    const __m128i r = _mm_unpacklo_epi8(_mm_shuffle_epi8(red, index), zero);
+    const __m128i r_high = _mm_unpackhi_epi8(_mm_shuffle_epi8(red, index), zero);
+    const __m128i bg = _mm_unpacklo_epi8(b, g), bg_high = _mm_unpackhi_epi8(b, g);
+    auto* o = reinterpret_cast<__m128i*>(out + x);
+    _mm_storeu_si128(o, _mm_unpacklo_epi16(bg, r));
+    _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(bg, r));
+    _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(bg_high, r_high));
+    _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(bg_high, r_high));
+  }
+}
+
+bool shuffles() {
+  static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+  return yes;
+}
+static_assert(gfx::kWidth % 16 == 0);
+#endif
+
+void convert(const std::uint8_t* in, std::uint32_t* out, const Palette& colours) {
+#ifdef PICTURE_SHUFFLE
+  if (shuffles()) return convert_shuffled(in, out, colours);
+#endif
+  convert_plain(in, out, colours);
+}
+
+// The texture's rows: the picture's 480, or the page's 350 when SDL
+// stretches them. Rows repeated by the picture are copied, not converted.
+bool fill(SDL_Texture* texture, const gfx::Page& page, int background, bool whole) {
+  void* pixels;
+  int pitch;
+  const SDL_Rect rows{0, 0, kWidth, whole ? kHeight : gfx::kHeight};
+  if (SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return false;
+  const Palette colours = palette(background);
+  auto* base = static_cast<std::uint8_t*>(pixels);
+  auto row = [&](int r) { return reinterpret_cast<std::uint32_t*>(base + std::size_t(r) * pitch); };
+  for (int r = 0; r < rows.h; ++r) {
+    const int y = whole ? page_row(r) : r;
+    if (r > 0 && whole && y == page_row(r - 1)) {
+      std::memcpy(row(r), row(r - 1), kWidth * sizeof(std::uint32_t));
+    } else {
+      convert(page.data() + y * gfx::kWidth, row(r), colours);
+    }
+  }
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+// Black over the output outside `inner`, in output pixels, with the logical
+// size set aside meanwhile: drawing through it is clipped to the 4:3 area.
+void clear_outside(SDL_Renderer* renderer, SDL_Rect inner, int w, int h) {
+  const SDL_Rect bars[4] = {
+      {0, 0, w, inner.y},
+      {0, inner.y + inner.h, w, h - inner.y - inner.h},
+      {0, inner.y, inner.x, inner.h},
+      {inner.x + inner.w, inner.y, w - inner.x - inner.w, inner.h},
+  };
+  SDL_RenderSetLogicalSize(renderer, 0, 0);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+  }
+  SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+}
+
+// The part of the output the copy surely covers, in output pixels. SDL
+// reports the 4:3 area in logical pixels, rounded down, and may copy one
+// pixel short of it: when scaled, the area is shrunk by a few pixels, which
+// the copy paints over again after the bars.
+SDL_Rect covered(SDL_Renderer* renderer, float scale) {
+  SDL_Rect area;
+  SDL_RenderGetViewport(renderer, &area);
+  if (scale == 1.0f) return area;
+  const int margin = static_cast<int>(std::ceil(scale)) + 2;
+  const int x0 = static_cast<int>(area.x * scale) + margin, y0 = static_cast<int>(area.y * scale) + margin;
+  const int x1 = static_cast<int>((area.x + area.w) * scale) - margin;
+  const int y1 = static_cast<int>((area.y + area.h) * scale) - margin;
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+int page_row(int r) {
+  constexpr std::uint32_t step = (std::uint32_t{gfx::kHeight} << 16) / kHeight;
+  return static_cast<int>((step / 2 + std::uint32_t(r) * step) >> 16);
+}
+
+void convert_row(const gfx::Page& page, int y, int background, std::uint32_t* out) {
+  convert(page.data() + y * gfx::kWidth, out, palette(background));
+}
+
+bool draw(SDL_Renderer* renderer, SDL_Texture* texture, const gfx::Page& page, int background) {
+  float scale_x, scale_y;
+  SDL_RenderGetScale(renderer, &scale_x, &scale_y);
+  const bool one_to_one = scale_x == 1.0f && scale_y == 1.0f;
+  if (!fill(texture, page, background, one_to_one)) return false;
+  int w, h;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != kWidth || h != kHeight)) {
+    clear_outside(renderer, covered(renderer, scale_x), w, h);
+  }
+  const SDL_Rect page_rows{0, 0, kWidth, gfx::kHeight};
+  SDL_RenderCopy(renderer, texture, one_to_one ? nullptr : &page_rows, nullptr);
+  return true;
+}
+
+}  // namespace picture

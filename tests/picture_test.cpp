@@ -1,0 +1,165 @@
+// The window's picture against SDL's own stretch of the page, the way the
+// window drew it before: the page's RGB in a 640x350 texture, the whole
+// output cleared black, the texture stretched over the renderer's 640x480
+// logical size. Both draw with software renderers onto memory surfaces in
+// the window's pixel format, at the window's own size and at sizes that
+// letterbox, scale, or both; the output must be the same pixel for pixel,
+// bars included, frame after frame.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "line/datilinea.h"
+#include "platform/console_capture.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
+#include "plots/animazione.h"
+#include "plots/plots.h"
+
+namespace {
+
+struct Size {
+  int w, h;
+};
+
+// The window's own size; wider, taller, both, at scale 1; scaled with and
+// without bars, including sizes where SDL's copy falls a pixel short of its
+// 4:3 area.
+constexpr Size kSizes[] = {{640, 480},  {800, 480},  {640, 600},  {641, 481},  {808, 601},
+                           {1024, 768}, {1920, 1080}, {1000, 1000}, {700, 481}, {1280, 1024},
+                           {899, 601},  {2000, 1300}};
+
+using Pixels = std::vector<std::uint32_t>;
+
+struct Target {
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  SDL_Texture* texture;
+  Target(Size size, int texture_h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGB888)),
+        renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr),
+        texture(renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                             640, texture_h)
+                         : nullptr) {
+    if (!texture) return;
+    SDL_RenderSetLogicalSize(renderer, 640, 480);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  }
+  ~Target() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  Pixels pixels() const {
+    Pixels out;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                               y * surface->pitch);
+      out.insert(out.end(), row, row + surface->w);
+    }
+    return out;
+  }
+};
+
+// The presentation as it was: the page's RGB, pixel by pixel from the
+// palette, stretched by SDL over a cleared output.
+Pixels stretched(const gfx::Page& page, int background, Size size) {
+  Target t(size, gfx::kHeight);
+  if (!t.texture) return {};
+  std::vector<std::uint32_t> rgb(page.size());
+  for (std::size_t k = 0; k < page.size(); ++k) rgb[k] = gfx::rgb(page[k], background);
+  SDL_UpdateTexture(t.texture, nullptr, rgb.data(), gfx::kWidth * 4);
+  SDL_SetRenderDrawColor(t.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(t.renderer);
+  SDL_RenderCopy(t.renderer, t.texture, nullptr, nullptr);
+  SDL_RenderPresent(t.renderer);
+  return t.pixels();
+}
+
+// The window's picture, drawn twice on a 640x480 texture: first a page of
+// another colour, then, over an output filled with a colour no page has,
+// the page itself. Every pixel must be drawn again, the bars cleared.
+Pixels drawn(const gfx::Page& page, int background, Size size) {
+  Target t(size, picture::kHeight);
+  if (!t.texture) return {};
+  gfx::Page other;
+  other.fill(9);
+  EXPECT_TRUE(picture::draw(t.renderer, t.texture, other, 4));
+  SDL_RenderPresent(t.renderer);
+  SDL_FillRect(t.surface, nullptr, 0x123456);
+  EXPECT_TRUE(picture::draw(t.renderer, t.texture, page, background));
+  SDL_RenderPresent(t.renderer);
+  return t.pixels();
+}
+
+// The first pixel that differs, as "x,y: have, want", or "" when none does.
+std::string first_difference(const Pixels& have, const Pixels& want, Size size) {
+  if (have.size() != want.size()) return "sizes differ";
+  for (std::size_t k = 0; k < have.size(); ++k) {
+    if (have[k] == want[k]) continue;
+    char text[96];
+    std::snprintf(text, sizeof text, "%d,%d: %06X, %06X", int(k % size.w), int(k / size.w), have[k], want[k]);
+    return text;
+  }
+  return "";
+}
+
+void expect_same_picture(const gfx::Page& page, int background, Size size, const std::string& what) {
+  const Pixels want = stretched(page, background, size);
+  ASSERT_FALSE(want.empty()) << SDL_GetError();
+  EXPECT_EQ(first_difference(drawn(page, background, size), want, size), "")
+      << what << " at " << size.w << "x" << size.h;
+}
+
+gfx::Page random_page(unsigned seed) {
+  std::mt19937 random(seed);
+  gfx::Page page;
+  for (auto& index : page) index = static_cast<std::uint8_t>(random() % 16);
+  return page;
+}
+
+TEST(Picture, RowsAreSdlsNearestRows) {
+  // Worked out from SDL's fixed-point step: 350 * 65536 / 480 = 47786.
+  EXPECT_EQ(picture::page_row(0), 0);
+  EXPECT_EQ(picture::page_row(1), 1);
+  EXPECT_EQ(picture::page_row(2), 1);
+  EXPECT_EQ(picture::page_row(479), 349);
+  int repeated = 0;
+  for (int r = 1; r < picture::kHeight; ++r) {
+    const int step = picture::page_row(r) - picture::page_row(r - 1);
+    EXPECT_TRUE(step == 0 || step == 1) << r;
+    repeated += step == 0;
+  }
+  EXPECT_EQ(repeated, 480 - 350);
+}
+
+TEST(Picture, ConvertedRowsFollowThePalette) {
+  const gfx::Page page = random_page(7);
+  for (const int background : {0, 1, 11, 15}) {
+    for (const int y : {0, 1, 174, 349}) {
+      std::uint32_t row[gfx::kWidth];
+      picture::convert_row(page, y, background, row);
+      for (int x = 0; x < gfx::kWidth; ++x) {
+        ASSERT_EQ(row[x], gfx::rgb(page[y * gfx::kWidth + x], background)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(Picture, RandomPagesAtEverySize) {
+  for (const Size size : kSizes) {
+    for (const int background : {0, 1, 11}) {
+      expect_same_picture(random_page(size.w * 31 + size.h + background), background, size, "random page");
+    }
+  }
+}
+
+}  // namespace
