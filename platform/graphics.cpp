@@ -8,6 +8,7 @@
 namespace {
 
 bool not_opened = false;  // the last initgraph could not open the window
+bool total_wave = false;  // the animation draws the total wave too
 
 // Every operation but initgraph starts here: after a failed opening the
 // program cannot draw, and says so the way the graphics library did.
@@ -79,3 +80,7 @@ void showframe(int per_second) {
   ready();
   window::frame(per_second);
 }
+
+bool totalwave() { return total_wave; }
+
+void settotalwave(bool shown) { total_wave = shown; }

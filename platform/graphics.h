@@ -34,6 +34,12 @@ void setvisualpage(int page);
 // cleared in its own colours.
 void restorecrtmode();
 
+// Whether the animation also draws the total wave, the sum of its direct and
+// reflected waves: false when the program starts; the window's T key turns
+// it over, for the rest of the run.
+bool totalwave();
+void settotalwave(bool shown);
+
 // Shows the visible page as one finished frame and holds it until
 // 1/per_second after the previous such frame, handling the window meanwhile
 // without using the processor. Once frames are paced the window shows only

@@ -11,11 +11,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
@@ -227,14 +229,18 @@ void on_key(const SDL_KeyboardEvent& key) {
     if (!key.repeat) screenshot();
   } else if (key.keysym.sym == SDLK_PAUSE) {
     if (!key.repeat && !release_pause()) s.pause_asked = true;
+  } else if (key.keysym.sym == SDLK_t) {
+    if (!key.repeat) settotalwave(!totalwave());
   } else if (const int code = key_code(key.keysym.sym); code >= 0) {
     if (!release_pause()) keyboard::push(code);
   }
 }
 
 // Characters as typed; each character beyond ASCII is one key the program
-// cannot read, as on the terminal.
+// cannot read, as on the terminal. T, either case, is the window's own key,
+// whose press on_key has taken.
 void on_text(const char* utf8) {
+  if (std::strcmp(utf8, "t") == 0 || std::strcmp(utf8, "T") == 0) return;
   if (release_pause()) return;
   for (const char* p = utf8; *p; ++p) {
     const auto byte = static_cast<unsigned char>(*p);

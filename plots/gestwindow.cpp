@@ -67,6 +67,24 @@ void didascalie1() {
   scritta(0, 50, "  Premere INVIO per continuare, e per uscire");
 }
 
+// The total wave's line, under the two of each half: 10 rows below the
+// second, since 16 would run into the key prompt at row 50.
+void didascaliatotale() {
+  scritta(0, 40, "  totale: bianco");
+  scritta(0, altezza() / 2 + 40, "  totale: bianco");
+}
+
+bool totalescritto = false;  // the page may hold the total wave's line
+
+// The total wave's line in yellow while the total is shown; once hidden,
+// the line is wiped, before the grid and captions restore what it covered.
+void didascaliatotale(bool mostrata) {
+  if (!mostrata && !totalescritto) return;
+  setcolor(mostrata ? kGiallo : 0);
+  didascaliatotale();
+  totalescritto = mostrata;
+}
+
 void didascalie2() {
   const double W = larghezza(), H = altezza();
   scritta(0, H - 10, "O");
@@ -82,8 +100,11 @@ void didascalie2() {
 
 // Drawn into the viewport the animation has set, over the previous frame.
 void gestwindow1() {
+  const bool totale = totalwave();
+  if (!totale) didascaliatotale(false);
   griglia(true);
   didascalie1();  // in the yellow the grid's last line left
+  if (totale) didascaliatotale(true);
   setbkcolor(0);
   setcolor(kGiallo);
 }

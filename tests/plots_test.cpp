@@ -11,7 +11,9 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "line/datilinea.h"
@@ -25,7 +27,7 @@
 namespace {
 
 constexpr int kLeft = 64, kTop = 70;  // the viewport's corner on the screen
-constexpr int kRosso = 12, kVerde = 10, kGiallo = 14, kCiano = 11;
+constexpr int kRosso = 12, kVerde = 10, kGiallo = 14, kCiano = 11, kBianco = 15;
 
 // Grid positions, relative to the viewport.
 constexpr int kColonne[21] = {0,   25,  51,  76,  102, 128, 153, 179, 204, 230, 256,
@@ -119,9 +121,13 @@ class Plots : public ::testing::Test {
     datilinea = DatiLinea{};
     datilinea.ampx = 640;
     datilinea.ampy = 350;
+    settotalwave(false);
     initgraph(9, 1, " ");
   }
-  void TearDown() override { console::capture(nullptr); }
+  void TearDown() override {
+    settotalwave(false);
+    console::capture(nullptr);
+  }
 
   // A line of Ro = 100 ohm with 1000 m wavelengths, the load Zc seeing
   // Vc = 100 V, and the report's quantities worked out by hand: Ic = Vc / Zc,
@@ -423,6 +429,290 @@ TEST_F(Plots, DegenerateLinesRunToTheKey) {
     EXPECT_EQ(keyboard::waiting(), 1u);
     if (c.niente) {
       EXPECT_EQ(conta(1, kRosso) + conta(1, kVerde), 0);
+    }
+  }
+}
+
+// ---- The precomputed frames against the formulas as written ----
+
+// The drawing fields a step leaves.
+struct Campi {
+  int x, y1, y2, i, j;
+  float xavanti;
+  bool operator==(const Campi&) const = default;
+};
+
+Campi campi() {
+  const DatiLinea& d = datilinea;
+  return {d.x, d.y1, d.y2, d.i, d.j, d.xavanti};
+}
+
+std::ostream& operator<<(std::ostream& o, const Campi& c) {
+  return o << "x " << c.x << " y1 " << c.y1 << " y2 " << c.y2 << " i " << c.i << " j " << c.j
+           << " xavanti " << c.xavanti;
+}
+
+// The animation evaluated point by point as its formulas read, in double
+// from the stored floats, left to right, each value stored as float: at x
+// metres from the generator, with k = 6.28 / lambda and l = num_onde lambda,
+//   direct     Vdg e^(-alfa x) sin((l - x) k + shift + phase), Idg alike,
+//   reflected  Vrg e^(alfa x) sin((x - l) k + shift + phase), Irg alike,
+//   total      direct + reflected,
+// in column trunc(W x / l), row zero - trunc(value A / full scale), the
+// points stepping by l / num_punti from 0, plotted on a page of its own
+// clipped to the viewport (64, 70)-(576, 315).
+class Modello {
+ public:
+  explicit Modello(const gfx::Page& dopogriglia) : pagina(dopogriglia), campi(::campi()) {}
+
+  void dirette(int colore) { traccia(&Modello::diretto, colore, true, n()); }
+  void riflesse(int colore, int quante) { traccia(&Modello::riflesso, colore, false, quante); }
+  void totali(int colore) {
+    float x = 0;
+    for (int p = 0; p < n(); ++p) {
+      const Punto d = diretto(x), r = riflesso(x);
+      plotta(d.colonna, riga(zeroV, float(double(d.V) + r.V), datilinea.Vdg), colore);
+      plotta(d.colonna, riga(zeroI, float(double(d.I) + r.I), datilinea.Idg), colore);
+      x = avanti(x);
+    }
+  }
+
+  gfx::Page pagina;
+  Campi campi;
+
+ private:
+  struct Punto {
+    int colonna;
+    float V, I;
+  };
+
+  static int n() { return std::max<int>(1, datilinea.num_punti); }
+  static float avanti(float x) { return float(x + l() / datilinea.num_punti); }
+  static double l() { return double(datilinea.num_onde) * datilinea.lambda; }
+  static double fase(float gradi) { return gradi * 3.14 / 180; }
+  static int colonna(float x) { return int(datilinea.ampx * 0.8 * x / l()); }
+  static int riga(int zero, float valore, float scala) {
+    return zero - int(valore * (datilinea.ampy * 0.7 / 4) / scala);
+  }
+
+  static Punto diretto(float x) {
+    const DatiLinea& d = datilinea;
+    const double e = std::exp(-double(d.alfa) * x), k = 6.28 / d.lambda;
+    return {colonna(x), float(d.Vdg * e * std::sin((l() - x) * k + d.shift + fase(d.argVdc))),
+            float(d.Idg * e * std::sin((l() - x) * k + d.shift + fase(d.argIdc)))};
+  }
+
+  static Punto riflesso(float x) {
+    const DatiLinea& d = datilinea;
+    const double e = std::exp(double(d.alfa) * x), k = 6.28 / d.lambda;
+    return {colonna(x), float(d.Vrg * e * std::sin((x - l()) * k + d.shift + fase(d.argVrc))),
+            float(d.Irg * e * std::sin((x - l()) * k + d.shift + fase(d.argIrc)))};
+  }
+
+  void plotta(int x, int y, int colore) {
+    if (kLeft + x >= kLeft && kLeft + x <= 576 && kTop + y >= kTop && kTop + y <= 315) {
+      pagina[(kTop + y) * gfx::kWidth + kLeft + x] = static_cast<std::uint8_t>(colore);
+    }
+  }
+
+  // `quante` pairs of the direct or the reflected wave, and the fields the
+  // loop leaves: its counter, the last column and row, the next distance.
+  void traccia(Punto (*onda)(float), int colore, bool diretta, int quante) {
+    float x = 0;
+    for (int p = 0; p < quante; ++p) {
+      const Punto v = onda(x);
+      plotta(v.colonna, riga(zeroV, v.V, datilinea.Vdg), colore);
+      const int rigacorrente = riga(zeroI, v.I, datilinea.Idg);
+      plotta(v.colonna, rigacorrente, colore);
+      x = avanti(x);
+      campi.x = v.colonna;
+      (diretta ? campi.y1 : campi.y2) = rigacorrente;
+    }
+    if (diretta) campi.i = quante;
+    else campi.j = datilinea.num_punti - quante;
+    campi.xavanti = x;
+  }
+
+  static constexpr int zeroV = 61, zeroI = 183;
+};
+
+// Frame after frame of six lines (lossless and lossy, short and long, loads
+// in every quadrant, the shift from 0 and from far away), with and without
+// the total: after every drawing and erasing step the page and the fields
+// are those of the formulas as written, and a key waiting stops the
+// reflected erasing after its first pair, as before.
+TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
+  struct Caso {
+    std::complex<double> Zc;
+    float num_onde;
+    double nepers;
+    float shift;
+    bool totale;
+  };
+  const Caso casi[] = {
+      {300, 1, 0, 0, false},         {{50, 30}, 2.125f, 0, 0, true},
+      {{1e-10, 100}, 0.3f, 0, 12345.678f, true}, {{30, -80}, 9.7f, 1.0, 3, false},
+      {{20, -5}, 2, 3.0, 1000.5f, true},       {100, 4, 0.5, 0, false},
+  };
+  constexpr int kQuadri = 50;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.Zc.real()) + std::to_string(c.Zc.imag()) + " j, n " +
+                 std::to_string(c.num_onde));
+    SetUp();
+    linea(c.Zc, c.num_onde, c.nepers);
+    settotalwave(c.totale);
+    animazione::impostazione();
+    datilinea.shift = c.shift;
+    for (int f = 0; f < kQuadri; ++f) {
+      SCOPED_TRACE("frame " + std::to_string(f));
+      setcolor(kVerde);
+      gestwindow1();
+      Modello m(gfx::screen().page(0));
+      auto uguali = [&m](const char* passo) {
+        EXPECT_EQ(differenze(gfx::screen().page(0), m.pagina), "") << passo;
+        EXPECT_EQ(campi(), m.campi) << passo;
+      };
+      animazione::dirette(kRosso), m.dirette(kRosso);
+      uguali("direct drawn");
+      animazione::riflesse(kVerde, false), m.riflesse(kVerde, 2000);
+      uguali("reflected drawn");
+      if (c.totale) {
+        animazione::totali(kBianco), m.totali(kBianco);
+        uguali("total drawn");
+      }
+      animazione::cancelladirette(), m.dirette(0);
+      uguali("direct erased");
+      if (c.totale) {
+        animazione::cancellatotali(), m.totali(0);
+        uguali("total erased");
+      }
+      const bool tasto = f % 7 == 3;
+      if (tasto) keyboard::push('x');
+      animazione::cancellariflesse(), m.riflesse(0, tasto ? 1 : 2000);
+      uguali(tasto ? "reflected erased up to the key" : "reflected erased");
+      if (tasto) keyboard::take();
+      datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
+    }
+  }
+}
+
+// ---- The total wave ----
+
+// With the total shown, each half's caption gains "  totale: bianco" in
+// yellow, 10 rows under its second line (rows 40 and 162); hidden again, the
+// next frame is the frame that never showed it.
+TEST_F(Plots, TotalCaptionComesAndGoesWithTheTotal) {
+  setviewport(kLeft, kTop, 576, 315, 1);
+  std::vector<Didascalia> testi = kDidascalie1;
+  testi.push_back({"  totale: bianco", 0, 40});
+  testi.push_back({"  totale: bianco", 0, 162});
+  settotalwave(true);
+  gestwindow1();
+  EXPECT_EQ(differenze(gfx::screen().page(0), cornice(true, testi)->page(0)), "");
+  settotalwave(false);
+  gestwindow1();
+  EXPECT_EQ(differenze(gfx::screen().page(0), cornice(true, kDidascalie1)->page(0)), "");
+}
+
+// A whole frame with the total hidden is the same steps with none drawn;
+// shown, the total is drawn in white after the waves and erased with them:
+// the fields after the frame are those of the frame without it, and once
+// the next frame's grid is drawn (the total hidden again), so is the page.
+TEST_F(Plots, TotalIsErasedWithTheWaves) {
+  auto quadro = [](bool totale) {
+    linea({50, 30}, 2.125f, 0.4);
+    settotalwave(totale);
+    animazione::impostazione();
+    datilinea.shift = 2.5f;
+    setcolor(kVerde);
+    gestwindow1();
+    animazione::dirette(kRosso);
+    animazione::riflesse(kVerde, false);
+    if (totale) animazione::totali(kBianco);
+    const gfx::Page mostrata = gfx::screen().page(0);
+    animazione::cancelladirette();
+    animazione::cancellatotali();
+    animazione::cancellariflesse();
+    const Campi dopo = campi();
+    settotalwave(false);
+    gestwindow1();
+    return std::make_tuple(mostrata, gfx::screen().page(0), dopo);
+  };
+  const auto senza = quadro(false);
+  linea({50, 30}, 2.125f, 0.4);
+  animazione::impostazione();
+  datilinea.shift = 2.5f;
+  EXPECT_FALSE(animazione::fotogramma());
+  gestwindow1();
+  EXPECT_EQ(differenze(gfx::screen().page(0), std::get<1>(senza)), "");
+  EXPECT_EQ(campi(), std::get<2>(senza));
+  const auto con = quadro(true);
+  const gfx::Page& mostrata = std::get<0>(con);
+  EXPECT_EQ(std::count(std::get<0>(senza).begin(), std::get<0>(senza).end(), kBianco), 0);
+  EXPECT_GT(std::count(mostrata.begin(), mostrata.end(), kBianco), 1000);
+  EXPECT_EQ(differenze(std::get<1>(con), std::get<1>(senza)), "");
+  EXPECT_EQ(std::get<2>(con), std::get<2>(senza));
+}
+
+// What a voltmeter reads swings within the standing wave: over one period
+// (48 frames) the total voltage drawn at each column stays within the
+// envelope's rows there, and reaches them, within one pixel. The envelope's
+// rows come from its own drawing, with the current's curve sent off the plot
+// (Ro negative and huge) so that none of the voltage's pixels hides under it.
+// An envelope pixel is S / H volts, S the envelope's full scale; the
+// animation's is 4 Vdg / H.
+TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
+  struct Caso { const char* nome; std::complex<double> Zc; float num_onde; double nepers; };
+  const Caso casi[] = {
+      {"200 ohm", 200, 2, 0},           {"50 + j30 ohm", {50, 30}, 2.125f, 0},
+      {"0 + j100 ohm", {1e-10, 100}, 1.3f, 0}, {"30 - j80 ohm, lossy", {30, -80}, 0.7f, 0.5},
+      {"matched, lossy", 100, 3, 1.0},  {"near short", {1, 0}, 0.8f, 0.05},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    linea(c.Zc, c.num_onde, c.nepers);
+    const float Ro = datilinea.Ro;
+    datilinea.Ro = -1e30f;
+    keyboard::push('x');
+    plotnodi();
+    datilinea.Ro = Ro;
+    std::vector<int> alto(512, 1000), basso(512, -1);  // envelope rows per column
+    for (int x = 0; x < 512; ++x) {
+      for (int y = 0; y <= 245; ++y) {
+        if (pixel_at(1, x, y) != kRosso) continue;
+        alto[x] = std::min(alto[x], y);
+        basso[x] = std::max(basso[x], y);
+      }
+      ASSERT_GE(basso[x], 0) << "no envelope at column " << x;
+    }
+    const double l = c.num_onde * 1000.0;
+    const double S = datilinea.Vmax * std::exp(double(datilinea.alfa) * l);
+    const double scala = S / (4 * double(datilinea.Vdg));  // an envelope pixel in the animation's
+    settotalwave(true);
+    animazione::impostazione();
+    datilinea.shift = 0;
+    std::vector<int> massimo(512, -1);
+    for (int f = 0; f < 48; ++f) {
+      setcolor(kVerde);
+      gestwindow1();
+      animazione::dirette(kRosso);
+      animazione::riflesse(kVerde, false);
+      animazione::totali(kBianco);
+      for (const animazione::Righe& r : animazione::righetotali()) {
+        ASSERT_TRUE(r.x >= 0 && r.x < 512) << r.x;
+        const int scarto = std::abs(61 - r.tensione);
+        EXPECT_LE(scarto, (245 - alto[r.x]) * scala + 1) << "frame " << f << ", column " << r.x;
+        massimo[r.x] = std::max(massimo[r.x], scarto);
+      }
+      animazione::cancelladirette();
+      animazione::cancellatotali();
+      animazione::cancellariflesse();
+      datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
+    }
+    // 48 frames catch the crest within cos(pi / 48) of it.
+    for (int x = 0; x < 512; ++x) {
+      EXPECT_GE(massimo[x], (244 - basso[x]) * scala * std::cos(3.1416 / 48) - 1) << "column " << x;
     }
   }
 }
