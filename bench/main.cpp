@@ -19,19 +19,23 @@ struct Pair {
   const char* floor;
   double target_ratio;   // 0: none
   double target_micros;  // 0: none
+  bool cpu = false;      // processor time, where a display server works meanwhile
 };
 
 constexpr Pair kPairs[] = {
-    // Erasing replays the drawn points, so a frame computes half of what its
-    // five steps would compute as written: both counts are shown.
-    {"frame", "frame", "frame_floor", 0, 1000},
-    {"frame/as written", "frame", "frame_floor_steps", 1.5, 0},
+    // The decays are computed once a line and erasing replays the drawn
+    // points, so a frame computes the sines of its two drawing steps only:
+    // both that count and the count of its five steps as written are shown.
+    {"frame", "frame", "frame_floor", 0, 280},
+    {"frame/as written", "frame", "frame_floor_steps", 1.25, 0},
+    {"frame_total", "frame_total", "frame_floor", 0, 0},
     {"envelope", "envelope", "envelope_floor", 0, 5000},
     {"report", "report", "report_floor", 0, 0},
-    {"window_present", "window_present", "window_present_floor", 0, 0},
+    {"window_present", "window_present", "window_present_floor", 0, 200, true},
 };
 
-// The console's table, and the real time per iteration of every benchmark.
+// The console's table, and the real and processor time per iteration of every
+// benchmark.
 class FloorReporter : public benchmark::ConsoleReporter {
  public:
   FloorReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -41,8 +45,9 @@ class FloorReporter : public benchmark::ConsoleReporter {
       // With repetitions, the median (reported after the repetitions) wins.
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
-      micros_[run.run_name.str()] =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+      const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+      real_[run.run_name.str()] = run.GetAdjustedRealTime() / unit * 1e6;
+      cpu_[run.run_name.str()] = run.GetAdjustedCPUTime() / unit * 1e6;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -50,8 +55,9 @@ class FloorReporter : public benchmark::ConsoleReporter {
   void summary() const {
     std::printf("\n%-16s %12s %12s %8s   %s\n", "work", "time (us)", "floor (us)", "ratio", "target");
     for (const Pair& p : kPairs) {
-      const auto work = micros_.find(p.work), floor = micros_.find(p.floor);
-      if (work == micros_.end() || floor == micros_.end()) continue;
+      const auto& micros = p.cpu ? cpu_ : real_;
+      const auto work = micros.find(p.work), floor = micros.find(p.floor);
+      if (work == micros.end() || floor == micros.end()) continue;
       const double ratio = work->second / floor->second;
       std::printf("%-16s %12.1f %12.1f %8.2f   %s\n", p.label, work->second, floor->second, ratio,
                   verdict(p, work->second, ratio).c_str());
@@ -63,19 +69,19 @@ class FloorReporter : public benchmark::ConsoleReporter {
     std::string text;
     char part[64];
     if (p.target_ratio > 0) {
-      std::snprintf(part, sizeof part, "ratio <= %.1f %s", p.target_ratio,
+      std::snprintf(part, sizeof part, "ratio <= %.2f %s", p.target_ratio,
                     ratio <= p.target_ratio ? "met" : "MISSED");
       text += part;
     }
     if (p.target_micros > 0) {
-      std::snprintf(part, sizeof part, "%s%s < %.0f us %s", text.empty() ? "" : ", ",
-                    "time", p.target_micros, micros < p.target_micros ? "met" : "MISSED");
+      std::snprintf(part, sizeof part, "%s%s <= %.0f us %s", text.empty() ? "" : ", ",
+                    p.cpu ? "CPU" : "time", p.target_micros, micros <= p.target_micros ? "met" : "MISSED");
       text += part;
     }
     return text.empty() ? "-" : text;
   }
 
-  std::map<std::string, double> micros_;
+  std::map<std::string, double> real_, cpu_;  // per iteration, by benchmark
 };
 
 }  // namespace

@@ -2,8 +2,9 @@
 # Whole-process figures of the real program, each beside its target: start
 # to title page, CPU while waiting for a key (in a terminal, and with the
 # window open), CPU while animating in a window, resident memory with a
-# window. Then, if built, the benchmarks on the same display, so that the
-# ratios and the CPU figures come from one run.
+# window, and how soon a key typed in the window stops the animation. Then,
+# if built, the benchmarks on the same display, so that the ratios and the
+# CPU figures come from one run.
 #
 # Usage: bench/measure.sh [BUILD_DIR]   (default: build/release)
 # Needs Xvfb, xdotool and tmux; run it by hand on an otherwise idle machine.
@@ -12,7 +13,9 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 BUILD=$(cd "${1:-$HERE/../build/release}" && pwd) || exit 1
 PROG=$BUILD/control/simlinea
 BENCH=$BUILD/bench/simlinea_bench
+WATCH=$BUILD/tests/simlinea_xwatch
 [ -x "$PROG" ] || { echo "no program at $PROG: build it first" >&2; exit 1; }
+[ -x "$WATCH" ] || { echo "no $WATCH: build the tests first" >&2; exit 1; }
 for tool in Xvfb xdotool tmux; do
   command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }
 done
@@ -74,6 +77,9 @@ figure() {
   printf '%-44s %10s %-3s  target < %s %-3s  %-6s %s\n' "$1" "$2" "$3" "$4" "$3" "$verdict" "${5:-}"
 }
 
+# Lines of numbers on standard input: their median and their least.
+median_and_best() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1] }'; }
+
 # ---- The figures ----
 
 # Exec to the title page's last line on a pipe, with input at its end so
@@ -90,7 +96,7 @@ start_to_title() {
     done < <("$PROG" </dev/null 2>/dev/null)
     wait
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1] }'
+  printf '%s\n' "${times[@]}" | median_and_best
 }
 
 # The program at its title page in a real terminal (tmux), for 5 s.
@@ -112,6 +118,28 @@ terminal_wait() {
 # keys TEXT: typed into the program's standard input (printf format).
 keys() { printf "$1" >&7; }
 
+# The program's window once it shows (10 s at most), or nothing.
+window() { timeout 10 xdotool search --sync --onlyvisible --pid "$PROG_PID" --name '^simlinea$' 2>/dev/null | head -1; }
+
+# Milliseconds from a key typed in window $1 (by xdotool), as it reaches
+# the window, to the envelope on screen: the pixel of page (77, 131), window
+# row 180 at 640x480, on the voltage zero line between two grid columns, is
+# yellow, a wave or black while animating and only turns light cyan with the
+# envelope's grid.
+key_to_envelope() {
+  local watch
+  xdotool windowfocus --sync "$1"
+  "$WATCH" "$1" 77 180 55FFFF 5 >"$WORK/watch" &
+  watch=$!
+  for _ in $(seq 200); do
+    grep -q ready "$WORK/watch" && break
+    sleep 0.01
+  done
+  xdotool key --delay 0 x
+  wait "$watch" || { echo "the envelope did not appear" >&2; return 1; }
+  tail -1 "$WORK/watch"
+}
+
 main() {
   start_xvfb
   echo "display $DISPLAY, $(nproc) cores, program $PROG"
@@ -128,22 +156,33 @@ main() {
   PROG_PID=$!
   exec 7>"$WORK/keys"
   keys "$LINE"  # the report; then the animation runs until a key comes
-  if ! timeout 10 xdotool search --sync --onlyvisible --pid "$PROG_PID" --name '^simlinea$' >/dev/null 2>&1; then
-    echo "the window did not appear" >&2
-    return 1
-  fi
+  local W
+  W=$(window)
+  [ -n "$W" ] || { echo "the window did not appear" >&2; return 1; }
   sleep 1
   read -r anim_stat anim_sched < <(cpu "$PROG_PID" 5)
   figure "CPU animating in a window at 25 fps, 5 s" "$anim_stat" % 5 "(scheduler: $anim_sched %)"
   local rss hwm threads
   rss=$(status_kb "$PROG_PID" VmRSS); threads=$(status_kb "$PROG_PID" Threads)
-  keys 'x'  # stops the animation; the envelope takes it, then the decision waits
+  # The window's key stops the animation; the envelope takes it, then the
+  # decision waits.
+  key_to_envelope "$W" >"$WORK/latency" || return 1
   sleep 2.5
   read -r dec_stat dec_sched < <(cpu "$PROG_PID" 5)
   figure "CPU waiting for a key with the window, 5 s" "$dec_stat" % 0.5 "(scheduler: $dec_sched %)"
   hwm=$(status_kb "$PROG_PID" VmHWM)
   figure "resident memory animating (VmRSS)" "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')" MB 30 "($threads threads)"
   figure "peak resident memory (VmHWM)" "$(awk -v k="$hwm" 'BEGIN { printf "%.1f", k / 1024 }')" MB 30
+  for _ in $(seq 10); do  # ten more passes, each stopped the same way
+    keys "n$LINE"
+    W=$(window)
+    [ -n "$W" ] || { echo "the window did not come back" >&2; return 1; }
+    sleep 0.5
+    key_to_envelope "$W" >>"$WORK/latency" || return 1
+    sleep 1.5
+  done
+  read -r lat_median lat_best < <(median_and_best <"$WORK/latency")
+  figure "key in the window to the envelope (median of 11)" "$lat_median" ms 5 "(best $lat_best ms)"
   keys 'e'
   exec 7>&-
   wait "$PROG_PID"

@@ -8,6 +8,7 @@
 
 #include "bench/bench.h"
 #include "line/datilinea.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "plots/animazione.h"
 #include "plots/plots.h"
@@ -17,48 +18,55 @@ namespace {
 constexpr int kTracePoints = 2000;     // points of each animated trace pair
 constexpr int kEnvelopePoints = 20000;
 
-// One animation frame: grid, direct and reflected waves drawn, shown, and
-// erased. No key is waiting, so the erasing runs to the end.
-void frame(benchmark::State& state) {
+// Animation frames: grid, direct and reflected waves drawn (and the total,
+// with `total`), shown, and erased. No key is waiting, so the erasing runs to
+// the end.
+void frames(benchmark::State& state, bool total) {
   bench::example_report();
   keyboard::reset();
+  settotalwave(total);
   animazione::impostazione();
   datilinea.shift = 0;
   for (auto _ : state) {
     animazione::fotogramma();
     datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
   }
+  settotalwave(false);
 }
 
-// Per point pair of a trace: one exp (the voltage and the current share the
-// decay) and two sines. A frame computes the direct and the reflected
-// trace once; erasing replays the points drawn.
-double trace_floor(double growth, double shift, float phase1, float phase2) {
+void frame(benchmark::State& state) { frames(state, false); }
+void frame_total(benchmark::State& state) { frames(state, true); }
+
+// Per point pair of a trace: two sines, and with `decays` the exp the
+// voltage and the current share.
+double trace_floor(double growth, double shift, float phase1, float phase2, bool decays) {
   const double step = double(datilinea.num_onde) * datilinea.lambda / kTracePoints;
   const double k = 6.28 / datilinea.lambda;
   double sum = 0;
   for (int n = 0; n < kTracePoints; ++n) {
     const double x = n * step;
-    const double e = std::exp(growth * x);
+    const double e = decays ? std::exp(growth * x) : growth * x;
     sum += e * std::sin(k * x - shift + phase1 * 3.14 / 180) +
            e * std::sin(k * x - shift + phase2 * 3.14 / 180);
   }
   return sum;
 }
 
-// `passes`: 1 counts what the frame computes (its two drawing steps);
-// 2 counts what its five steps compute when each pass over the line is
-// evaluated as written, the two erasing steps included.
+// `passes`: 1 counts what the frame computes, its two drawing steps without
+// the decays, which are computed once a line (erasing replays the points
+// drawn); 2 counts what its five steps compute when each pass over the line
+// is evaluated as written, the decays and the two erasing steps included.
 void frame_floor_passes(benchmark::State& state, int passes) {
   bench::example_report();
   const double a = datilinea.alfa;
+  const bool decays = passes > 1;
   double shift = 0;
   for (auto _ : state) {
     const DatiLinea& d = datilinea;
     double sum = 0;
     for (int pass = 0; pass < passes; ++pass) {
-      sum += trace_floor(-a, shift, d.argVdc, d.argIdc) +
-             trace_floor(a, -shift, d.argVrc, d.argIrc + 180);
+      sum += trace_floor(-a, shift, d.argVdc, d.argIdc, decays) +
+             trace_floor(a, -shift, d.argVrc, d.argIrc + 180, decays);
     }
     benchmark::DoNotOptimize(sum);
     shift += 0.13083333333333333;
@@ -101,6 +109,7 @@ void envelope_floor(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frame_total)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_floor_steps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(envelope)->Unit(benchmark::kMicrosecond);

@@ -1,16 +1,16 @@
 // The window's presentation of one page: one pixel changed, then the page
 // shown without waiting (a frame at 0 frames a second): the 640x350 colour
-// indices turned into RGB, the texture updated, stretched to the 4:3 area
-// and presented. Under a real display (DISPLAY set) it includes sending the
-// picture to the X server; otherwise SDL's dummy driver presents nowhere.
-// Its floor: turning the page's indices into RGB, the least any
-// presentation must do.
+// indices turned into the RGB of the 640x480 picture in the texture, copied
+// 1:1 and presented, to the X server when DISPLAY is set. On SDL's dummy
+// driver, which nobody sees, frames are not presented at all. Its floor:
+// copying the 640x480 picture once, the least any presentation must move.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "bench/bench.h"
 #include "platform/graphics.h"
@@ -36,13 +36,11 @@ void window_present(benchmark::State& state) {
 }
 
 void window_present_floor(benchmark::State& state) {
-  const gfx::Page& page = gfx::screen().page(0);
-  std::array<std::uint32_t, 16> colours;
-  for (int c = 0; c < 16; ++c) colours[c] = gfx::rgb(c, 0);
-  static std::array<std::uint32_t, gfx::kWidth * gfx::kHeight> pixels;
+  static std::array<std::uint32_t, 640 * 480> picture, copy;
+  picture.fill(0x55FFFF);
   for (auto _ : state) {
-    for (std::size_t k = 0; k < page.size(); ++k) pixels[k] = colours[page[k] & 15];
-    benchmark::DoNotOptimize(pixels.data());
+    std::memcpy(copy.data(), picture.data(), sizeof copy);
+    benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
   }
 }

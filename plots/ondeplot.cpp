@@ -161,13 +161,14 @@ const std::vector<Punto>& punti(const Traccia& t) {
 // in `campo` (y1 for the direct waves, y2 for the reflected) as it is
 // plotted.
 Coppia coppia(const Traccia& t, const Punto& p, animazione::Istante v, std::int16_t& campo, int colore) {
-  datilinea.x = p.x;
-  campo = riga(t, t.zeroV, v.tensione, datilinea.Vdg);
-  putpixel(datilinea.x, campo, colore);
-  const std::int16_t rigatensione = campo;
-  campo = riga(t, t.zeroI, v.corrente, datilinea.Idg);
-  putpixel(datilinea.x, campo, colore);
-  return {datilinea.x, rigatensione, campo, p.dopo};
+  const Coppia c{p.x, riga(t, t.zeroV, v.tensione, datilinea.Vdg), riga(t, t.zeroI, v.corrente, datilinea.Idg),
+                 p.dopo};
+  datilinea.x = c.x;
+  campo = c.tensione;
+  putpixel(c.x, c.tensione, colore);
+  campo = c.corrente;
+  putpixel(c.x, c.corrente, colore);
+  return c;
 }
 
 // A recorded pair plotted again in the background colour, its row field

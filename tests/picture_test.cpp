@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "line/datilinea.h"
+#include "line/report.h"
 #include "platform/console_capture.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -160,6 +161,50 @@ TEST(Picture, RandomPagesAtEverySize) {
       expect_same_picture(random_page(size.w * 31 + size.h + background), background, size, "random page");
     }
   }
+}
+
+// The example line at 50 kHz, where the waves run the whole line, through
+// the four report pages; its frames as the window shows them, every frame of
+// one period (the total shown every other frame) at the window's own size
+// and every eighth one at two more sizes; then the envelope.
+TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
+  std::string report;
+  console::capture(&report);
+  console::reset();
+  keyboard::reset();
+  for (const char* k = "10\n40\n1\n0.4\n50000\n2\n\n50\n30\n100\n\n\n\n\n\n\n"; *k; ++k) {
+    keyboard::push(static_cast<unsigned char>(*k));
+  }
+  keyboard::close_input();  // a page asking for more ends the run, rather than waiting
+  costantilinea();
+  caricolinea();
+  ondecarico();
+  potenzelinea();
+  animazione::impostazione();
+  datilinea.shift = 0;
+  for (int f = 0; f < 48; ++f) {
+    settotalwave(f % 2 == 1);
+    setcolor(10);
+    gestwindow1();
+    animazione::dirette(12);
+    animazione::riflesse(10, false);
+    if (totalwave()) animazione::totali(15);
+    const gfx::Page& page = gfx::screen().page(0);
+    expect_same_picture(page, 0, {640, 480}, "frame " + std::to_string(f));
+    if (f % 8 == 0) {
+      expect_same_picture(page, 0, {1024, 768}, "frame " + std::to_string(f));
+      expect_same_picture(page, 0, {900, 500}, "frame " + std::to_string(f));
+    }
+    animazione::cancelladirette();
+    animazione::cancellatotali();
+    animazione::cancellariflesse();
+    datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
+  }
+  settotalwave(false);
+  keyboard::push('x');
+  plotnodi();
+  for (const Size size : kSizes) expect_same_picture(gfx::screen().page(1), 0, size, "envelope");
+  console::capture(nullptr);
 }
 
 }  // namespace

@@ -6,16 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/xdisplay.h"
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s WINDOW-ID\n", argv[0]);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-    return 1;
-  }
+  Display* display = open_display(argv[0]);
   const Window window = std::strtoul(argv[1], nullptr, 0);
   XEvent e{};
   e.xclient.type = ClientMessage;

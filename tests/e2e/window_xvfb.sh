@@ -1,7 +1,8 @@
 # The graphics window on a private X server: the picture an F12 screenshot
 # saves is the page in memory, pixel for pixel; keys typed in the window
 # reach getch with their codes; Pause freezes the animation until a key,
-# which it swallows; the real program's window hides between
+# which it swallows; T shows and hides the total wave in white without
+# stopping the animation; the real program's window hides between
 # passes and comes back the same window; the close button, or the window's
 # destruction, ends the program with status 0; a thousand openings use no
 # more memory than ten.
@@ -37,8 +38,9 @@ if [ -n "$shot" ]; then
 fi
 
 # --- Keys typed in the window: characters as typed, Enter 13, keys that
-# send two codes give one 0; Pause and F12 are no keys for the program.
-press "$W" e E Return KP_Enter BackSpace Tab Escape Up F1 Home Pause eacute space q
+# send two codes give one 0; Pause, F12 and T (t, T) are no keys for the
+# program.
+press "$W" e E Return KP_Enter BackSpace Tab Escape Up F1 Home Pause t T eacute space q
 finished "$bg_pid"
 expect_status picture 0
 printf 'ready\n101\n69\n13\n13\n8\n9\n27\n0\n0\n0\n0\n32\n113\n' >"$WORK/keys.want"
@@ -57,6 +59,30 @@ pid=$bg_pid
 printf "x${TO_THE_PLOTS}" >&5
 W=$(window_of "$pid")
 [ -n "$W" ] || fail "program: no window"
+# whites: F12 in the window; the count of white pixels in the new
+# screenshot (the animation draws nothing white but the total wave).
+whites() {
+  rm -f "$WORK"/simlinea-*.png
+  press "$W" F12
+  local shot=""
+  for _ in $(seq 50); do
+    shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1)
+    [ -n "$shot" ] && break
+    sleep 0.1
+  done
+  [ -n "$shot" ] && /usr/bin/convert "$shot" txt:- | grep -ci '#FFFFFF'
+}
+sleep 0.3
+[ "$(whites)" = 0 ] || fail "program: white pixels before T"
+press "$W" T
+sleep 0.3
+[ "$(whites)" -gt 500 ] || fail "program: no total wave after T"
+press "$W" t
+sleep 0.3
+[ "$(whites)" = 0 ] || fail "program: white pixels after T again"
+a=$(screen_sum)
+sleep 0.3
+[ "$(screen_sum)" != "$a" ] || fail "program: T stopped the animation"
 press "$W" Pause  # freezes the animation
 sleep 0.3
 frozen=$(screen_sum)
