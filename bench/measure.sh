@@ -161,7 +161,7 @@ main() {
   [ -n "$W" ] || { echo "the window did not appear" >&2; return 1; }
   sleep 1
   read -r anim_stat anim_sched < <(cpu "$PROG_PID" 5)
-  figure "CPU animating in a window at 25 fps, 5 s" "$anim_stat" % 5 "(scheduler: $anim_sched %)"
+  figure "CPU animating in a window at 25 fps, 5 s" "$anim_stat" % 2.2 "(scheduler: $anim_sched %)"
   local rss hwm threads
   rss=$(status_kb "$PROG_PID" VmRSS); threads=$(status_kb "$PROG_PID" Threads)
   # The window's key stops the animation; the envelope takes it, then the
