@@ -1,8 +1,8 @@
 # A whole session as a student has it: the report typed in a real terminal,
 # the window appearing with the animation, a key typed in the window
-# stopping it, the envelope's F12 screenshot equal to the page the program
-# computes in memory, then the window's close button ending the program with
-# status 0 and the terminal as it was.
+# stopping it, the envelope drawn over about a second, its F12 screenshot
+# equal to the page the program computes in memory, then the window's close
+# button ending the program with status 0 and the terminal as it was.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/xvfb.sh"
 source "$(dirname "$0")/lib/tmux.sh"
@@ -36,7 +36,12 @@ shoot() {
   done
   [ -n "$shot" ] && diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/envelope.ppm" null: 2>&1)
 }
-# The drawing takes about a second: shoot until it is complete.
+# The drawing takes about a second, its frames held although the key that
+# stopped the animation waits meanwhile: a moment after the key it is not
+# complete yet; then shoot until it is.
+sleep 0.2
+shoot
+[ "$diff" != 0 ] || fail "the envelope was complete at once: its frames were not held"
 for _ in $(seq 10); do
   sleep 0.5
   shoot
