@@ -24,13 +24,14 @@ int page_row(int r);
 void convert_row(const gfx::Page& page, int y, int background, std::uint32_t* out);
 
 // Draws `page` on `renderer` (software, its logical size 640x480, whatever
-// the output's size): in the 4:3 area, letterboxed in black, nothing else
-// touched. When the output is 640x480 pixels, or the area is, the texture
-// holds the 480 rows of the picture and is copied 1:1; otherwise it holds
-// the page's 350 rows in its top part and SDL stretches them, as a 640x350
-// texture would be. Only the letterbox bars are cleared, never the area.
-// Returns false when the texture could not be written (it then shows
-// nothing new). Nothing is presented.
+// the output's size): in the 4:3 area, letterboxed in black. When the area
+// is 640x480 pixels (the window's own size, or a larger window at scale 1),
+// the texture holds the 480 rows of the picture and is copied 1:1;
+// otherwise it holds the page's 350 rows in its top part and SDL stretches
+// them, exactly as it stretched a 640x350 texture. Only the letterbox bars
+// are cleared, when there are any, never the area. Returns false when the
+// texture could not be written (it then shows nothing new). Nothing is
+// presented: whatever is drawn over the picture goes after this call.
 bool draw(SDL_Renderer* renderer, SDL_Texture* texture, const gfx::Page& page, int background);
 
 }  // namespace picture
