@@ -1,5 +1,6 @@
 # The graphics window on a private X server: the picture an F12 screenshot
-# saves is the page in memory, pixel for pixel; keys typed in the window
+# saves is the page in memory, pixel for pixel, and the window shows its
+# rows repeated to 480 by the nearest row; keys typed in the window
 # reach getch with their codes; Pause freezes the animation until a key,
 # which it swallows; T shows and hides the total wave in white without
 # stopping the animation; the real program's window hides between
@@ -36,6 +37,13 @@ if [ -n "$shot" ]; then
   have="$(for c in $(seq 0 15); do pixel "$shot" $((100 + 10 * c)) 300; done | xargs)"
   [ "$have" = "$want" ] || fail "palette: $have, expected $want"
 fi
+
+# --- What the window itself shows, 640x480: each row of the page's picture
+# repeated by the nearest row, as ImageMagick's sampling picks it.
+xwd -id "$W" -silent | /usr/bin/convert xwd:- "$WORK/window.png"
+/usr/bin/convert "$WORK/page.ppm" -sample '640x480!' "$WORK/page480.png"
+diff=$(/usr/bin/compare -metric AE "$WORK/window.png" "$WORK/page480.png" null: 2>&1)
+[ "$diff" = 0 ] || fail "window: $diff pixels differ from the page's rows repeated to 480"
 
 # --- Keys typed in the window: characters as typed, Enter 13, keys that
 # send two codes give one 0; Pause, F12 and T (t, T) are no keys for the
