@@ -3,14 +3,16 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "platform/console_capture.h"
 #include "platform/keyboard.h"
+#include "platform/messages.h"
 #include "platform/numberscan.h"
 #include "platform/terminal.h"
-#include "platform/window.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -146,6 +148,16 @@ bool readreal(float& field, bool (*accept)(float value)) {
   }
 }
 
+void platform::message(const std::string& text) {
+  flush();
+  if (!at_line_start && terminal::output_is_tty() && isatty(STDERR_FILENO)) {
+    std::fputs("\n", stderr);
+    at_line_start = true;
+  }
+  std::fputs(text.c_str(), stderr);
+  std::fflush(stderr);
+}
+
 namespace console {
 void capture(std::string* s) { sink = s; }
 void on_exit(void (*hook)(int)) { exit_hook = hook; }
@@ -158,11 +170,10 @@ void reset() {
 
 void console_start() {
   terminal::start();
-  window::install();
 }
 
 void textmode(int) {
-  window::hide();
+  display::hide();
   foreground = 7;
   background = 0;
   if (terminal::colours()) control("\x1b[0m");
@@ -218,7 +229,7 @@ int kbhit() {
   // The terminal first: closing the window talks to the display, which may
   // be gone or fail, and must not leave the terminal in a mess.
   terminal::restore();
-  window::shutdown();
+  display::shutdown();
   if (exit_hook) exit_hook(status);
   std::exit(status);
 }

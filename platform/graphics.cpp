@@ -3,7 +3,7 @@
 
 #include "platform/console.h"
 #include "platform/screen.h"
-#include "platform/window.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ gfx::Screen& ready() {
 
 void initgraph(int, int, const char*) {
   gfx::screen().reset();
-  not_opened = !window::show();
+  not_opened = !display::show();
 }
 
 void setbkcolor(int colour) {
   ready().setbkcolor(colour);
-  window::drawn();
+  display::drawn();
 }
 
 void setcolor(int colour) { ready().setcolor(colour); }
@@ -40,45 +40,45 @@ void setviewport(int left, int top, int right, int bottom, int clip) {
 
 void cleardevice() {
   ready().cleardevice();
-  window::drawn();
+  display::drawn();
 }
 
 void line(int x1, int y1, int x2, int y2) {
   ready().line(x1, y1, x2, y2);
-  window::drawn();
+  display::drawn();
 }
 
 void putpixel(int x, int y, int colour) {
   ready().putpixel(x, y, colour);
-  window::drawn();
+  display::drawn();
 }
 
 void moveto(int x, int y) { ready().moveto(x, y); }
 
 void outtext(const char* text) {
   ready().outtext(text);
-  window::drawn();
+  display::drawn();
 }
 
 void setactivepage(int page) { ready().setactivepage(page); }
 
 void setvisualpage(int page) {
   ready().setvisualpage(page);
-  window::follow();
+  display::follow();
 }
 
 // Back to the text mode the run started in, its screen cleared: the window
 // goes, the terminal loses its colours and is blanked.
 void restorecrtmode() {
   ready();
-  window::hide();
+  display::hide();
   textmode(2);
   clrscr();
 }
 
 void showframe(int per_second) {
   ready();
-  window::frame(per_second);
+  display::frame(per_second);
 }
 
 bool totalwave() { return total_wave; }

@@ -1,14 +1,14 @@
-// The desktop window that shows the screen. Internal to platform/.
+// The desktop window that shows the screen: the window library, the only
+// code that links SDL. The core knows it only as a display (display.h).
 #pragma once
 
 namespace window {
 
-// From now on initgraph opens a real window (SDL). Without this call (tests)
-// the screen lives in memory only and initgraph always succeeds.
+// From now on the screen is shown in a desktop window: initgraph opens it.
+// Without this call the screen lives in memory only.
 void install();
 // Shows the window with the visible page, creating it the first time and
-// reusing it afterwards. True when it is showing, or when none was installed;
-// false when no window can be opened (no display).
+// reusing it afterwards. False when no window can be opened (no display).
 bool show();
 // Text mode again: the window is hidden, the terminal is the screen.
 void hide();

@@ -1,27 +1,25 @@
 // Everything SDL: the window that shows the visible page, its events, the
-// table from SDL keys to the program's key codes, and the F12 screenshot.
+// table from SDL keys to the program's key codes. The F12 picture is written
+// by screenshot.cpp, X errors are taken by x_errors.cpp.
 // All of it runs on the main thread, except wake(), which the reader of
 // standard input calls after queueing a key.
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
-#include <png.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <string>
-#include <vector>
 
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "platform/screenshot.h"
 #include "platform/window.h"
+#include "platform/x_errors.h"
 
 namespace window {
 namespace {
@@ -32,7 +30,6 @@ constexpr auto kLivePeriod = std::chrono::milliseconds(16);
 constexpr unsigned kCallsPerClockCheck = 256;
 
 struct State {
-  bool installed = false;
   bool video = false;        // SDL video is up
   bool real = false;         // a real display, whose window gives keys
   SDL_Window* window = nullptr;
@@ -63,64 +60,16 @@ State& state() {
   return s;
 }
 
-// ---- When X takes the window away ----
-// Another client can destroy the window under us (a desktop without a
-// window manager has no other way to close it), or the X server can go away. Xlib's default answer
-// to either is to end the process with status 1; here both mean the window
-// was closed. Xlib is SDL's, loaded at run time: its two handler setters are
-// looked up in the copy SDL loaded.
-
-::Window x_window = 0;         // the window's X id, 0 when not on X
-bool x_window_lost = false;    // X reported an error about that window
-bool x_connection_lost = false;
-
-int on_x_error(Display*, XErrorEvent* e) {
-  if (x_window != 0 && e->resourceid == x_window) x_window_lost = true;
-  return 0;
-}
-
-int on_x_io_error(Display*) {
-  x_connection_lost = true;
-  exitprogram(0);
-}
-
-// Our two handlers in the Xlib `flags` finds (RTLD_NOLOAD: only if loaded).
-bool set_x_handlers(int flags) {
-  void* xlib = dlopen("libX11.so.6", flags);
-  if (xlib == nullptr) return false;
-  using ErrorHandler = int (*)(Display*, XErrorEvent*);
-  using IOErrorHandler = int (*)(Display*);
-  auto set_error = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
-  auto set_io = reinterpret_cast<IOErrorHandler (*)(IOErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
-  if (set_error && set_io) {
-    set_error(&on_x_error);
-    set_io(&on_x_io_error);
-  }
-  dlclose(xlib);  // SDL holds its own reference from here on
-  return set_error && set_io;
-}
-
-// Before SDL starts: SDL keeps the handlers it finds and puts them back as it
-// quits, so errors about a window already gone, which can still arrive while
-// the program closes, do not end it with Xlib's status 1.
-void take_x_errors_early() {
-  if (SDL_getenv("DISPLAY") == nullptr) return;
-  if (void* xlib = dlopen("libX11.so.6", RTLD_NOW)) {
-    set_x_handlers(RTLD_NOW | RTLD_NOLOAD);
-    (void)xlib;  // stays loaded for SDL, which opens the same library
-  }
-}
-
-// Once the window exists: SDL replaced the handlers with its own meanwhile.
+// Errors about the window from X: it was closed under us.
 void watch_x(SDL_Window* w) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  if (set_x_handlers(RTLD_NOW | RTLD_NOLOAD)) x_window = info.info.x11.window;
+  x_errors::watch(info.info.x11.window);
 }
 
 void closed_if_lost() {
-  if (x_window_lost) exitprogram(0);
+  if (x_errors::window_lost()) exitprogram(0);
 }
 
 // ---- Picture ----
@@ -162,33 +111,7 @@ void refresh() {
 void screenshot() {
   State& s = state();
   if (!s.paced && stale()) upload();
-  char name[64];
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::strftime(name, sizeof name, "simlinea-%Y%m%d-%H%M%S.png", &local);
-  std::vector<png_byte> rgb(s.page.size() * 3);
-  for (std::size_t k = 0; k < s.page.size(); ++k) {
-    const std::uint32_t colour = gfx::rgb(s.page[k], s.up_background);
-    rgb[3 * k] = static_cast<png_byte>(colour >> 16);
-    rgb[3 * k + 1] = static_cast<png_byte>(colour >> 8);
-    rgb[3 * k + 2] = static_cast<png_byte>(colour);
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = gfx::kWidth;
-  image.height = gfx::kHeight;
-  image.format = PNG_FORMAT_RGB;
-  // Written aside and renamed: the picture appears whole or not at all.
-  const std::string part = std::string(name) + ".part";
-  if (png_image_write_to_file(&image, part.c_str(), 0, rgb.data(), gfx::kWidth * 3, nullptr) &&
-      std::rename(part.c_str(), name) == 0) {
-    std::fprintf(stderr, "Schermata salvata: %s\n", name);
-  } else {
-    std::remove(part.c_str());
-    std::fprintf(stderr, "Schermata non salvata: %s: %s\n", name, image.message);
-  }
-  png_image_free(&image);
+  platform::take_screenshot(s.page, s.up_background, "", platform::screenshot_stem());
 }
 
 // ---- Keys ----
@@ -342,7 +265,7 @@ bool start_video() {
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
     return false;
   }
-  take_x_errors_early();
+  x_errors::take_early();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -435,11 +358,13 @@ bool wait_until(Clock::time_point due) {
 
 }  // namespace
 
-void install() { state().installed = true; }
+void install() {
+  static const display::Display kWindow{&show, &hide, &shutdown, &drawn, &follow, &frame};
+  display::install(&kWindow);
+}
 
 bool show() {
   State& s = state();
-  if (!s.installed) return true;
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
   s.paced = s.paused = s.pause_asked = false;
@@ -469,7 +394,7 @@ void shutdown() {
   s.shown = false;
   // With the window or the server gone, closing would only bring more X
   // errors, and SDL puts Xlib's fatal handler back as it quits.
-  if (x_window_lost || x_connection_lost) return;
+  if (x_errors::window_lost() || x_errors::connection_lost()) return;
   destroy();
   if (s.video) SDL_Quit();
   s.video = false;

@@ -14,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "platform/window.h"
 #include "tests/visible_page.h"
 
 namespace {
@@ -73,6 +74,7 @@ long resident_kb() {
 
 int main(int argc, char** argv) {
   console_start();
+  window::install();
   if (argc == 3 && std::strcmp(argv[1], "picture") == 0) picture(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "cycles") == 0) cycles(std::atoi(argv[2]));
   std::fprintf(stderr, "usage: %s picture FILE | cycles N\n", argv[0]);

@@ -48,7 +48,10 @@ for _ in $(seq 10); do
   [ "$diff" = 0 ] && break
 done
 [ "$diff" = 0 ] || fail "envelope screenshot against the page in memory: $diff"
-wait_for 'Schermata salvata: simlinea-'   # reported on standard error, the terminal
+# Reported on standard error, the terminal: the full path on a line of its own.
+wait_for 'Schermata salvata:'
+screen | grep -qx "$WORK/simlinea-[0-9]\{8\}-[0-9]\{6\}\(-[0-9]*\)\?\.png *" \
+  || fail "the screenshot's full path is not on a line of its own"
 screen -S -200 | grep -qF 'ROS = Vmax/Vmin' || fail "the report left the terminal"
 "$HELPERS/simlinea_xclose" "$W"
 wait_exit 0

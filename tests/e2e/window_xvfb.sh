@@ -19,9 +19,11 @@ W=$(window_of "$bg_pid")
 [ -n "$W" ] || fail "picture: no window"
 [ "$(xdotool getwindowgeometry "$W" | grep -o '[0-9]*x[0-9]*$')" = 640x480 ] || fail "picture: window not 640x480"
 press "$W" F12
-wait_text "$WORK/picture.err" "Schermata salvata: simlinea-"
+wait_text "$WORK/picture.err" "Schermata salvata:"
 shot=$(cd "$WORK" && ls simlinea-*.png 2>/dev/null | head -1)
 [[ "$shot" =~ ^simlinea-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "screenshot name '$shot'"
+printf 'Schermata salvata:\n%s\n' "$WORK/$shot" | cmp -s - "$WORK/picture.err" \
+  || fail "screenshot message: $(cat "$WORK/picture.err")"
 if [ -n "$shot" ]; then
   shot=$WORK/$shot
   [ "$(identify -format '%wx%h' "$shot")" = 640x350 ] || fail "screenshot not 640x350"

@@ -1,0 +1,14 @@
+// Messages for the user on standard error, beside the report. Internal to
+// platform/.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Writes `text` (whole lines) on standard error, starting on a line of its
+// own: when the report on the same terminal has left the cursor in the
+// middle of a line, a line end comes first.
+void message(const std::string& text);
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// A file written under a name no file had, never through a link. Internal
+// to platform/: the F12 screenshot uses it, and so can any other picture or
+// table the program saves for the student.
+//
+// Names follow one rule: `stem + suffix`, and when that exists `stem-2 +
+// suffix`, `stem-3 + suffix`... (say "simlinea-20261223-101500.png", then
+// "simlinea-20261223-101500-2.png"). The data goes first to a temporary in
+// the same folder, created exclusively (O_CREAT | O_EXCL | O_NOFOLLOW, mode
+// 0644), so neither a file nor a symbolic link planted under that name is
+// ever written through. commit() flushes it to the disk and links it to the
+// first final name that does not exist, which never replaces a file or a
+// link; the temporary is removed in every case, failure included.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+class NewFile {
+ public:
+  // `folder` empty: the current folder. Nothing is created yet.
+  NewFile(std::string folder, std::string stem, std::string suffix);
+  ~NewFile();  // an uncommitted file is removed
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  // Creates the temporary. False, with reason() set, when it cannot.
+  bool open();
+  // Where to write the data, between open() and commit().
+  std::FILE* stream() const { return stream_; }
+  // Flushes, syncs and closes the data, then gives it its final name. False,
+  // with reason() set, when any of that failed; nothing is left behind then.
+  bool commit();
+  // Gives up the data after a write failed with `err`: the temporary is
+  // removed and reason() says why. Returns false, for `return discard(e);`.
+  bool discard(int err) { return fail(err); }
+
+  // The full path of the final file once committed, else of the name wanted.
+  const std::string& path() const { return path_; }
+  // Why open() or commit() failed, in Italian.
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string name(int n) const;  // stem + ("-n" from 2 on) + suffix
+  bool fail(int err);             // removes the temporary, keeps the reason
+  bool link_final();
+
+  std::string folder_, stem_, suffix_;
+  std::string temp_;               // full path of the temporary, once created
+  std::string path_, reason_;
+  std::FILE* stream_ = nullptr;
+};
+
+}  // namespace platform

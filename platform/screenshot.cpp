@@ -1,0 +1,59 @@
+#include "platform/screenshot.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <ctime>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/reason.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+std::string screenshot_stem() {
+  char stem[64];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stem, sizeof stem, "simlinea-%Y%m%d-%H%M%S", &local);
+  return stem;
+}
+
+bool write_png(const gfx::Page& page, int background, NewFile& file) {
+  std::vector<png_byte> bytes(page.size() * 3);
+  for (std::size_t k = 0; k < page.size(); ++k) {
+    const std::uint32_t colour = gfx::rgb(page[k], background);
+    bytes[3 * k] = static_cast<png_byte>(colour >> 16);
+    bytes[3 * k + 1] = static_cast<png_byte>(colour >> 8);
+    bytes[3 * k + 2] = static_cast<png_byte>(colour);
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = gfx::kWidth;
+  image.height = gfx::kHeight;
+  image.format = PNG_FORMAT_RGB;
+  errno = 0;
+  const bool written =
+      png_image_write_to_stdio(&image, file.stream(), 0, bytes.data(), gfx::kWidth * 3, nullptr) != 0;
+  png_image_free(&image);
+  if (!written) return file.discard(errno != 0 ? errno : EIO);
+  return file.commit();
+}
+
+std::string take_screenshot(const gfx::Page& page, int background, const std::string& folder,
+                            const std::string& stem) {
+  NewFile file(folder, stem, ".png");
+  std::string text;
+  if (file.open() && write_png(page, background, file)) {
+    text = "Schermata salvata:\n" + file.path() + "\n";
+  } else {
+    const std::string why = file.reason().empty() ? "errore nella scrittura del PNG" : file.reason();
+    text = "Schermata non salvata: " + why + "\n" + file.path() + "\n";
+  }
+  message(text);
+  return text;
+}
+
+}  // namespace platform

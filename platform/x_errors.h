@@ -1,0 +1,25 @@
+// When X takes the window away. Internal to the window library.
+//
+// Another client can destroy the window under us (a desktop without a window
+// manager has no other way to close it), or the X server can go away. Xlib's
+// default answer to either is to end the process with status 1; here both
+// mean the window was closed.
+#pragma once
+
+namespace x_errors {
+
+// Before SDL starts: SDL keeps the handlers it finds and puts them back as it
+// quits, so errors about a window already gone, which can still arrive while
+// the program closes, do not end it with Xlib's status 1.
+void take_early();
+// Once the window exists (SDL replaced the handlers meanwhile): our handlers
+// again, and errors about `x_window` (the window's X id) mean it is gone.
+void watch(unsigned long x_window);
+// X reported an error about the watched window.
+bool window_lost();
+// The connection to the X server broke. The program ends at once with status
+// 0 through exitprogram when this happens; afterwards closing the window is
+// skipped.
+bool connection_lost();
+
+}  // namespace x_errors
