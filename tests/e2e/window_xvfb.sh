@@ -18,12 +18,30 @@ wait_text "$WORK/picture.out" ready
 W=$(window_of "$bg_pid")
 [ -n "$W" ] || fail "picture: no window"
 [ "$(xdotool getwindowgeometry "$W" | grep -o '[0-9]*x[0-9]*$')" = 640x480 ] || fail "picture: window not 640x480"
+# The names follow the clock: links planted at the temporary and the final
+# names of the next seconds must not be written through.
+echo "the user's own file" >"$WORK/victim"
+now=$(date +%s)
+for t in $(seq "$now" $((now + 5))); do
+  name=$WORK/simlinea-$(date -d "@$t" +%Y%m%d-%H%M%S)
+  ln -s "$WORK/victim" "$name.png.part"
+  ln -s "$WORK/victim" "$name.png"
+done
 press "$W" F12
 wait_text "$WORK/picture.err" "Schermata salvata:"
-shot=$(cd "$WORK" && ls simlinea-*.png 2>/dev/null | head -1)
-[[ "$shot" =~ ^simlinea-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "screenshot name '$shot'"
+[ "$(cat "$WORK/victim")" = "the user's own file" ] || fail "F12 wrote through a planted link"
+shot=$(cd "$WORK" && find . -maxdepth 1 -type f -name 'simlinea-*.png' -printf '%f\n' | head -1)
+[[ "$shot" =~ ^simlinea-[0-9]{8}-[0-9]{6}-2\.png$ ]] || fail "screenshot name '$shot'"
 printf 'Schermata salvata:\n%s\n' "$WORK/$shot" | cmp -s - "$WORK/picture.err" \
   || fail "screenshot message: $(cat "$WORK/picture.err")"
+[ -z "$(find "$WORK" -maxdepth 1 -type f -name '*.part')" ] || fail "a temporary was left"
+# Two more shots in the same second or the next: distinct names.
+press "$W" F12 F12
+for _ in $(seq 50); do
+  [ "$(grep -c '^Schermata salvata:$' "$WORK/picture.err")" -ge 3 ] && break
+  sleep 0.1
+done
+[ "$(grep '^/' "$WORK/picture.err" | sort -u | wc -l)" -eq 3 ] || fail "three shots, not three names: $(cat "$WORK/picture.err")"
 if [ -n "$shot" ]; then
   shot=$WORK/$shot
   [ "$(identify -format '%wx%h' "$shot")" = 640x350 ] || fail "screenshot not 640x350"

@@ -1,0 +1,232 @@
+// The F12 picture writer against a folder someone has prepared: planted
+// links, files already there, two pictures in one second, a folder it cannot
+// write, a file-size limit and a full file system. Whatever happens nothing
+// outside the folder changes, each confirmation names a file of its own, and
+// no temporary is left.
+//
+// Each case runs in a child process, which may drop its rights or mount a
+// small file system of its own, and sends back its messages and what the
+// folder then holds.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+#include "platform/screenshot.h"
+
+namespace {
+
+constexpr char kStem[] = "simlinea-20261223-101500";
+const std::vector<std::uint32_t> kPicture(gfx::kWidth* gfx::kHeight, 0x0000AA);
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void spit(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+// The folder's entries, sorted, links marked "@".
+std::string listing(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (dirent* e = readdir(d)) {
+      const std::string n = e->d_name;
+      if (n == "." || n == "..") continue;
+      struct stat st{};
+      lstat((folder + "/" + n).c_str(), &st);
+      names.push_back(S_ISLNK(st.st_mode) ? n + "@" : n);
+    }
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  std::string all;
+  for (const std::string& n : names) all += n + " ";
+  return all;
+}
+
+// A private mount of a small file system over `folder`: root only.
+bool own_file_system(const std::string& folder, unsigned long flags, const char* options) {
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("none", folder.c_str(), "tmpfs", flags, options) == 0;
+}
+
+// Fills the file system under `folder` until it has no room left.
+void fill(const std::string& folder) {
+  std::ofstream out(folder + "/filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  while (out.write(block.data(), block.size())) {
+  }
+}
+
+struct Setting {
+  std::string folder, outside;
+};
+
+struct Case {
+  const char* name;
+  void (*prepare)(const Setting&);  // in the child: plants links, drops rights...
+  int shots;
+  const char* saved;      // the names confirmed, in order, or the reason of a failure
+  const char* holds;      // what the folder holds afterwards
+};
+
+void nothing(const Setting&) {}
+void link_at_temporary(const Setting& s) {
+  symlink((s.outside + "/victim").c_str(), (s.folder + "/" + kStem + ".png.part").c_str());
+}
+void link_at_final(const Setting& s) {
+  symlink((s.outside + "/victim").c_str(), (s.folder + "/" + kStem + ".png").c_str());
+}
+void dangling_link_at_final(const Setting& s) {
+  symlink((s.outside + "/new").c_str(), (s.folder + "/" + kStem + ".png").c_str());
+}
+void file_at_final(const Setting& s) { spit(s.folder + "/" + kStem + ".png", "old"); }
+void read_only(const Setting& s) {
+  if (geteuid() == 0) {  // root writes any folder: mount one that cannot be written
+    if (!own_file_system(s.folder, MS_RDONLY, "size=64k")) _exit(77);
+  } else {
+    chmod(s.folder.c_str(), 0555);
+  }
+}
+void size_limit(const Setting&) {
+  signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  const rlimit limit{1000, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+void full(const Setting& s) {
+  if (geteuid() != 0 || !own_file_system(s.folder, 0, "size=64k")) _exit(77);
+  fill(s.folder);
+}
+
+const Case kCases[] = {
+    {"link at the temporary name", link_at_temporary, 1, "S.png", "S.png S.png.part@ "},
+    {"link at the final name", link_at_final, 1, "S-2.png", "S-2.png S.png@ "},
+    {"dangling link at the final name", dangling_link_at_final, 1, "S-2.png", "S-2.png S.png@ "},
+    {"file at the final name", file_at_final, 1, "S-2.png", "S-2.png S.png "},
+    {"two shots in one second", nothing, 3, "S.png S-2.png S-3.png", "S-2.png S-3.png S.png "},
+    {"read-only folder", read_only, 1, geteuid() == 0 ? "file system in sola lettura" : "permesso negato", ""},
+    {"file-size limit", size_limit, 1, "file troppo grande (limite di dimensione)", ""},
+    {"full file system", full, 1, "spazio esaurito sul disco", "filler "},
+};
+
+// What a child sends back: its messages, then the folder's listing.
+struct Outcome {
+  bool skipped = false;
+  std::string messages, holds;
+};
+
+Outcome run_case(const Case& c, const Setting& s) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_fds[0]);
+    c.prepare(s);
+    std::string report;
+    for (int k = 0; k < c.shots; ++k) report += platform::take_screenshot(kPicture.data(), s.folder, kStem);
+    report += '\0' + listing(s.folder);
+    if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(1);
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) got.append(buf, n);
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  Outcome o;
+  o.skipped = WIFEXITED(status) && WEXITSTATUS(status) == 77;
+  const std::size_t cut = got.find('\0');
+  o.messages = got.substr(0, cut);
+  if (cut != std::string::npos) o.holds = got.substr(cut + 1);
+  return o;
+}
+
+// "S" in the table stands for the stem.
+std::string expand(std::string text) {
+  for (std::size_t at; (at = text.find("S.")) != std::string::npos || (at = text.find("S-")) != std::string::npos;)
+    text.replace(at, 1, kStem);
+  return text;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> all;
+  for (std::string w; in >> w;) all.push_back(w);
+  return all;
+}
+
+std::string wanted_messages(const Case& c, const std::string& folder) {
+  const std::string saved = expand(c.saved);
+  if (saved.find(".png") == std::string::npos) {  // a failure and its reason
+    return "Schermata non salvata: " + saved + "\n" + folder + "/" + kStem + ".png\n";
+  }
+  std::string all;
+  for (const std::string& name : words(saved)) all += "Schermata salvata:\n" + folder + "/" + name + "\n";
+  return all;
+}
+
+class Screenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char base[] = "/tmp/simlinea-shot-XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    root = base;
+    s.folder = root + "/pictures";
+    s.outside = root + "/outside";
+    mkdir(s.folder.c_str(), 0755);
+    mkdir(s.outside.c_str(), 0755);
+    spit(s.outside + "/victim", "the user's own file");
+  }
+  void TearDown() override {
+    chmod(s.folder.c_str(), 0755);
+    std::system(("rm -rf '" + root + "'").c_str());
+  }
+  std::string root;
+  Setting s;
+};
+
+TEST_F(Screenshot, PlantedNamesAndFailuresTable) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const Outcome o = run_case(c, s);
+    if (o.skipped) {
+      std::printf("[ SKIPPED  ] %s: needs root and a private mount\n", c.name);
+      continue;
+    }
+    EXPECT_EQ(o.messages, wanted_messages(c, s.folder));
+    EXPECT_EQ(o.holds, expand(c.holds));
+    EXPECT_EQ(listing(s.outside), "victim ");
+    EXPECT_EQ(slurp(s.outside + "/victim"), "the user's own file");
+    if (c.prepare == file_at_final) {
+      EXPECT_EQ(slurp(s.folder + "/" + kStem + ".png"), "old");
+    }
+    for (const std::string& name : words(expand(c.saved))) {
+      if (name.find(".png") != std::string::npos) {
+        EXPECT_EQ(slurp(s.folder + "/" + name).substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+      }
+    }
+  }
+}
+
+}  // namespace
