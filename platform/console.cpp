@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +11,10 @@
 
 #include "platform/console_capture.h"
 #include "platform/keyboard.h"
+#include "platform/lineeditor.h"
 #include "platform/messages.h"
 #include "platform/numberscan.h"
+#include "platform/reason.h"
 #include "platform/terminal.h"
 #include "platform/display.h"
 
@@ -19,26 +23,45 @@ namespace {
 std::string* sink = nullptr;  // tests: output into a string
 void (*exit_hook)(int) = nullptr;
 bool at_line_start = true;    // where the next character will land
+bool output_broken = false;   // standard output failed: write nothing more
 int foreground = 7, background = 0;
 std::string pending;          // what the last number read left of its line
 std::vector<std::string> history;  // lines typed at number prompts
+
+[[noreturn]] void leave(int status, const std::string& why);
+
+// Standard output cannot be written. A reader that closed the pipe early
+// ends the program quietly, as SIGPIPE does when it is not ignored; any
+// other failure (a full disk, a closed descriptor) with status 1 and why.
+[[noreturn]] void output_failed(int err) {
+  output_broken = true;
+  if (err == EPIPE) leave(128 + SIGPIPE, "");
+  leave(1, "simlinea: impossibile scrivere sull'uscita standard: " + platform::reason(err) + "\n");
+}
+
+void write_out(const char* text, std::size_t length) {
+  if (output_broken) return;
+  if (std::fwrite(text, 1, length, stdout) != length) output_failed(errno);
+}
 
 void emit(const char* text, std::size_t length) {
   if (length == 0) return;
   at_line_start = text[length - 1] == '\n';
   if (sink) sink->append(text, length);
-  else std::fwrite(text, 1, length, stdout);
+  else write_out(text, length);
 }
 
 void emit(const std::string& text) { emit(text.data(), text.size()); }
 
-// Escape sequences go to a terminal only, never into a file or a pipe.
+// Escape sequences go to a terminal that reads them only, never into a
+// file, a pipe or a terminal whose TERM is dumb or unset.
 void control(const std::string& sequence) {
-  if (!sink && terminal::output_is_tty()) std::fwrite(sequence.data(), 1, sequence.size(), stdout);
+  if (!sink && terminal::sequences()) write_out(sequence.data(), sequence.size());
 }
 
 void flush() {
-  if (!sink) std::fflush(stdout);
+  if (sink || output_broken) return;
+  if (std::fflush(stdout) != 0) output_failed(errno);
 }
 
 // The text palette's numbers in the terminal's colour order.
@@ -49,9 +72,10 @@ int ansi(int colour) {
 
 void apply_colours() {
   if (!terminal::colours()) return;
-  control("\x1b[" + std::to_string(40 + ansi(background)) + ";" +
-          std::to_string(30 + ansi(foreground)) + "m");
-  terminal::colours_used();
+  const std::string sequence = "\x1b[" + std::to_string(40 + ansi(background)) + ";" +
+                               std::to_string(30 + ansi(foreground)) + "m";
+  control(sequence);
+  terminal::colours_used(sequence.c_str());
 }
 
 int next_key() {
@@ -60,57 +84,34 @@ int next_key() {
   return keyboard::take();
 }
 
-void erase_echo(std::size_t count) {
-  for (std::size_t k = 0; k < count; ++k) emit("\b \b", 3);
-}
-
-// Replaces the line being edited, on screen too.
-void replace_line(std::string& line, const std::string& with) {
-  erase_echo(line.size());
-  line = with;
-  emit(line);
-}
-
-// One edit on the terminal: typing, Backspace, Ctrl-U, Up and Down through
-// the lines typed before. Keys with no meaning in a number are ignored.
-void edit(std::string& line, int key, std::size_t& recall) {
-  if (key >= 0x20 && key < 0x7f) {
-    line += static_cast<char>(key);
-    if (terminal::echo()) emit(line.data() + line.size() - 1, 1);
-  } else if ((key == 0x7f || key == 0x08) && !line.empty()) {
-    line.pop_back();
-    if (terminal::echo()) erase_echo(1);
-  } else if (key == 0x15) {
-    replace_line(line, "");
-  } else if (key == keyboard::kUp && recall > 0) {
-    replace_line(line, history[--recall]);
-  } else if (key == keyboard::kDown && recall < history.size()) {
-    ++recall;
-    replace_line(line, recall < history.size() ? history[recall] : "");
-  }
-}
-
 void remember(const std::string& line) {
   if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
 }
 
 // The next line of keystrokes, its line end included. From a terminal it is
-// edited and echoed; from a pipe or a file it is taken as it comes. False at
-// the end of input when nothing more was typed.
+// edited, and echoed when the report goes to the terminal too; from a pipe
+// or a file it is taken as it comes. Beyond LineEditor::kMaxLine characters
+// a line is cut. False at the end of input when nothing more was typed.
 bool read_line(std::string& out) {
   const bool editing = terminal::input_is_tty();
-  std::string line;
-  std::size_t recall = history.size();
+  console::LineEditor editor(history, terminal::echo());
+  std::string line, shown;
   for (;;) {
     int key = next_key();
     if (key < 0) {
-      if (line.empty()) return false;
+      if (editing ? editor.line().empty() : line.empty()) return false;
       break;
     }
     if (key == '\n' || (editing && key == 13)) break;
-    if (editing) edit(line, key, recall);
-    else if (key < 0x100) line += static_cast<char>(key);
+    if (editing) {
+      editor.feed(key, shown);
+      emit(shown);
+      shown.clear();
+    } else if (key < 0x100 && line.size() < console::LineEditor::kMaxLine) {
+      line += static_cast<char>(key);
+    }
   }
+  if (editing) line = editor.line();
   if (terminal::echo()) emit("\n", 1);
   if (editing) remember(line);
   out = line + "\n";
@@ -168,15 +169,18 @@ void reset() {
 }
 }  // namespace console
 
-void console_start() {
-  terminal::start();
-}
+void keep_standard_streams() { terminal::keep_standard_descriptors(); }
+
+void console_start() { terminal::start(); }
 
 void textmode(int) {
   display::hide();
   foreground = 7;
   background = 0;
-  if (terminal::colours()) control("\x1b[0m");
+  if (terminal::colours()) {
+    control("\x1b[0m");
+    terminal::colours_used("\x1b[0m");
+  }
 }
 
 void textbackground(int colour) {
@@ -223,13 +227,23 @@ int kbhit() {
   return 0;
 }
 
-[[noreturn]] void exitprogram(int status) {
-  if (terminal::output_is_tty() && !at_line_start && !sink) std::fputs("\r\n", stdout);
+namespace {
+
+// The one way out. The terminal first: closing the window talks to the
+// display, which may be gone or fail, and must not leave the terminal in a
+// mess. `why`, if any, goes to standard error once the terminal is itself.
+[[noreturn]] void leave(int status, const std::string& why) {
+  if (!output_broken && !sink && terminal::output_is_tty() && !at_line_start) write_out("\r\n", 2);
   flush();
-  // The terminal first: closing the window talks to the display, which may
-  // be gone or fail, and must not leave the terminal in a mess.
   terminal::restore();
   display::shutdown();
+  if (!why.empty()) std::fputs(why.c_str(), stderr);
   if (exit_hook) exit_hook(status);
   std::exit(status);
 }
+
+}  // namespace
+
+[[noreturn]] void exitprogram(int status) { leave(status, ""); }
+
+[[noreturn]] void platform::fail(int status, const std::string& why) { leave(status, why); }

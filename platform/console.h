@@ -6,8 +6,15 @@
 // standard output is a terminal.
 #pragma once
 
-// Starts the console for a whole run: terminal modes, signal handling and the
-// reader of standard input. Called once by the program before anything else.
+// First thing at start-up, before anything opens a file: standard input,
+// output and error that are closed are opened onto /dev/null, so that no
+// file or display connection takes their place.
+void keep_standard_streams();
+
+// Starts the console for a whole run: the reader of standard input, signal
+// handling, then the terminal's modes. Called once by the program, before
+// any other console call. Ends the program with status 1 if the reader
+// cannot start (the terminal untouched).
 void console_start();
 
 // 80-column text mode: colours back to the terminal's own, and the graphics
@@ -19,7 +26,10 @@ void textcolor(int colour);
 // Blanks the whole screen in the current colours, cursor to the top-left.
 void clrscr();
 
-// printf-style output to standard output.
+// printf-style output to standard output. When standard output cannot be
+// written, here or at any later flush, the program ends: quietly (status
+// 141) when its reader has gone, else with status 1 and the reason on
+// standard error.
 void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Reads one real number, as "%f" input: skips white space and line ends, takes
@@ -36,13 +46,17 @@ bool readreal(float& field, bool (*accept)(float value));
 
 // Waits for one key and returns its code without echo: characters as typed,
 // Enter 13, and 0 for a key that sends several codes (arrows, function keys).
-// When no key can ever come (input ended, no window open) the program ends
-// with status 0.
+// Ends the program (exitprogram) with status 0 when no key can ever come
+// (input ended, no window open), and while the window is open with status 0
+// when it is closed, with status 130 on Ctrl-C typed in it.
 int getch();
 
 // Non-zero when a key is waiting; the key stays queued. Costs no system call.
+// Ends the program (exitprogram) with status 0 when input has ended and no
+// window is open: no key could ever stop the animation that polls here.
 int kbhit();
 
-// The one way out: restores the terminal, closes the window, flushes output
-// and ends the program with `status`.
+// The one way out, which every end of the program takes except a signal's
+// (whose handler restores the terminal itself): flushes output, restores
+// the terminal, closes the window and ends the program with `status`.
 [[noreturn]] void exitprogram(int status);

@@ -4,18 +4,24 @@
 #include "platform/console.h"
 #include "platform/screen.h"
 #include "platform/display.h"
+#include "platform/messages.h"
 
 namespace {
 
 bool not_opened = false;  // the last initgraph could not open the window
 bool total_wave = false;  // the animation draws the total wave too
 
+constexpr char kNoDisplay[] =
+    "simlinea: nessuno schermo grafico disponibile: avviare il programma da una sessione "
+    "grafica del desktop, oppure impostare DISPLAY (per esempio DISPLAY=:0)\n";
+
 // Every operation but initgraph starts here: after a failed opening the
-// program cannot draw, and says so the way the graphics library did.
+// program cannot draw. It says so in the report, where the graphics would
+// have begun, and on standard error how to get a display, then ends.
 gfx::Screen& ready() {
   if (not_opened) {
     print("\nBGI Error: Graphics not initialized (use 'initgraph')\n");
-    exitprogram(255);
+    platform::fail(255, kNoDisplay);
   }
   return gfx::screen();
 }

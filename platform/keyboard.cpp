@@ -11,6 +11,7 @@ namespace {
 struct Queue {
   std::mutex mutex;
   std::condition_variable arrived;
+  std::condition_variable room;  // a key was taken, or the queue emptied
   std::deque<int> keys;
   std::atomic<std::size_t> count{0};
   bool closed = false;
@@ -37,6 +38,15 @@ void push(int code) {
   q.arrived.notify_all();
 }
 
+void push_waiting(int code) {
+  Queue& q = queue();
+  {
+    std::unique_lock lock(q.mutex);
+    q.room.wait(lock, [&] { return q.keys.size() < kCapacity; });
+  }
+  push(code);
+}
+
 void close_input() {
   Queue& q = queue();
   std::lock_guard lock(q.mutex);
@@ -44,12 +54,6 @@ void close_input() {
   q.update();
   if (q.waiter) q.waiter->wake();
   q.arrived.notify_all();
-}
-
-bool input_closed() {
-  Queue& q = queue();
-  std::lock_guard lock(q.mutex);
-  return q.closed;
 }
 
 std::size_t waiting() { return queue().count.load(std::memory_order_acquire); }
@@ -68,6 +72,7 @@ int take() {
   int code = q.keys.front();
   q.keys.pop_front();
   q.count.store(q.keys.size(), std::memory_order_release);
+  q.room.notify_one();
   return code;
 }
 
@@ -101,6 +106,7 @@ void reset() {
   std::lock_guard lock(q.mutex);
   q.keys.clear();
   q.count.store(0, std::memory_order_release);
+  q.room.notify_all();
   q.closed = false;
   q.update();
 }

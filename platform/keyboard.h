@@ -16,12 +16,17 @@ enum Special : int {
   kLeft,
 };
 
-// Appends one key. Thread-safe.
+// Most keys the queue holds before the reader of standard input waits.
+constexpr std::size_t kCapacity = 4096;
+
+// Appends one key. Thread-safe; never waits (the window's keys, which the
+// main thread itself takes later, come this way).
 void push(int code);
+// Appends one key, first waiting while the queue holds kCapacity keys: the
+// reader of standard input, which must not run ahead of the program.
+void push_waiting(int code);
 // No more keys will come from standard input. Thread-safe.
 void close_input();
-// True once standard input has ended.
-bool input_closed();
 
 // Number of keys waiting; a plain atomic read.
 std::size_t waiting();

@@ -11,4 +11,8 @@ namespace platform {
 // middle of a line, a line end comes first.
 void message(const std::string& text);
 
+// Ends the program as exitprogram does (terminal restored, window closed),
+// then writes `why` (whole lines) on standard error.
+[[noreturn]] void fail(int status, const std::string& why);
+
 }  // namespace platform

@@ -1,45 +1,66 @@
 #include "platform/terminal.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <cstring>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/keydecoder.h"
+#include "platform/messages.h"
+#include "platform/reason.h"
 
 namespace terminal {
 namespace {
 
-// In order to restore at exit and on signals.
+// In order to restore at exit and on signals. Both mode sets are filled
+// before any handler that uses them is installed.
 struct termios saved_modes;
 struct termios key_modes;
-volatile sig_atomic_t modes_changed = 0;
+volatile sig_atomic_t modes_changed = 0;  // key modes are in force
+volatile sig_atomic_t keys_wanted = 0;    // the run wants key modes; 0 after the final restore
 volatile sig_atomic_t colour_set = 0;
-bool in_tty = false, out_tty = false, use_colour = false;
+bool in_tty = false, out_tty = false, use_sequences = false, use_colour = false;
+
+// The last colour sequence, for a handler to write again after a stop: two
+// slots, `colour_slot` naming the one that is whole.
+char colour_sequence[2][32];
+volatile sig_atomic_t colour_slot = 0;
 
 constexpr char kReset[] = "\x1b[0m";
 constexpr int kEscapeWaitMs = 40;  // tells a lone Escape from a sequence
 
-void set_key_modes() {
-  key_modes = saved_modes;
-  key_modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-  key_modes.c_iflag &= ~(ICRNL | INLCR | IGNCR);  // Enter arrives as 13
-  key_modes.c_cc[VMIN] = 1;
-  key_modes.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &key_modes) == 0) modes_changed = 1;
+// Signals that end the program and arrive from outside: the reader thread
+// blocks them, so their handler runs on the main thread.
+constexpr int kEnding[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE, SIGXFSZ,  SIGUSR1,
+                           SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF, SIGPWR, SIGXCPU, SIGSTKFLT,
+                           SIGIO};
+// Signals of a fault in the thread that caused it (they may come from
+// outside too): handled in whichever thread gets them.
+constexpr int kFaults[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+
+struct sigaction previous[NSIG];  // each signal's action before ours
+
+void write_all(const char* text, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = write(STDOUT_FILENO, text, length);
+    if (n <= 0 && errno != EINTR) return;
+    if (n > 0) text += n, length -= static_cast<std::size_t>(n);
+  }
 }
 
 // Only async-signal-safe calls: this also runs inside signal handlers.
 void restore_now() {
   if (colour_set) {
-    ssize_t ignored = write(STDOUT_FILENO, kReset, sizeof kReset - 1);
-    (void)ignored;
+    write_all(kReset, sizeof kReset - 1);
     colour_set = 0;
   }
   if (modes_changed) {
@@ -48,10 +69,12 @@ void restore_now() {
   }
 }
 
-void on_fatal_signal(int sig) {
+void on_ending_signal(int sig) {
   restore_now();
-  signal(sig, SIG_DFL);
-  raise(sig);  // ends with the signal's own status (130 for Ctrl-C)
+  keys_wanted = 0;
+  sigaction(sig, &previous[sig], nullptr);
+  raise(sig);  // pending until this handler returns, then ends the program
+               // with the signal's own status (130 for Ctrl-C)
 }
 
 void on_stop(int) {  // Ctrl-Z: hand the terminal back while suspended
@@ -59,32 +82,83 @@ void on_stop(int) {  // Ctrl-Z: hand the terminal back while suspended
   raise(SIGSTOP);
 }
 
-void on_continue(int) {
-  if (in_tty && tcsetattr(STDIN_FILENO, TCSANOW, &key_modes) == 0) modes_changed = 1;
+void on_continue(int) {  // fg: key mode and the page's colours again
+  if (!keys_wanted) return;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &key_modes) == 0) modes_changed = 1;
+  const char* colours = colour_sequence[colour_slot];
+  if (colours[0] != '\0') {
+    write_all(colours, std::strlen(colours));
+    colour_set = 1;
+  }
+}
+
+// Key-at-a-time, no echo; Enter arrives as 13.
+void make_key_modes() {
+  key_modes = saved_modes;
+  key_modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+  key_modes.c_iflag &= ~(ICRNL | INLCR | IGNCR);
+  key_modes.c_cc[VMIN] = 1;
+  key_modes.c_cc[VTIME] = 0;
+}
+
+void set_key_modes() {
+  keys_wanted = 1;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &key_modes) == 0) modes_changed = 1;
+}
+
+sigset_t ending_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kEnding) sigaddset(&set, sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
+  sigaddset(&set, SIGTSTP);
+  sigaddset(&set, SIGCONT);
+  return set;
+}
+
+// Our handler for `sig`, unless the program was started with it ignored
+// (nohup, a background job), which it keeps.
+void handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa = {};
+  sa.sa_handler = handler;
+  sa.sa_mask = ending_signals();
+  sa.sa_flags = flags;
+  if (sigaction(sig, nullptr, &previous[sig]) != 0 || previous[sig].sa_handler == SIG_IGN) return;
+  sigaction(sig, &sa, nullptr);
+}
+
+// A stack of its own for the handlers, so that a stack overflow still
+// restores the terminal. Kept when one is set already (a sanitizer's).
+void alternate_stack() {
+  static char memory[64 * 1024];
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;
+  stack_t ours{};
+  ours.ss_sp = memory;
+  ours.ss_size = sizeof memory;
+  sigaltstack(&ours, nullptr);
 }
 
 void install_handlers() {
-  struct sigaction sa = {};
-  sa.sa_handler = on_fatal_signal;
-  sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(sig, &sa, nullptr);
+  alternate_stack();
+  for (int sig : kEnding) handle(sig, on_ending_signal, SA_ONSTACK);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) handle(sig, on_ending_signal, SA_ONSTACK);
+  for (int sig : kFaults) handle(sig, on_ending_signal, SA_ONSTACK);
   if (in_tty) {
-    sa.sa_handler = on_stop;
-    sigaction(SIGTSTP, &sa, nullptr);
-    sa.sa_handler = on_continue;
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGCONT, &sa, nullptr);
+    handle(SIGTSTP, on_stop, SA_ONSTACK);
+    handle(SIGCONT, on_continue, SA_ONSTACK | SA_RESTART);
   }
 }
 
 void deliver(std::vector<int>& keys) {
-  for (int k : keys) keyboard::push(k);
+  for (int k : keys) keyboard::push_waiting(k);
   keys.clear();
 }
 
 // Owns standard input for the whole run: waits in poll (no processor time),
-// turns what arrives into keys and queues them.
-void read_input() {
+// turns what arrives into keys and queues them, waiting while the queue is
+// full so that input is never read faster than the program takes it.
+void* read_input(void*) {
   keyboard::KeyDecoder decoder;
   std::vector<int> keys;
   unsigned char buf[512];
@@ -109,25 +183,67 @@ void read_input() {
   decoder.flush(keys);
   deliver(keys);
   keyboard::close_input();
+  return nullptr;
+}
+
+// The reader, started with the ending signals blocked (it inherits the
+// mask), so that only the main thread ever runs their handlers.
+void start_reader() {
+  const sigset_t blocked = ending_signals();
+  sigset_t old;
+  pthread_sigmask(SIG_BLOCK, &blocked, &old);
+  pthread_t reader;
+  const int err = pthread_create(&reader, nullptr, read_input, nullptr);
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  if (err != 0) {
+    platform::fail(1, "simlinea: impossibile leggere la tastiera: " + platform::reason(err) + "\n");
+  }
+  pthread_detach(reader);
+}
+
+bool sequences_understood() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
 }  // namespace
 
+void keep_standard_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int opened = open("/dev/null", O_RDWR);  // the lowest free number: fd
+    if (opened >= 0 && opened != fd) close(opened);
+  }
+}
+
 void start() {
   in_tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_modes) == 0;
+  if (in_tty) make_key_modes();
   out_tty = isatty(STDOUT_FILENO);
+  use_sequences = out_tty && sequences_understood();
   const char* no_colour = std::getenv("NO_COLOR");
-  use_colour = out_tty && !(no_colour && *no_colour);
+  use_colour = use_sequences && !(no_colour && *no_colour);
+  start_reader();
   install_handlers();
   if (in_tty) set_key_modes();
-  std::thread(read_input).detach();
 }
 
 bool input_is_tty() { return in_tty; }
 bool output_is_tty() { return out_tty; }
+bool sequences() { return use_sequences; }
 bool echo() { return in_tty && out_tty; }
 bool colours() { return use_colour; }
-void colours_used() { colour_set = 1; }
-void restore() { restore_now(); }
+
+void colours_used(const char* sequence) {
+  const int slot = 1 - colour_slot;
+  std::snprintf(colour_sequence[slot], sizeof colour_sequence[slot], "%s", sequence);
+  colour_slot = slot;
+  colour_set = 1;
+}
+
+void restore() {
+  keys_wanted = 0;
+  restore_now();
+}
 
 }  // namespace terminal

@@ -1,0 +1,132 @@
+#include "control/options.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/console.h"
+
+#ifndef SIMLINEA_VERSION
+#define SIMLINEA_VERSION "0"
+#endif
+
+namespace {
+
+struct Option {
+  const char* name;   // "--help"
+  char letter;        // 'h' for -h, or 0
+  const char* value;  // the value's name in the usage ("FILE"), or nullptr for none
+  void (*apply)(Options& options, const char* value);
+};
+
+const Option kOptions[] = {
+    {"--help", 'h', nullptr, [](Options& o, const char*) { o.help = true; }},
+    {"--version", 0, nullptr, [](Options& o, const char*) { o.version = true; }},
+};
+
+constexpr char kHelp[] = R"(simlinea: simulazione di una linea di trasmissione in regime sinusoidale
+
+Programma didattico di elettrotecnica. La linea ha impedenza caratteristica
+resistiva, uguale alla resistenza interna del generatore: c'è una sola
+riflessione, sul carico. Il programma chiede le costanti primarie della linea
+(R, C, G, L per chilometro), la frequenza, la lunghezza in lunghezze d'onda,
+il carico (Rc, Xc) e la tensione efficace sul carico; stampa pagina per pagina
+le grandezze della linea; poi mostra in una finestra grafica le onde diretta
+(rossa) e riflessa (verde) che viaggiano lungo la linea e, a un tasto,
+l'inviluppo delle onde stazionarie. Un altro tasto ricomincia; e esce.
+
+Uso:
+  simlinea                  da un terminale: si scrivono i valori e INVIO
+  simlinea < FILE > RAPPORTO
+                            i tasti da un file, il rapporto in un file
+  simlinea -h, --help       questo aiuto
+  simlinea --version        nome e versione
+
+Un file di tasti contiene ciò che si scriverebbe, nello stesso ordine: un
+tasto per la pagina del titolo, un valore per riga (R, C, G, L, F, la
+lunghezza), una pausa, il carico (Rc, Xc, Vc), cinque pause, poi e per uscire
+all'ultima domanda (senza e il programma passa ai grafici). Una pausa è una
+riga vuota (INVIO); la virgola vale come punto decimale. Nulla è ripetuto a
+schermo e il rapporto è testo UTF-8 senza colori. Esempio, la linea
+dell'esempio lunga due lunghezze d'onda su un carico di 50 + j30 ohm:
+  printf '\n10\n40\n1\n0,4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\ne' > tasti.txt
+  simlinea < tasti.txt > rapporto.txt
+
+Tasti nel terminale:
+  INVIO, o un tasto qualsiasi, prosegue; e (minuscola) esce dal titolo, dalla
+  fine del rapporto e dopo l'inviluppo. A una domanda: Backspace cancella,
+  Ctrl-U cancella la riga, Freccia su e giù richiamano i valori già scritti.
+  Ctrl-C termina il programma; Ctrl-Z lo sospende (fg lo riprende).
+Tasti nella finestra:
+  un tasto qualsiasi ferma l'animazione (lo stesso tasto chiude poi
+  l'inviluppo); Pausa ferma l'animazione o il disegno fino al tasto
+  successivo; F12 salva l'immagine come simlinea-AAAAMMGG-HHMMSS.png nella
+  cartella corrente (-2, -3... per più immagini nello stesso secondo, senza
+  mai sovrascrivere) e ne scrive il percorso; Ctrl-C termina il programma;
+  chiudere la finestra termina il programma.
+
+Stato di uscita:
+  0    fine chiesta con e, input terminato, finestra chiusa
+  1    impossibile scrivere il rapporto (disco pieno, ...) o leggere i tasti
+  2    riga di comando sbagliata
+  130  Ctrl-C (128 + il numero di un altro segnale che termina il programma)
+  255  nessuno schermo grafico disponibile all'inizio dei grafici
+
+Variabili d'ambiente:
+  NO_COLOR        se non vuota, niente colori nel terminale
+  TERM            dumb, o non impostata: niente colori né comandi del cursore
+  DISPLAY         lo schermo X della finestra grafica
+  SDL_VIDEODRIVER il driver video della finestra (dummy o offscreen: una
+                  finestra invisibile, per le prove)
+)";
+
+// One line: the options as the table has them.
+std::string usage() {
+  std::string line = "uso: simlinea";
+  for (const Option& o : kOptions) {
+    line += " [";
+    if (o.letter) line += std::string("-") + o.letter + "|";
+    line += o.name;
+    if (o.value) line += std::string(" ") + o.value;
+    line += "]";
+  }
+  return line + "  (simlinea --help per l'aiuto)\n";
+}
+
+[[noreturn]] void mistake() {
+  std::fputs(usage().c_str(), stderr);
+  exitprogram(2);
+}
+
+const Option* find(const std::string& arg) {
+  for (const Option& o : kOptions) {
+    if (arg == o.name || (o.letter && arg.size() == 2 && arg[0] == '-' && arg[1] == o.letter)) return &o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Options read_options(int argc, char** argv) {
+  Options options;
+  for (int k = 1; k < argc; ++k) {
+    std::string arg = argv[k];
+    const char* value = nullptr;
+    const std::size_t equals = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {  // --name=value
+      value = argv[k] + equals + 1;
+      arg.resize(equals);
+    }
+    const Option* o = find(arg);
+    if (o == nullptr || (value && !o->value)) mistake();
+    if (o->value && !value) {
+      if (k + 1 >= argc) mistake();
+      value = argv[++k];
+    }
+    o->apply(options, value);
+  }
+  if (options.help) print("%s", kHelp);
+  else if (options.version) print("simlinea %s\n", SIMLINEA_VERSION);
+  if (options.help || options.version) exitprogram(0);
+  return options;
+}
