@@ -246,4 +246,10 @@ namespace {
 
 [[noreturn]] void exitprogram(int status) { leave(status, ""); }
 
+[[noreturn]] void platform::interrupt() {
+  flush();
+  raise(SIGINT);
+  leave(128 + SIGINT, "");
+}
+
 [[noreturn]] void platform::fail(int status, const std::string& why) { leave(status, why); }

@@ -15,4 +15,10 @@ void message(const std::string& text);
 // then writes `why` (whole lines) on standard error.
 [[noreturn]] void fail(int status, const std::string& why);
 
+// Ctrl-C typed where the terminal does not see it (in the window): ends the
+// program as the terminal's Ctrl-C does, by SIGINT, so status 130 with the
+// terminal restored; with SIGINT ignored by whoever started the program,
+// through exitprogram with status 130.
+[[noreturn]] void interrupt();
+
 }  // namespace platform

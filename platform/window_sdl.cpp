@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/messages.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "platform/screenshot.h"
@@ -148,7 +149,9 @@ bool release_pause() {
 
 void on_key(const SDL_KeyboardEvent& key) {
   State& s = state();
-  if (key.keysym.sym == SDLK_F12) {
+  if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL)) {
+    platform::interrupt();
+  } else if (key.keysym.sym == SDLK_F12) {
     if (!key.repeat) screenshot();
   } else if (key.keysym.sym == SDLK_PAUSE) {
     if (!key.repeat && !release_pause()) s.pause_asked = true;

@@ -11,6 +11,7 @@
 #include "platform/console_capture.h"
 #include "platform/keydecoder.h"
 #include "platform/keyboard.h"
+#include "platform/lineeditor.h"
 #include "platform/numberscan.h"
 
 namespace {
@@ -150,6 +151,47 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
   d.flush(out);
   EXPECT_EQ(out, std::vector<int>{27});
   EXPECT_FALSE(d.pending());
+}
+
+// Keys in, the line and the bytes that show it out; with echo off (the
+// report going to a file) nothing at all is written, whatever the edits.
+TEST(LineEditor, EditsAndTheirEchoTable) {
+  const std::vector<std::string> history = {"10", "40"};
+  constexpr int BS = 0x7f, CtrlH = 0x08, CtrlU = 0x15, Up = keyboard::kUp, Down = keyboard::kDown;
+  struct Case { std::vector<int> keys; const char* line; const char* shown; };
+  const Case cases[] = {
+      {{'1', '2', BS, '0'}, "10", "12\b \b0"},
+      {{'1', '2', CtrlH, CtrlH, CtrlH, '7'}, "7", "12\b \b\b \b7"},  // nothing left to erase
+      {{'1', '2', CtrlU, '5'}, "5", "12\b \b\b \b5"},
+      {{CtrlU, BS}, "", ""},
+      {{Up}, "40", "40"},
+      {{'9', Up}, "40", "9\b \b40"},
+      {{Up, Up}, "10", "40\b \b\b \b10"},
+      {{Up, Up, Up}, "10", "40\b \b\b \b10"},  // no line before the first
+      {{Up, Up, Down}, "40", "40\b \b\b \b10\b \b\b \b40"},
+      {{Up, Down}, "", "40\b \b\b \b"},       // past the last: empty again
+      {{Down, '3'}, "3", "3"},                      // nothing after the line being typed
+      {{'1', keyboard::kLeft, keyboard::kRight, keyboard::kOther, 0x1b, 13, 0x03, 0xe9}, "1", "1"},
+  };
+  for (const Case& c : cases) {
+    for (bool echo : {true, false}) {
+      console::LineEditor editor(history, echo);
+      std::string shown;
+      for (int key : c.keys) editor.feed(key, shown);
+      EXPECT_EQ(editor.line(), c.line) << c.shown << (echo ? " echoed" : " not echoed");
+      EXPECT_EQ(shown, echo ? c.shown : "") << c.shown << (echo ? " echoed" : " not echoed");
+    }
+  }
+}
+
+TEST(LineEditor, ALineStopsGrowingAtItsLimit) {
+  const std::vector<std::string> none;
+  console::LineEditor editor(none, false);
+  std::string shown;
+  for (std::size_t k = 0; k < console::LineEditor::kMaxLine + 10; ++k) editor.feed('1', shown);
+  EXPECT_EQ(editor.line().size(), console::LineEditor::kMaxLine);
+  editor.feed(0x7f, shown);
+  EXPECT_EQ(editor.line().size(), console::LineEditor::kMaxLine - 1);
 }
 
 }  // namespace

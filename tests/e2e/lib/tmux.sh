@@ -11,18 +11,27 @@ stop_terminals() {
 trap 'stop_terminals; rm -rf "$WORK"' EXIT
 
 # start_in_terminal [ENV...]: runs the program in a fresh pane; stty
-# snapshots are taken just before and just after, by a plain shell.
+# snapshots are taken just before and just after, by a plain shell. The
+# words in $REDIRECT (say ">file") follow the program's name; a signal that
+# dumps core leaves no file.
+REDIRECT=""
 start_in_terminal() {
   tm kill-server 2>/dev/null
   TMUX_RUNS=$((TMUX_RUNS + 1))
   TMUX_SOCK="simlinea-test-$$-$TMUX_RUNS"
   rm -f "$WORK/rc" "$WORK/stty.before" "$WORK/stty.after"
   tm -f /dev/null new-session -d -x 80 -y 25 \
-    "cd $WORK; trap : INT QUIT; stty -g >$WORK/stty.before; env $* $PROG; echo \$? >$WORK/rc; stty -g >$WORK/stty.after; sleep 600"
+    "cd $WORK; ulimit -c 0; trap : INT QUIT; stty -g >$WORK/stty.before; env $* $PROG $REDIRECT; echo \$? >$WORK/rc; stty -g >$WORK/stty.after; sleep 600"
   tm set-option -g remain-on-exit on >/dev/null
 }
 
 screen() { tm capture-pane -p "$@"; }
+
+# program_pid: the program's process id, the pane shell's only child.
+program_pid() { pgrep -P "$(tm display-message -p "#{pane_pid}")" | head -1; }
+
+# terminal_modes: the pane terminal's settings as stty -g prints them.
+terminal_modes() { stty -g -F "$(tm display-message -p "#{pane_tty}")"; }
 
 # wait_for TEXT: until the screen shows TEXT (30 s at most, for loaded machines).
 wait_for() {
@@ -36,6 +45,17 @@ wait_for() {
 }
 
 keys() { tm send-keys "$@"; }
+
+# wait_key_mode: until the program has put the terminal in key mode (its
+# settings differ from the shell's), so that keys typed are its own.
+wait_key_mode() {
+  for _ in $(seq 300); do
+    [ -s "$WORK/stty.before" ] && [ "$(terminal_modes)" != "$(cat "$WORK/stty.before")" ] && return 0
+    sleep 0.1
+  done
+  fail "the terminal never went to key mode"
+  return 1
+}
 
 # wait_exit WANT: the program ended with status WANT and left the terminal
 # settings as it found them.
