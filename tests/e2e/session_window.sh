@@ -2,7 +2,8 @@
 # the window appearing with the animation, a key typed in the window
 # stopping it, the envelope drawn over about a second, its F12 screenshot
 # equal to the page the program computes in memory, then the window's close
-# button ending the program with status 0 and the terminal as it was.
+# button ending the program with status 0 and the terminal as it was; then
+# Ctrl-C in the window.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/xvfb.sh"
 source "$(dirname "$0")/lib/tmux.sh"
@@ -55,4 +56,13 @@ screen | grep -qx "$WORK/simlinea-[0-9]\{8\}-[0-9]\{6\}\(-[0-9]*\)\?\.png *" \
 screen -S -200 | grep -qF 'ROS = Vmax/Vmin' || fail "the report left the terminal"
 "$HELPERS/simlinea_xclose" "$W"
 wait_exit 0
+
+# Ctrl-C typed in the window, during the animation: status 130 and the
+# terminal as it was, as with Ctrl-C in the terminal.
+start_in_terminal DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$WORK"
+wait_for 'PREMERE INVIO PER CONTINUARE, e PER USCIRE'
+keys -l $'x10\r40\r1\r0.4\r1000\r2\r\r50\r30\r100\r\r\r\r\r\r\r'
+W=$(timeout 10 xdotool search --sync --onlyvisible --name '^simlinea$' 2>/dev/null | head -1)
+[ -n "$W" ] && press "$W" ctrl+c
+wait_exit 130
 finish

@@ -63,9 +63,11 @@ for wrong in --bogus -x extra --help=yes '--version --nope'; do
 done
 
 # An endless input: five seconds of `yes x`, memory bounded, and SIGINT
-# (Ctrl-C) still ends the program at once.
+# (Ctrl-C) still ends the program at once. Under the address sanitizer
+# freed memory would be held back, and counted, without these options.
+asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
 set -m
-"${NO_DISPLAY[@]}" "$PROG" < <(yes x) >/dev/null 2>&1 &
+"${NO_DISPLAY[@]}" ASAN_OPTIONS="$asan" "$PROG" < <(yes x) >/dev/null 2>&1 &
 pid=$!
 sleep 5
 rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")

@@ -9,7 +9,7 @@ SIGNALS="INT TERM HUP QUIT PIPE XFSZ USR1 USR2 ALRM VTALRM PROF PWR SYS TRAP XCP
          ABRT SEGV BUS FPE ILL STKFLT IO RTMIN RTMAX"
 # The sanitizers' own fault handlers would answer these with their report.
 NO_FAULT_HANDLERS="ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0"
-REPORT=$'x10\r40\r1\r0.4\r1000\r2\r\r50\r30\r100\r\r\r\r\r\r'  # typed ahead, to the animation
+REPORT=$'x10\r40\r1\r0.4\r1000\r2\r\r50\r30\r100\r\r\r\r\r\r\r'  # typed ahead, to the animation
 
 for place in title animation; do
   for sig in $SIGNALS; do

@@ -141,7 +141,39 @@ W=$(window_of "$bg_pid")
 [ -n "$W" ] && xdotool windowclose "$W"
 finished "$bg_pid"
 expect_status destroyed 0
+
+# --- Ctrl-C typed in the window ends the program as in the terminal.
+background interrupted "$WORK/keys" "$PROG"
+printf "x${TO_THE_PLOTS}" >&5
+W=$(window_of "$bg_pid")
+[ -n "$W" ] && press "$W" ctrl+c
+finished "$bg_pid"
+expect_status "Ctrl-C in the window" 130
 exec 5>&-
+
+# --- Standard input, output or error closed before the start: nothing may
+# take their place, the X connection least of all (the report would go into
+# it and the program hang). With one F12 and the close button, each ends.
+printf "x${TO_THE_PLOTS}" >"$WORK/plots.keys"
+for closed in 0 1 2; do
+  mkdir "$WORK/closed$closed"
+  (cd "$WORK/closed$closed" && eval 'exec "$PROG" <../plots.keys >out 2>err' "$closed>&-") &
+  pid=$!
+  BACKGROUND_PIDS="$BACKGROUND_PIDS $pid"
+  if [ "$closed" != 0 ]; then  # with no keys the program ends at the title
+    W=$(window_of "$pid")
+    [ -n "$W" ] || fail "descriptor $closed closed: no window"
+    [ -n "$W" ] && press "$W" F12
+    for _ in $(seq 50); do
+      ls "$WORK/closed$closed"/simlinea-*.png >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    ls "$WORK/closed$closed"/simlinea-*.png >/dev/null 2>&1 || fail "descriptor $closed closed: no screenshot"
+    [ -n "$W" ] && "$HELPERS/simlinea_xclose" "$W"
+  fi
+  finished "$pid"
+  expect_status "descriptor $closed closed" 0
+done
 
 # --- A thousand openings and closings of the window. Under the address
 # sanitizer freed memory would be held back, and counted, without these.

@@ -18,7 +18,7 @@ trap stop_all EXIT
 start_xvfb() {
   if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed"
-    exit 0
+    exit 77
   fi
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/xvfb.display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
