@@ -24,10 +24,11 @@ struct Pair {
 
 constexpr Pair kPairs[] = {
     // The decays are computed once a line and erasing replays the drawn
-    // points, so a frame computes the sines of its two drawing steps only:
-    // both that count and the count of its five steps as written are shown.
+    // points, so a frame computes the sines of its two drawings only: that
+    // count is shown, and the count it would make if it computed the decays
+    // and every erased point again.
     {"frame", "frame", "frame_floor", 0, 280},
-    {"frame/as written", "frame", "frame_floor_steps", 1.25, 0},
+    {"frame/all recomputed", "frame", "frame_floor_recomputed", 1.25, 0},
     {"frame_total", "frame_total", "frame_floor", 0, 0},
     {"envelope", "envelope", "envelope_floor", 0, 5000},
     {"report", "report", "report_floor", 0, 0},

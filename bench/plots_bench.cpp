@@ -52,10 +52,10 @@ double trace_floor(double growth, double shift, float phase1, float phase2, bool
   return sum;
 }
 
-// `passes`: 1 counts what the frame computes, its two drawing steps without
-// the decays, which are computed once a line (erasing replays the points
-// drawn); 2 counts what its five steps compute when each pass over the line
-// is evaluated as written, the decays and the two erasing steps included.
+// `passes`: 1 counts what the frame computes, the sines of its two
+// drawings (the decays are computed once a line, and erasing replays the
+// points drawn); 2 counts what it would compute if each drawing and each
+// erasure evaluated every point again, decays included.
 void frame_floor_passes(benchmark::State& state, int passes) {
   bench::example_report();
   const double a = datilinea.alfa;
@@ -74,7 +74,7 @@ void frame_floor_passes(benchmark::State& state, int passes) {
 }
 
 void frame_floor(benchmark::State& state) { frame_floor_passes(state, 1); }
-void frame_floor_steps(benchmark::State& state) { frame_floor_passes(state, 2); }
+void frame_floor_recomputed(benchmark::State& state) { frame_floor_passes(state, 2); }
 
 // The whole envelope, 20000 points; the key its final read takes is pushed
 // first, as the key that stopped the animation would be waiting.
@@ -111,6 +111,6 @@ void envelope_floor(benchmark::State& state) {
 BENCHMARK(frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_total)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(frame_floor_steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frame_floor_recomputed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(envelope)->Unit(benchmark::kMicrosecond);
 BENCHMARK(envelope_floor)->Unit(benchmark::kMicrosecond);

@@ -1,33 +1,33 @@
 // The graphics screen as the plots see it: 640x350 pixels, 16 colours, two
 // pages, shown in a window. Coordinates run right and down from the current
 // viewport's top-left corner.
+//
+// Each drawing call does what the screen's method of the same name does, and
+// its contract (clipping, end points, out-of-range values) is stated there
+// once, in platform/screen.h. What is added here is the window and the ways
+// out of the program:
+// - after an initgraph that could not open a window (no display), every
+//   other call here prints "BGI Error: Graphics not initialized (use
+//   'initgraph')" between line ends, says on standard error how to get a
+//   display, and ends the program with status 255 (exitprogram);
+// - while the window is open, a drawing call may handle its events, and
+//   closing the window then ends the program with status 0, Ctrl-C typed in
+//   it with status 130, as in a key read.
 #pragma once
 
-// Opens the screen (driver 9, mode 1; the path is not used): page 0 active,
-// visible and black, viewport the whole screen, position (0, 0), drawing
-// colour 15, palette entry 0 black. The same state every time it is called.
-// When no window can be opened the failure shows at the next operation.
+// Opens the screen (driver 9, mode 1; the path is not used) in the state of
+// gfx::Screen::reset, the same every time it is called, and shows it in the
+// window. A window that cannot be opened is noticed by the next call.
 void initgraph(int driver, int mode, const char* path);
 
-// Palette entry 0 shows colour c: every colour-0 pixel changes at once.
 void setbkcolor(int colour);
-// Colour of line and outtext.
 void setcolor(int colour);
-// Origin at (left, top); with clip = 1 nothing is drawn outside the rectangle,
-// its edges included in it. Position to (0, 0).
 void setviewport(int left, int top, int right, int bottom, int clip);
-// Whole active page to colour 0; position to (0, 0); viewport kept.
 void cleardevice();
-// Solid one-pixel line in the drawing colour, both end points drawn, clipped.
 void line(int x1, int y1, int x2, int y2);
-// One pixel, clipped; outside the screen nothing happens.
 void putpixel(int x, int y, int colour);
-// Current position.
 void moveto(int x, int y);
-// 8x8 characters, top-left at the position, clipped pixel by pixel; the
-// position advances 8 pixels a character.
 void outtext(const char* text);
-// Page drawn on, page shown (0 or 1).
 void setactivepage(int page);
 void setvisualpage(int page);
 // Back to text: the window is hidden and the terminal, the screen again, is

@@ -21,9 +21,8 @@ void impostazione();
 // The direct voltage and current along the line, 2000 points each, in
 // `colore`; leaves `i` at 2000.
 void dirette(int colore);
-// The reflected voltage and current in `colore`; leaves `j` at 0, or, with
-// `fermabile`, stops as soon as a key is waiting after a pair of points.
-void riflesse(int colore, bool fermabile);
+// The reflected voltage and current in `colore`; leaves `j` at 0.
+void riflesse(int colore);
 // The total voltage and current, direct + reflected at each point the last
 // dirette and riflesse drew (their values added in double, stored as float),
 // on the direct wave's scale, in `colore`. Sets no field of the record.

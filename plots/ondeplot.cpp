@@ -226,7 +226,7 @@ void dirette(int colore) {
   } while (datilinea.i < datilinea.num_punti);
 }
 
-void riflesse(int colore, bool fermabile) {
+void riflesse(int colore) {
   const Traccia t = traccia();
   const std::vector<Punto>& linea = punti(t);
   puntiriflessi.clear();
@@ -241,7 +241,7 @@ void riflesse(int colore, bool fermabile) {
     valoririflessi.push_back(v);
     datilinea.xavanti = p.dopo;
     --datilinea.j;
-  } while (!(fermabile && kbhit()) && datilinea.j > 0);
+  } while (datilinea.j > 0);
 }
 
 void totali(int colore) {
@@ -298,7 +298,7 @@ bool fotogramma() {
   setcolor(kVerde);
   gestwindow1();
   dirette(kRosso);
-  riflesse(kVerde, false);
+  riflesse(kVerde);
   if (totalwave()) totali(kBianco);
   showframe(kFotogrammi);
   cancelladirette();

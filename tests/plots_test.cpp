@@ -274,7 +274,7 @@ TEST_F(Plots, AnimationFrameAtAGivenShift) {
     setcolor(kVerde);
     gestwindow1();
     animazione::dirette(kRosso);
-    animazione::riflesse(kVerde, false);
+    animazione::riflesse(kVerde);
     for (const Punto& p : c.punti) {
       SCOPED_TRACE(p.x);
       EXPECT_EQ(pixel_at(0, p.x, p.Vd), kRosso);
@@ -286,14 +286,15 @@ TEST_F(Plots, AnimationFrameAtAGivenShift) {
     EXPECT_EQ(datilinea.j, 0);
     // Erasing passes over the very same points.
     animazione::dirette(0);
-    animazione::riflesse(0, false);
+    animazione::riflesse(0);
     EXPECT_EQ(conta(0, kRosso) + conta(0, kVerde), 0);
   }
 }
 
 // A frame erases by plotting the points it drew once more in colour 0: the
 // page and the drawing fields must end as if every point were computed again
-// (steps 2 and 3 repeated), on a lossy line and at a shift far from zero.
+// (both waves evaluated once more), on a lossy line and at a shift far from
+// zero.
 TEST_F(Plots, FrameErasesTheSamePointsAsComputingThemAgain) {
   linea(300, 1, 3.0);
   datilinea.argVdc = -25.5f;
@@ -307,9 +308,9 @@ TEST_F(Plots, FrameErasesTheSamePointsAsComputingThemAgain) {
       setcolor(kVerde);
       gestwindow1();
       animazione::dirette(kRosso);
-      animazione::riflesse(kVerde, false);
+      animazione::riflesse(kVerde);
       animazione::dirette(0);
-      animazione::riflesse(0, false);
+      animazione::riflesse(0);
     }
     const DatiLinea& d = datilinea;
     return std::make_pair(gfx::screen().page(0),
@@ -433,7 +434,7 @@ TEST_F(Plots, DegenerateLinesRunToTheKey) {
   }
 }
 
-// ---- The precomputed frames against the formulas as written ----
+// ---- The precomputed frames against the formulas evaluated point by point ----
 
 // The drawing fields a step leaves.
 struct Campi {
@@ -539,7 +540,7 @@ class Modello {
 // Frame after frame of six lines (lossless and lossy, short and long, loads
 // in every quadrant, the shift from 0 and from far away), with and without
 // the total: after every drawing and erasing step the page and the fields
-// are those of the formulas as written, and a key waiting stops the
+// are those of the formulas evaluated point by point, and a key waiting stops the
 // reflected erasing after its first pair, as before.
 TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
   struct Caso {
@@ -574,7 +575,7 @@ TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
       };
       animazione::dirette(kRosso), m.dirette(kRosso);
       uguali("direct drawn");
-      animazione::riflesse(kVerde, false), m.riflesse(kVerde, 2000);
+      animazione::riflesse(kVerde), m.riflesse(kVerde, 2000);
       uguali("reflected drawn");
       if (c.totale) {
         animazione::totali(kBianco), m.totali(kBianco);
@@ -627,7 +628,7 @@ TEST_F(Plots, TotalIsErasedWithTheWaves) {
     setcolor(kVerde);
     gestwindow1();
     animazione::dirette(kRosso);
-    animazione::riflesse(kVerde, false);
+    animazione::riflesse(kVerde);
     if (totale) animazione::totali(kBianco);
     const gfx::Page mostrata = gfx::screen().page(0);
     animazione::cancelladirette();
@@ -697,7 +698,7 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
       setcolor(kVerde);
       gestwindow1();
       animazione::dirette(kRosso);
-      animazione::riflesse(kVerde, false);
+      animazione::riflesse(kVerde);
       animazione::totali(kBianco);
       for (const animazione::Righe& r : animazione::righetotali()) {
         ASSERT_TRUE(r.x >= 0 && r.x < 512) << r.x;
