@@ -51,6 +51,7 @@ done
 [ "$diff" = 0 ] || fail "envelope screenshot against the page in memory: $diff"
 # Reported on standard error, the terminal: the full path on a line of its own.
 wait_for 'Schermata salvata:'
+screen | grep -q '^Schermata salvata: *$' || fail "the screenshot message does not start a line of its own"
 screen | grep -qx "$WORK/simlinea-[0-9]\{8\}-[0-9]\{6\}\(-[0-9]*\)\?\.png *" \
   || fail "the screenshot's full path is not on a line of its own"
 screen -S -200 | grep -qF 'ROS = Vmax/Vmin' || fail "the report left the terminal"
