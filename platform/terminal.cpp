@@ -26,7 +26,7 @@ namespace {
 struct termios saved_modes;
 struct termios key_modes;
 volatile sig_atomic_t modes_changed = 0;  // key modes are in force
-volatile sig_atomic_t keys_wanted = 0;    // the run wants key modes; 0 after the final restore
+volatile sig_atomic_t finished = 0;       // the final restore has run: modes stay the terminal's
 volatile sig_atomic_t colour_set = 0;
 bool in_tty = false, out_tty = false, use_sequences = false, use_colour = false;
 
@@ -71,7 +71,7 @@ void restore_now() {
 
 void on_ending_signal(int sig) {
   restore_now();
-  keys_wanted = 0;
+  finished = 1;
   sigaction(sig, &previous[sig], nullptr);
   raise(sig);  // pending until this handler returns, then ends the program
                // with the signal's own status (130 for Ctrl-C)
@@ -83,8 +83,8 @@ void on_stop(int) {  // Ctrl-Z: hand the terminal back while suspended
 }
 
 void on_continue(int) {  // fg: key mode and the page's colours again
-  if (!keys_wanted) return;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &key_modes) == 0) modes_changed = 1;
+  if (finished) return;
+  if (in_tty && tcsetattr(STDIN_FILENO, TCSANOW, &key_modes) == 0) modes_changed = 1;
   const char* colours = colour_sequence[colour_slot];
   if (colours[0] != '\0') {
     write_all(colours, std::strlen(colours));
@@ -102,7 +102,6 @@ void make_key_modes() {
 }
 
 void set_key_modes() {
-  keys_wanted = 1;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &key_modes) == 0) modes_changed = 1;
 }
 
@@ -144,7 +143,7 @@ void install_handlers() {
   for (int sig : kEnding) handle(sig, on_ending_signal, SA_ONSTACK);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) handle(sig, on_ending_signal, SA_ONSTACK);
   for (int sig : kFaults) handle(sig, on_ending_signal, SA_ONSTACK);
-  if (in_tty) {
+  if (in_tty || use_colour) {
     handle(SIGTSTP, on_stop, SA_ONSTACK);
     handle(SIGCONT, on_continue, SA_ONSTACK | SA_RESTART);
   }
@@ -242,7 +241,7 @@ void colours_used(const char* sequence) {
 }
 
 void restore() {
-  keys_wanted = 0;
+  finished = 1;
   restore_now();
 }
 
