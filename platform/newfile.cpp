@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 #include "platform/reason.h"
@@ -29,6 +30,15 @@ bool rename_if_free(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+std::string dated_stem() {
+  char stem[64];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stem, sizeof stem, "simlinea-%Y%m%d-%H%M%S", &local);
+  return stem;
+}
 
 NewFile::NewFile(std::string folder, std::string stem, std::string suffix)
     : folder_(folder.empty() ? current_folder() : std::move(folder)),

@@ -17,6 +17,11 @@
 
 namespace platform {
 
+// "simlinea-YYYYMMDD-HHMMSS", local time now: the stem of every file the
+// program saves for the user in that second ("-inviluppo.svg" and the like
+// may follow it).
+std::string dated_stem();
+
 class NewFile {
  public:
   // `folder` empty: the current folder. Nothing is created yet.

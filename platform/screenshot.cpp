@@ -3,7 +3,6 @@
 #include <png.h>
 
 #include <cerrno>
-#include <ctime>
 #include <vector>
 
 #include "platform/messages.h"
@@ -11,15 +10,6 @@
 #include "platform/screen.h"
 
 namespace platform {
-
-std::string screenshot_stem() {
-  char stem[64];
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::strftime(stem, sizeof stem, "simlinea-%Y%m%d-%H%M%S", &local);
-  return stem;
-}
 
 bool write_png(const gfx::Page& page, int background, NewFile& file) {
   std::vector<png_byte> bytes(page.size() * 3);

@@ -10,20 +10,16 @@
 
 namespace platform {
 
-// "simlinea-YYYYMMDD-HHMMSS", local time now: the name every picture saved
-// in the same second starts with.
-std::string screenshot_stem();
-
 // Writes `page` as PNG, colour index 0 showing `background`, to `file`,
 // which open() has created, and commits it. False, with the file's
 // reason() set, when any of it failed; nothing is left behind then.
 bool write_png(const gfx::Page& page, int background, NewFile& file);
 
-// F12: saves `page` (index 0 showing `background`) in `folder` (empty: the current one) under the name
-// screenshot_stem() + ".png", or -2, -3... (never replacing anything), and
-// tells the user on standard error, on lines of their own: "Schermata
-// salvata:" and the full path, or "Schermata non salvata: <reason>" and the
-// path wanted. Returns the message.
+// F12: saves `page` (index 0 showing `background`) in `folder` (empty: the
+// current one) under the name `stem` (dated_stem(), say) + ".png", or -2,
+// -3... (never replacing anything), and tells the user on standard error,
+// on lines of their own: "Schermata salvata:" and the full path, or
+// "Schermata non salvata: <reason>" and the path wanted. Returns the message.
 std::string take_screenshot(const gfx::Page& page, int background, const std::string& folder,
                             const std::string& stem);
 

@@ -112,7 +112,7 @@ void refresh() {
 void screenshot() {
   State& s = state();
   if (!s.paced && stale()) upload();
-  platform::take_screenshot(s.page, s.up_background, "", platform::screenshot_stem());
+  platform::take_screenshot(s.page, s.up_background, "", platform::dated_stem());
 }
 
 // ---- Keys ----

@@ -20,7 +20,8 @@ for display in unset :65000; do
   have=$(tail -c ${#want} "$WORK/nodisplay.out"; printf .); have=${have%.}
   [ "$have" = "$want" ] || fail "display $display: the output does not end with the last prompt and the message"
   [ "$elapsed" -lt 1000 ] || fail "display $display: took $elapsed ms"
-  [ "$(cat "$WORK/nodisplay.err")" = "$HOW_TO_GET_ONE" ] \
+  # (the first line: the leak checker may report its suppressions after it)
+  [ "$(head -1 "$WORK/nodisplay.err")" = "$HOW_TO_GET_ONE" ] \
     || fail "display $display: standard error: $(cat "$WORK/nodisplay.err")"
 done
 
