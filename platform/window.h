@@ -1,5 +1,11 @@
 // The desktop window that shows the screen: the window library, the only
 // code that links SDL. The core knows it only as a display (display.h).
+//
+// Every call below that handles the window's events (show, drawn, frame, and
+// the key waits the window registers with the keyboard) can end the program
+// through exitprogram: with status 0 when the window is closed (its close
+// button, or another client destroying it, or the X server going away), with
+// status 130 on Ctrl-C typed in it.
 #pragma once
 
 namespace window {
