@@ -540,8 +540,8 @@ class Modello {
 // Frame after frame of six lines (lossless and lossy, short and long, loads
 // in every quadrant, the shift from 0 and from far away), with and without
 // the total: after every drawing and erasing step the page and the fields
-// are those of the formulas evaluated point by point, and a key waiting stops the
-// reflected erasing after its first pair, as before.
+// are those of the formulas evaluated point by point, and a key waiting
+// stops the reflected erasing after its first pair, as before.
 TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
   struct Caso {
     std::complex<double> Zc;

@@ -31,7 +31,11 @@
 namespace {
 
 constexpr char kStem[] = "simlinea-20261223-101500";
-const std::vector<std::uint32_t> kPicture(gfx::kWidth* gfx::kHeight, 0x0000AA);
+const gfx::Page kPicture = [] {
+  gfx::Page page;
+  page.fill(1);  // blue
+  return page;
+}();
 
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -140,7 +144,7 @@ Outcome run_case(const Case& c, const Setting& s) {
     close(pipe_fds[0]);
     c.prepare(s);
     std::string report;
-    for (int k = 0; k < c.shots; ++k) report += platform::take_screenshot(kPicture.data(), s.folder, kStem);
+    for (int k = 0; k < c.shots; ++k) report += platform::take_screenshot(kPicture, 0, s.folder, kStem);
     report += '\0' + listing(s.folder);
     if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(1);
     _exit(0);

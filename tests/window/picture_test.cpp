@@ -187,7 +187,7 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
     setcolor(10);
     gestwindow1();
     animazione::dirette(12);
-    animazione::riflesse(10, false);
+    animazione::riflesse(10);
     if (totalwave()) animazione::totali(15);
     const gfx::Page& page = gfx::screen().page(0);
     expect_same_picture(page, 0, {640, 480}, "frame " + std::to_string(f));
