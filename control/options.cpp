@@ -62,8 +62,9 @@ Tasti nella finestra:
   l'inviluppo); Pausa ferma l'animazione o il disegno fino al tasto
   successivo; F12 salva l'immagine come simlinea-AAAAMMGG-HHMMSS.png nella
   cartella corrente (-2, -3... per più immagini nello stesso secondo, senza
-  mai sovrascrivere) e ne scrive il percorso; Ctrl-C termina il programma;
-  chiudere la finestra termina il programma.
+  mai sovrascrivere) e ne scrive il percorso; T (maiuscola o minuscola)
+  mostra o nasconde l'onda totale, diretta + riflessa, in bianco; Ctrl-C
+  termina il programma; chiudere la finestra termina il programma.
 
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa
