@@ -2,7 +2,7 @@
 """Pipes several hundred reports through the program and compares each
 transcript, byte for byte, with the independent model of report_model.py.
 
-    compare.py PROGRAM [--seed N] [--count N] [--show N]
+    compare.py PROGRAM [--seed N] [--count N] [--show N] [--nan-sign]
 
 The cases come from a fixed seed: typical lines and loads, and the corners a
 student reaches (loads below, at and above Zo, pure reactances, near shorts
@@ -148,6 +148,7 @@ def main():
     ap.add_argument("--seed", type=int, default=20261223)
     ap.add_argument("--count", type=int, default=600)
     ap.add_argument("--show", type=int, default=1000, help="cases shown at most")
+    ap.add_argument("--nan-sign", action="store_true", help="tell nan from -nan too")
     args = ap.parse_args()
     todo = cases(args.seed, args.count)
     with ThreadPoolExecutor(max_workers=4) as pool:
@@ -155,13 +156,13 @@ def main():
     differ = 0
     for (label, values), got in zip(todo, have):
         want = report_model.transcript(values)
-        if without_nan_sign(got) == without_nan_sign(want):
+        if got == want or (not args.nan_sign and without_nan_sign(got) == without_nan_sign(want)):
             continue
         differ += 1
         if differ <= args.show:
             print("case %s: %s" % (label, " ".join(values)))
             print("\n".join(side_by_side(got, want)))
-    print("%d of %d cases differ (the sign of a NaN aside)" % (differ, len(todo)))
+    print("%d of %d cases differ%s" % (differ, len(todo), "" if args.nan_sign else " (the sign of a NaN aside)"))
     return 1 if differ else 0
 
 
