@@ -45,14 +45,19 @@ void velocitafase() {
 }
 
 // alfa = sqrt(1/2 (R'G' - w^2 L'C') + 1/2 sqrt((G'^2 + w^2 C'^2)(R'^2 + w^2 L'^2))), 1/m.
+// The radicand is never negative, since |Z'||Y'| >= |Re(Z'Y')|; on a line
+// without loss its two terms cancel, and rounding may leave a tiny negative
+// number whose root would make the whole report NaN: it is the zero it
+// stands for.
 void attenuazione() {
   const DatiLinea& d = datilinea;
   const double R = d.resistenzak, C = d.capacitak, G = d.conduttanzak,
                L = d.induttanzak, F = d.F;
-  datilinea.alfa = reale(std::sqrt(
+  const double radicando =
       0.5 * (R * 0.001 * G * 1e-9 - F * 39.478 * F * L * 1e-6 * C * 1e-12) +
       0.5 * std::sqrt((F * 39.478 * F * C * C * 1e-24 + G * G * 1e-18) *
-                      (F * 39.478 * F * L * L * 1e-12 + R * R * 1e-6))));
+                      (F * 39.478 * F * L * L * 1e-12 + R * R * 1e-6));
+  datilinea.alfa = reale(std::sqrt(radicando < 0 ? 0.0 : radicando));
 }
 
 // The lossless line's w sqrt(L'C'), rad/m, whatever R and G are.

@@ -237,6 +237,24 @@ TEST_F(Report, CapacitanceAndInductanceMustBePositive) {
   EXPECT_EQ(out.find("nan"), std::string::npos);
 }
 
+// With R = G = 0 the two terms under alfa's root cancel; at many
+// frequencies rounding leaves a tiny negative radicand. A line without
+// loss has alfa = 0 and a report without NaN: the generator sees the load's
+// waves turned by beta l, the loss is 0 dB.
+TEST_F(Report, LosslessLineAtAnyFrequency) {
+  struct Caso { const char* C; const char* L; const char* F; };
+  const Caso casi[] = {{"40", "0.4", "12345"}, {"40", "0.4", "39730"}, {"60", "0.5", "286"},
+                       {"40", "0.4", "1000000"}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.F);
+    SetUp();
+    report({"0", k.C, "0", k.L, k.F, "2", "50", "30", "100"});
+    EXPECT_LT(datilinea.alfa, 1e-9);
+    EXPECT_EQ(out.find("nan"), std::string::npos);
+    EXPECT_NEAR(datilinea.perditelineadB, 0.0, 1e-4);
+  }
+}
+
 // The line seen from the generator, V/I there, on a lossless line (Zo = 100
 // ohm, lambda = 250 m at 1 MHz) against the textbook input impedance
 // Zo (Zc + j Zo tan(beta l)) / (Zo + j Zc tan(beta l)): a quarter wave turns

@@ -151,9 +151,12 @@ def constants_page(d, R, C, G, L, F, n, out):
             "\n", "  FREQUENZA, F (Hz):"]
     d.F = F = read(F, out)
     out.append("\n")
-    d.alfa = f32(sqrt(0.5 * (R * 0.001 * G * 1e-9 - F * 39.478 * F * L * 1e-6 * C * 1e-12)
-                      + 0.5 * sqrt((F * 39.478 * F * C * C * 1e-24 + G * G * 1e-18)
-                                   * (F * 39.478 * F * L * L * 1e-12 + R * R * 1e-6))))
+    # The radicand is never negative in exact arithmetic; a negative one is
+    # rounding on a line without loss, taken as the zero it stands for.
+    radicand = (0.5 * (R * 0.001 * G * 1e-9 - F * 39.478 * F * L * 1e-6 * C * 1e-12)
+                + 0.5 * sqrt((F * 39.478 * F * C * C * 1e-24 + G * G * 1e-18)
+                             * (F * 39.478 * F * L * L * 1e-12 + R * R * 1e-6)))
+    d.alfa = f32(sqrt(0.0 if radicand < 0 else radicand))
     out += [cfmt("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", d.alfa), "\n"]
     d.beta = f32(sqrt(L * 1e-6 * C * 1e-12) * (F * 6.28))
     out += [cfmt("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", d.beta), "\n"]
