@@ -1,11 +1,15 @@
 #include "control/options.h"
 #include "control/simlinea.h"
 #include "platform/console.h"
+#include "platform/graphics.h"
 #include "platform/window.h"
 
 int main(int argc, char** argv) {
   keep_standard_streams();
-  read_options(argc, argv);
+  const Options options = read_options(argc, argv);
+  // Before the title page, and before the terminal changes mode.
+  if (options.rapporto != nullptr) console_report(options.rapporto);
+  if (options.schermo_intero) setfullscreen(1);
   console_start();
   window::install();
   exitprogram(simlinea());

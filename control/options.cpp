@@ -22,6 +22,8 @@ struct Option {
 const Option kOptions[] = {
     {"--help", 'h', nullptr, [](Options& o, const char*) { o.help = true; }},
     {"--version", 0, nullptr, [](Options& o, const char*) { o.version = true; }},
+    {"--rapporto", 0, "FILE", [](Options& o, const char* v) { o.rapporto = v; }},
+    {"--schermo-intero", 0, nullptr, [](Options& o, const char*) { o.schermo_intero = true; }},
 };
 
 constexpr char kHelp[] = R"(simlinea: simulazione di una linea di trasmissione in regime sinusoidale
@@ -39,6 +41,13 @@ Uso:
   simlinea                  da un terminale: si scrivono i valori e INVIO
   simlinea < FILE > RAPPORTO
                             i tasti da un file, il rapporto in un file
+  simlinea --rapporto FILE  scrive anche in FILE tutta la sessione, pagina
+                            per pagina, con i valori digitati dove sono stati
+                            digitati, come testo UTF-8 senza colori; FILE è
+                            creato (o svuotato) subito e aggiornato a ogni
+                            pausa; se non si può creare, il programma termina
+                            con stato 2
+  simlinea --schermo-intero la finestra grafica si apre a schermo intero
   simlinea -h, --help       questo aiuto
   simlinea --version        nome e versione
 
@@ -63,13 +72,17 @@ Tasti nella finestra:
   successivo; F12 salva l'immagine come simlinea-AAAAMMGG-HHMMSS.png nella
   cartella corrente (-2, -3... per più immagini nello stesso secondo, senza
   mai sovrascrivere) e ne scrive il percorso; T (maiuscola o minuscola)
-  mostra o nasconde l'onda totale, diretta + riflessa, in bianco; Ctrl-C
-  termina il programma; chiudere la finestra termina il programma.
+  mostra o nasconde l'onda totale, diretta + riflessa, in bianco; S, con
+  l'inviluppo disegnato, ne salva la figura e i dati come
+  simlinea-AAAAMMGG-HHMMSS-inviluppo.svg e .csv, con la stessa regola dei
+  nomi; F11 passa dalla finestra allo schermo intero e viceversa; F1 mostra
+  l'elenco dei tasti fino al tasto successivo, che chiude soltanto l'elenco;
+  Ctrl-C termina il programma; chiudere la finestra termina il programma.
 
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa
   1    impossibile scrivere il rapporto (disco pieno, ...) o leggere i tasti
-  2    riga di comando sbagliata
+  2    riga di comando sbagliata, o un file di --rapporto che non si può creare
   130  Ctrl-C (128 + il numero di un altro segnale che termina il programma)
   255  nessuno schermo grafico disponibile all'inizio dei grafici
 

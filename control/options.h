@@ -5,6 +5,8 @@
 struct Options {
   bool help = false;     // --help, -h: what the program does and how to use it
   bool version = false;  // --version: name and version
+  const char* rapporto = nullptr;  // --rapporto FILE: the session also written there
+  bool schermo_intero = false;     // --schermo-intero: the window opens full screen
 };
 
 // Reads argv. A mistake (an unknown option, an argument, a value missing)

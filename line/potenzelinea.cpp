@@ -7,10 +7,10 @@
 // The small constants 1e-10 (1e-9 for the current minima) keep the divisors
 // off an exact zero for a matched or lossless line.
 #include <cmath>
-#include <limits>
 
 #include "line/datilinea.h"
 #include "line/pagina.h"
+#include "line/puntolinea.h"
 #include "line/report.h"
 #include "platform/console.h"
 
@@ -59,25 +59,17 @@ void estremi(float Vd, float Vr, float Id, float Ir) {
   d.Imin = reale(double(Id) - Ir - 1e-9);
 }
 
-// Vmax / Vmin; a minimum at or below zero (total reflection) is an infinite
-// ratio.
-double ros() {
-  const DatiLinea& d = datilinea;
-  if (!(d.Vmin > 0)) return std::numeric_limits<double>::infinity();
-  return double(d.Vmax) / d.Vmin;
-}
-
 void ondestazionarie() {
   const DatiLinea& d = datilinea;
   estremi(d.Vdg, d.Vrg, d.Idg, d.Irg);
   print("  INGRESSO LINEA:Vmax = %f (V) ;Vmin = %f (V);\n", double(d.Vmax), double(d.Vmin));
   print("                 Imax = %f (A); Imin =%f  (A);\n", double(d.Imax), double(d.Imin));
-  print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", ros());
+  print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", linea::ros());
   print("\n");
   estremi(d.Vdc, d.Vrc, d.Idc, d.Irc);
   print("  USCITA LINEA  :Vmax = %f (V) ;Vmin = %f (V);\n", double(d.Vmax), double(d.Vmin));
   print("                 Imax = %f (A) ;Imin = %f (A);\n", double(d.Imax), double(d.Imin));
-  print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", ros());
+  print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", linea::ros());
 }
 
 }  // namespace

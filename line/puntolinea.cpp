@@ -1,6 +1,7 @@
 #include "line/puntolinea.h"
 
 #include <cmath>
+#include <limits>
 
 #include "line/datilinea.h"
 
@@ -50,6 +51,12 @@ Punto punto(float distcarico) {
   p.Iimx = reale(parteimmaginaria(f, Id, Ir));
   p.Ix = reale(modulo(p.Irex, p.Iimx));
   return p;
+}
+
+double ros() {
+  const DatiLinea& d = datilinea;
+  if (!(d.Vmin > 0)) return std::numeric_limits<double>::infinity();
+  return double(d.Vmax) / d.Vmin;
 }
 
 }  // namespace linea

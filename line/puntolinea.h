@@ -21,4 +21,9 @@ struct Punto {
 // lunghezza()).
 Punto punto(float distcarico);
 
+// The standing-wave ratio Vmax / Vmin of the end whose extremes were
+// computed last; a minimum at or below zero (total reflection) makes it
+// infinite.
+double ros();
+
 }  // namespace linea

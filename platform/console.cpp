@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/numberscan.h"
 #include "platform/reason.h"
+#include "platform/report_file.h"
 #include "platform/terminal.h"
 #include "platform/display.h"
 
@@ -44,11 +45,20 @@ void write_out(const char* text, std::size_t length) {
   if (std::fwrite(text, 1, length, stdout) != length) output_failed(errno);
 }
 
-void emit(const char* text, std::size_t length) {
+// On the screen only: the echo of typing and its edits.
+void show(const char* text, std::size_t length) {
   if (length == 0) return;
   at_line_start = text[length - 1] == '\n';
   if (sink) sink->append(text, length);
   else write_out(text, length);
+}
+
+void show(const std::string& text) { show(text.data(), text.size()); }
+
+// What the program prints: on the screen and in the report file.
+void emit(const char* text, std::size_t length) {
+  show(text, length);
+  report_file::text(text, length);
 }
 
 void emit(const std::string& text) { emit(text.data(), text.size()); }
@@ -60,6 +70,7 @@ void control(const std::string& sequence) {
 }
 
 void flush() {
+  report_file::flush();
   if (sink || output_broken) return;
   if (std::fflush(stdout) != 0) output_failed(errno);
 }
@@ -105,21 +116,25 @@ bool read_line(std::string& out) {
     if (key == '\n' || (editing && key == 13)) break;
     if (editing) {
       editor.feed(key, shown);
-      emit(shown);
+      show(shown);
       shown.clear();
     } else if (key < 0x100 && line.size() < console::LineEditor::kMaxLine) {
       line += static_cast<char>(key);
     }
   }
   if (editing) line = editor.line();
-  if (terminal::echo()) emit("\n", 1);
+  if (terminal::echo()) show("\n", 1);
+  report_file::typed(line);  // as a terminal shows it, echoed or not
   if (editing) remember(line);
   out = line + "\n";
   return true;
 }
 
+// On a line of its own, on the screen and in the report, which differ when
+// nothing is echoed.
 void invalid_number_notice() {
-  if (!at_line_start) emit("\n", 1);
+  if (!at_line_start) show("\n", 1);
+  if (!report_file::at_line_start()) report_file::text("\n", 1);
   emit("  VALORE NON VALIDO, REINSERIRE:");
 }
 
@@ -170,6 +185,12 @@ void reset() {
 }  // namespace console
 
 void keep_standard_streams() { terminal::keep_standard_descriptors(); }
+
+void console_report(const char* path) {
+  if (report_file::open(path)) return;
+  platform::fail(2, "simlinea: impossibile creare il rapporto " + std::string(path) + ": " +
+                        platform::reason(errno) + "\n");
+}
 
 void console_start() { terminal::start(); }
 
@@ -236,6 +257,7 @@ namespace {
   if (!output_broken && !sink && terminal::output_is_tty() && !at_line_start) write_out("\r\n", 2);
   flush();
   terminal::restore();
+  report_file::close();
   display::shutdown();
   if (!why.empty()) std::fputs(why.c_str(), stderr);
   if (exit_hook) exit_hook(status);

@@ -17,6 +17,13 @@ void keep_standard_streams();
 // cannot start (the terminal untouched).
 void console_start();
 
+// Also writes the whole session to the file `path`, created or truncated
+// now: every page as printed, with each value typed at a number prompt where
+// it was typed, as plain text, flushed at every key wait. Called before
+// console_start. When the file cannot be created, ends the program
+// (exitprogram) with status 2 and one line on standard error saying why.
+void console_report(const char* path);
+
 // 80-column text mode: colours back to the terminal's own, and the graphics
 // window (if any) hidden so the terminal is the screen again.
 void textmode(int mode);

@@ -3,13 +3,20 @@
 namespace display {
 namespace {
 const Display* installed = nullptr;  // nullptr: the screen is in memory only
+const SaveFile* files = nullptr;     // what S saves, `file_count` of them
+int file_count = 0;
+bool whole_screen = false;           // full screen asked for
 }  // namespace
 
 void install(const Display* d) { installed = d; }
 
-bool show() { return installed == nullptr || installed->show(); }
+bool show() {
+  file_count = 0;
+  return installed == nullptr || installed->show();
+}
 
 void hide() {
+  file_count = 0;
   if (installed) installed->hide();
 }
 
@@ -28,5 +35,22 @@ void follow() {
 void frame(int per_second) {
   if (installed) installed->frame(per_second);
 }
+
+void offer(const SaveFile* offered_files, int count) {
+  files = offered_files;
+  file_count = offered_files ? count : 0;
+}
+
+const SaveFile* offered(int& count) {
+  count = file_count;
+  return files;
+}
+
+void setfullscreen(bool on) {
+  whole_screen = on;
+  if (installed && installed->fullscreen) installed->fullscreen();
+}
+
+bool fullscreen() { return whole_screen; }
 
 }  // namespace display

@@ -7,6 +7,8 @@
 // is what the in-process tests, the fuzzers and the benchmarks of drawing use.
 #pragma once
 
+#include "platform/graphics.h"
+
 namespace display {
 
 // The operations a display provides; each is described at its caller below.
@@ -17,6 +19,7 @@ struct Display {
   void (*drawn)();
   void (*follow)();
   void (*frame)(int per_second);
+  void (*fullscreen)();  // follows fullscreen() now (nullptr: no such thing)
 };
 
 // From now on the screen is shown on `d` (nullptr: in memory only again).
@@ -36,5 +39,14 @@ void follow();
 // One paced frame: shows the visible page and waits until 1/per_second after
 // the previous one.
 void frame(int per_second);
+
+// What the window's S key saves (setsavefiles), from now until the display
+// is shown anew or hidden; offered() gives none (count 0) otherwise.
+void offer(const SaveFile* files, int count);
+const SaveFile* offered(int& count);
+// Whether the display fills the whole screen (setfullscreen, the window's
+// F11 key): the window opens so and follows each change.
+void setfullscreen(bool on);
+bool fullscreen();
 
 }  // namespace display

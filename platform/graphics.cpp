@@ -82,6 +82,10 @@ void restorecrtmode() {
   clrscr();
 }
 
+void setsavefiles(const SaveFile* files, int count) { display::offer(files, count); }
+
+void setfullscreen(int on) { display::setfullscreen(on != 0); }
+
 void showframe(int per_second) {
   ready();
   display::frame(per_second);

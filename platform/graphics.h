@@ -15,6 +15,8 @@
 //   it with status 130, as in a key read.
 #pragma once
 
+#include <string>
+
 // Opens the screen (driver 9, mode 1; the path is not used) in the state of
 // gfx::Screen::reset, the same every time it is called, and shows it in the
 // window. A window that cannot be opened is noticed by the next call.
@@ -39,6 +41,23 @@ void restorecrtmode();
 // it over, for the rest of the run.
 bool totalwave();
 void settotalwave(bool shown);
+
+// With on != 0 the window shows the screen full size on the whole display,
+// the picture scaled and letterboxed; 0 goes back to a window. Can be called
+// before initgraph: the window then opens so. The window's F11 key switches
+// between the two.
+void setfullscreen(int on);
+
+// A file the window's S key saves: named as the F12 screenshots are, its
+// base name followed by `suffix`; `content` makes what it holds when the key
+// is pressed.
+struct SaveFile {
+  const char* suffix;
+  std::string (*content)();
+};
+// From now until the screen goes back to text or is opened again, S in the
+// window saves these `count` files (kept by the caller) under one base name.
+void setsavefiles(const SaveFile* files, int count);
 
 // Shows the visible page as one finished frame and holds it until
 // 1/per_second after the previous such frame, handling the window meanwhile

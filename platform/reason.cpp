@@ -15,6 +15,7 @@ std::string reason(int err) {
     case ELOOP: return "il nome è un collegamento simbolico";
     case ENOENT: return "cartella inesistente";
     case ENOTDIR: return "il percorso non è una cartella";
+    case EISDIR: return "è una cartella";
     case ENAMETOOLONG: return "nome troppo lungo";
     case EFBIG: return "file troppo grande (limite di dimensione)";
     case EIO: return "errore di lettura o scrittura del dispositivo";

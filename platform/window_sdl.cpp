@@ -14,9 +14,11 @@
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/help_box.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
+#include "platform/savefiles.h"
 #include "platform/screen.h"
 #include "platform/screenshot.h"
 #include "platform/window.h"
@@ -41,6 +43,7 @@ struct State {
   bool paced = false;        // the window shows paced frames only
   bool pause_asked = false;  // Pause pressed: the next frame wait freezes
   bool paused = false;
+  bool help = false;         // F1's box is shown over the picture: frozen
   unsigned calls = 0;        // drawing calls, to look at the clock rarely
   Clock::time_point last_live{};   // last refresh while drawing unpaced
   Clock::time_point last_frame{};  // when the previous paced frame was due
@@ -82,6 +85,15 @@ bool stale() {
   return p != s.up_page || g.version(p) != s.up_version || g.background() != s.up_background;
 }
 
+// A copy of `page` with F1's box drawn on it: the screen's pages, which
+// F12 saves, never carry the box.
+const gfx::Page& with_help(const gfx::Page& page) {
+  static gfx::Page copy;
+  copy = page;
+  help_box::draw(copy);
+  return copy;
+}
+
 // The visible page becomes the one the window shows.
 void upload() {
   State& s = state();
@@ -96,7 +108,8 @@ void upload() {
 // The page shown, in the 4:3 area, letterboxed in black.
 void render() {
   State& s = state();
-  if (picture::draw(s.renderer, s.texture, s.page, s.up_background)) SDL_RenderPresent(s.renderer);
+  const gfx::Page& shown = s.help ? with_help(s.page) : s.page;
+  if (picture::draw(s.renderer, s.texture, shown, s.up_background)) SDL_RenderPresent(s.renderer);
   closed_if_lost();
 }
 
@@ -113,6 +126,40 @@ void screenshot() {
   State& s = state();
   if (!s.paced && stale()) upload();
   platform::take_screenshot(s.page, s.up_background, "", platform::dated_stem());
+}
+
+// The picture shown again, the box having come or gone: the same page,
+// which paced frames keep while the next one is drawn.
+void repaint() { render(); }
+
+// ---- Window keys: F1, F11, S ----
+
+void open_help() {
+  state().help = true;
+  repaint();
+}
+
+// The key that closes the box does nothing else.
+void close_help() {
+  state().help = false;
+  repaint();
+}
+
+// The window follows display::fullscreen().
+void apply_fullscreen() {
+  State& s = state();
+  if (s.window) SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// The files on offer, named after this moment.
+void save_files() {
+  int count = 0;
+  const SaveFile* files = display::offered(count);
+  if (count == 0) {
+    platform::message("Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
+    return;
+  }
+  platform::save_files(files, count, "", platform::dated_stem());
 }
 
 // ---- Keys ----
@@ -147,26 +194,50 @@ bool release_pause() {
   return true;
 }
 
+// Keys that the window keeps for itself and that type no character.
+bool window_key(SDL_Keycode key) {
+  return key == SDLK_F12 || key == SDLK_PAUSE || key == SDLK_F1 || key == SDLK_F11;
+}
+
+void toggle_fullscreen() { display::setfullscreen(!display::fullscreen()); }
+
+// The window's own keys, a held one acting once. True when `key` is one.
+bool own_key(const SDL_KeyboardEvent& key) {
+  const bool once = !key.repeat;
+  switch (key.keysym.sym) {
+    case SDLK_F12: if (once) screenshot(); return true;
+    case SDLK_F1: if (once) open_help(); return true;
+    case SDLK_F11: if (once) toggle_fullscreen(); return true;
+    case SDLK_s: if (once) save_files(); return true;  // its character is dropped too
+    case SDLK_t: if (once) settotalwave(!totalwave()); return true;
+    case SDLK_PAUSE:
+      if (once && !release_pause()) state().pause_asked = true;
+      return true;
+    default: return false;
+  }
+}
+
 void on_key(const SDL_KeyboardEvent& key) {
-  State& s = state();
-  if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL)) {
-    platform::interrupt();
-  } else if (key.keysym.sym == SDLK_F12) {
-    if (!key.repeat) screenshot();
-  } else if (key.keysym.sym == SDLK_PAUSE) {
-    if (!key.repeat && !release_pause()) s.pause_asked = true;
-  } else if (key.keysym.sym == SDLK_t) {
-    if (!key.repeat) settotalwave(!totalwave());
-  } else if (const int code = key_code(key.keysym.sym); code >= 0) {
+  // Ctrl-C ends the program, as in the terminal, whatever the window shows.
+  if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL)) platform::interrupt();
+  if (state().help) {  // any key that is a key, and nothing more
+    if (!key.repeat && (window_key(key.keysym.sym) || key_code(key.keysym.sym) >= 0)) close_help();
+    return;
+  }
+  if (own_key(key)) return;
+  if (const int code = key_code(key.keysym.sym); code >= 0) {
     if (!release_pause()) keyboard::push(code);
   }
 }
 
 // Characters as typed; each character beyond ASCII is one key the program
-// cannot read, as on the terminal. T, either case, is the window's own key,
-// whose press on_key has taken.
+// cannot read, as on the terminal.
 void on_text(const char* utf8) {
-  if (std::strcmp(utf8, "t") == 0 || std::strcmp(utf8, "T") == 0) return;
+  if (state().help) return close_help();
+  // T and S, either case: their presses are the window's (own_key).
+  for (const char* own : {"t", "T", "s", "S"}) {
+    if (std::strcmp(utf8, own) == 0) return;
+  }
   if (release_pause()) return;
   for (const char* p = utf8; *p; ++p) {
     const auto byte = static_cast<unsigned char>(*p);
@@ -178,12 +249,14 @@ void on_text(const char* utf8) {
   }
 }
 
-// A key queued by the reader of standard input: during a pause it is the
-// press that ends the pause, and nothing else.
+// A key queued by the reader of standard input: during a pause, or while
+// F1's box shows, it is the press that ends it, and nothing else.
 void on_wake() {
-  if (state().paused && keyboard::waiting() > 0) {
+  State& s = state();
+  if ((s.paused || s.help) && keyboard::waiting() > 0) {
     keyboard::take();
-    release_pause();
+    if (s.help) close_help();
+    else release_pause();
   }
 }
 
@@ -312,6 +385,7 @@ bool create() {
     return false;
   }
   watch_x(s.window);
+  apply_fullscreen();
   SDL_SetWindowMinimumSize(s.window, picture::kWidth, picture::kHeight);
   SDL_RenderSetLogicalSize(s.renderer, picture::kWidth, picture::kHeight);
   SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
@@ -343,11 +417,12 @@ bool wait_until(Clock::time_point due) {
       s.paused = keyboard::waiting() == 0;  // a waiting key ends the animation anyway
       froze = froze || s.paused;
     }
-    if (!s.paused && new_key()) return true;
+    if (!s.paused && !s.help && new_key()) return true;
     const auto now = Clock::now();
-    if (!s.paused && now >= due) return froze;
+    froze = froze || s.help;
+    if (!s.paused && !s.help && now >= due) return froze;
     int timeout = -1;
-    if (!s.paused) {
+    if (!s.paused && !s.help) {
       const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
       timeout = static_cast<int>(std::clamp<long long>(ms, 1, 1000));
     }
@@ -362,7 +437,7 @@ bool wait_until(Clock::time_point due) {
 }  // namespace
 
 void install() {
-  static const display::Display kWindow{&show, &hide, &shutdown, &drawn, &follow, &frame};
+  static const display::Display kWindow{&show, &hide, &shutdown, &drawn, &follow, &frame, &apply_fullscreen};
   display::install(&kWindow);
 }
 
@@ -370,7 +445,7 @@ bool show() {
   State& s = state();
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
-  s.paced = s.paused = s.pause_asked = false;
+  s.paced = s.paused = s.pause_asked = s.help = false;
   s.keys_seen = 0;
   if (!s.shown) {
     SDL_ShowWindow(s.window);
@@ -388,7 +463,7 @@ void hide() {
   handle_pending();  // keys typed ahead in the window still count
   keyboard::set_waiter(nullptr);
   SDL_HideWindow(s.window);
-  s.shown = s.paced = s.paused = s.pause_asked = false;
+  s.shown = s.paced = s.paused = s.pause_asked = s.help = false;
 }
 
 void shutdown() {

@@ -9,8 +9,8 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "plots/geometria.h"
+#include "plots/inviluppo.h"
 #include "plots/plots.h"
-
 
 namespace {
 
@@ -37,7 +37,11 @@ void punto(double l, double S) {
   d.Irex = p.Irex, d.Iimx = p.Iimx, d.Ix = p.Ix;
   d.y2 = riga(H * d.Ix * d.Ro, S);
   putpixel(d.x, d.y2, kVerde);
+  aggiungipunto({d.distcarico, d.Vx, d.Ix});
 }
+
+// What the window's S key saves while the envelope is shown.
+const SaveFile kFile[] = {{"-inviluppo.svg", svginviluppo}, {"-inviluppo.csv", csvinviluppo}};
 
 }  // namespace
 
@@ -55,6 +59,7 @@ void plotnodi() {
   const double S = datilinea.Vmax * std::exp(double(datilinea.alfa) * l);
   datilinea.i = 0;
   datilinea.distcarico = reale(l);
+  azzerainviluppo();
   while (datilinea.i < kPunti) {
     punto(l, S);
     datilinea.distcarico = reale(datilinea.distcarico - l / kPunti);
@@ -62,5 +67,6 @@ void plotnodi() {
     if (datilinea.i % kPuntiPerQuadro == 0) showframe(kQuadri);
   }
   showframe(kQuadri);
+  setsavefiles(kFile, 2);
   datilinea.c = static_cast<std::uint8_t>(getch());
 }

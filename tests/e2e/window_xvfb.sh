@@ -66,9 +66,10 @@ diff=$(/usr/bin/compare -metric AE "$WORK/window.png" "$WORK/page480.png" null: 
 [ "$diff" = 0 ] || fail "window: $diff pixels differ from the page's rows repeated to 480"
 
 # --- Keys typed in the window: characters as typed, Enter 13, keys that
-# send two codes give one 0; Pause, F12 and T (t, T) are no keys for the
-# program.
-press "$W" e E Return KP_Enter BackSpace Tab Escape Up F1 Home Pause t T eacute space q
+# send two codes give one 0; Pause, F12, T (t, T) and S (s, S) are no keys
+# for the program (nor are F1 and F11: the test of the window's own keys,
+# with a window manager, has them).
+press "$W" e E Return KP_Enter BackSpace Tab Escape Up F2 Home Pause t T s S eacute space q
 finished "$bg_pid"
 expect_status picture 0
 printf 'ready\n101\n69\n13\n13\n8\n9\n27\n0\n0\n0\n0\n32\n113\n' >"$WORK/keys.want"

@@ -1,0 +1,73 @@
+#include "platform/savefiles.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "platform/messages.h"
+#include "platform/newfile.h"
+#include "platform/reason.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxStems = 1000;
+
+std::string folder_of(const std::string& folder) {
+  if (!folder.empty()) return folder;
+  char path[PATH_MAX];
+  return getcwd(path, sizeof path) ? std::string(path) : std::string(".");
+}
+
+// The first of stem, stem-2, stem-3... under which no file is there yet.
+std::string free_stem(const std::string& folder, const std::string& stem, const SaveFile* files, int count) {
+  for (int n = 1; n < kMaxStems; ++n) {
+    const std::string s = n > 1 ? stem + "-" + std::to_string(n) : stem;
+    bool free = true;
+    struct stat st;
+    for (int k = 0; k < count && free; ++k) free = lstat((folder + "/" + s + files[k].suffix).c_str(), &st) != 0;
+    if (free) return s;
+  }
+  return stem + "-" + std::to_string(kMaxStems);
+}
+
+// One file, whole or not at all; "" when saved, else why not.
+std::string save_one(const SaveFile& f, const std::string& folder, const std::string& stem, std::string& path) {
+  NewFile file(folder, stem, f.suffix);
+  path = file.path();
+  if (!file.open()) return file.reason();
+  const std::string content = f.content();
+  if (std::fwrite(content.data(), 1, content.size(), file.stream()) != content.size()) {
+    file.discard(errno != 0 ? errno : EIO);
+    return file.reason();
+  }
+  if (!file.commit()) return file.reason();
+  path = file.path();
+  return "";
+}
+
+}  // namespace
+
+std::string save_files(const SaveFile* files, int count, const std::string& folder, const std::string& stem) {
+  const std::string where = folder_of(folder);
+  const std::string base = free_stem(where, stem, files, count);
+  std::string saved;
+  for (int k = 0; k < count; ++k) {
+    std::string path;
+    const std::string why = save_one(files[k], where, base, path);
+    if (!why.empty()) {
+      const std::string text = (saved.empty() ? "" : "Inviluppo salvato:\n" + saved) +
+                               "Inviluppo non salvato: " + why + "\n" + path + "\n";
+      message(text);
+      return text;
+    }
+    saved += path + "\n";
+  }
+  const std::string text = "Inviluppo salvato:\n" + saved;
+  message(text);
+  return text;
+}
+
+}  // namespace platform

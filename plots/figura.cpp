@@ -1,0 +1,296 @@
+// The envelope as a table (CSV) and as a print-ready figure (SVG), made from
+// the points the envelope plot computed. SVG is plain text: written here by
+// hand, a few element kinds, numbers in the C locale's notation.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "line/datilinea.h"
+#include "line/puntolinea.h"
+#include "plots/geometria.h"
+#include "plots/inviluppo.h"
+
+namespace {
+
+std::vector<PuntoInviluppo> punti;
+
+// The shortest text that reads back as the same float: plain decimals for
+// the usual sizes, an exponent for the very small and the very large.
+std::string breve(float v) {
+  char b[64];
+  const float a = std::fabs(v);
+  const auto formato = a == 0 || (a >= 1e-4f && a < 1e15f) ? std::chars_format::fixed
+                                                            : std::chars_format::scientific;
+  return std::string(b, std::to_chars(b, b + sizeof b, v, formato).ptr);
+}
+
+// Six significant digits, for captions and tick labels.
+std::string cifre(double v) {
+  char b[64];
+  return std::string(b, std::to_chars(b, b + sizeof b, v, std::chars_format::general, 6).ptr);
+}
+
+// A coordinate of the figure, to a hundredth of its unit. Coordinates lie
+// on the page; the bound only keeps the text short whatever happens.
+std::string coord(double v) {
+  char b[64];
+  v = std::clamp(v, -1e9, 1e9);
+  return std::string(b, std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 2).ptr);
+}
+
+// Distance of a point from the generator, m, stored as the table gives it.
+float dagen(const PuntoInviluppo& p) {
+  return reale(geometria::lunghezza() - double(p.distcarico));
+}
+
+}  // namespace
+
+const std::vector<PuntoInviluppo>& puntiinviluppo() { return punti; }
+void azzerainviluppo() { punti.clear(); }
+void aggiungipunto(const PuntoInviluppo& p) { punti.push_back(p); }
+
+std::string csvinviluppo() {
+  std::string t = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A\n";
+  t.reserve(punti.size() * 48);
+  for (const PuntoInviluppo& p : punti) {
+    t += breve(dagen(p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix) + '\n';
+  }
+  return t;
+}
+
+namespace {
+
+// The figure's page, in its own units (a viewBox of 1080 x 740 on 270 mm x
+// 185 mm: A4 landscape with margins), and the plotting rectangle in it.
+constexpr double kLarghezza = 1080, kAltezza = 740;
+constexpr double kSinistra = 120, kDestra = 960, kAlto = 80, kBasso = 460;
+
+// A linear axis: the values v0..v1 over the units p0..p1.
+struct Scala {
+  double v0, v1, p0, p1;
+  double at(double v) const { return p0 + (v - v0) * (p1 - p0) / (v1 - v0); }
+};
+
+// A round step (1, 2 or 5 times a power of ten) giving 4 to 9 ticks.
+double passo(double span) {
+  const double grezzo = span / 8;
+  const double decade = std::pow(10.0, std::floor(std::log10(grezzo)));
+  for (double m : {1.0, 2.0, 5.0}) {
+    if (m * decade >= grezzo) return m * decade;
+  }
+  return 10 * decade;
+}
+
+bool utile(double a, double b) { return std::isfinite(a) && std::isfinite(b) && b > a && std::isfinite(b - a); }
+
+// A modulus axis: from 0 to the first round tick at or above the largest
+// finite value (1 when there is none).
+Scala scalamodulo(float PuntoInviluppo::*campo) {
+  double massimo = 0;
+  for (const PuntoInviluppo& p : punti) {
+    const double v = p.*campo;
+    if (std::isfinite(v) && v > massimo) massimo = v;
+  }
+  if (!utile(0, massimo)) return {0, 1, kBasso, kAlto};
+  const double s = passo(massimo);
+  return {0, std::ceil(massimo / s) * s, kBasso, kAlto};
+}
+
+// The distance axis, km: from the generator to the load, widened to every
+// finite point (a last point may pass the load by a step).
+Scala scaladistanza() {
+  double a = 0, b = geometria::lunghezza() / 1000;
+  if (!std::isfinite(b)) b = 0;
+  for (const PuntoInviluppo& p : punti) {
+    const double x = dagen(p) / 1000.0;
+    if (!std::isfinite(x)) continue;
+    a = std::fmin(a, x);
+    b = std::fmax(b, x);
+  }
+  if (!utile(a, b)) return {0, 1, kSinistra, kDestra};
+  return {a, b, kSinistra, kDestra};
+}
+
+// The round values of an axis's ticks within its range.
+std::vector<double> tacche(const Scala& s) {
+  std::vector<double> v;
+  const double p = passo(s.v1 - s.v0);
+  for (double k = std::ceil(s.v0 / p); k * p <= s.v1 + p * 1e-9 && v.size() < 20; ++k) {
+    v.push_back(k * p == 0 ? 0.0 : k * p);  // no -0
+  }
+  return v;
+}
+
+std::string linea(double x1, double y1, double x2, double y2, const std::string& stile) {
+  return "<line x1=\"" + coord(x1) + "\" y1=\"" + coord(y1) + "\" x2=\"" + coord(x2) + "\" y2=\"" +
+         coord(y2) + "\" " + stile + "/>\n";
+}
+
+std::string scritta(double x, double y, const std::string& attributi, const std::string& testo) {
+  return "<text x=\"" + coord(x) + "\" y=\"" + coord(y) + "\"" + (attributi.empty() ? "" : " ") +
+         attributi + ">" + testo + "</text>\n";
+}
+
+// The unit of a modulus axis: the SI prefix, a power of ten in steps of
+// three, that keeps the tick labels of values up to `cima` short.
+struct Unita {
+  double fattore;
+  std::string nome;
+};
+
+Unita unita(double cima, const char* simbolo) {
+  static const char* const kPrefissi[] = {"p", "n", "µ", "m", "", "k", "M", "G", "T"};
+  const double e = std::clamp(3 * std::floor(std::log10(cima) / 3), -12.0, 12.0);
+  return {std::pow(10.0, e), kPrefissi[int(e) / 3 + 4] + std::string(simbolo)};
+}
+
+const std::string kGriglia = "stroke=\"#c8c8c8\" stroke-width=\"1\"";
+const std::string kNero = "stroke=\"#000000\" stroke-width=\"1.5\"";
+
+// The distance axis: ticks, their grid lines and labels, the axis title.
+std::string assex(const Scala& x) {
+  std::string t = "<g id=\"asse-distanza\" font-size=\"16\" text-anchor=\"middle\">\n";
+  for (double v : tacche(x)) {
+    const double p = x.at(v);
+    t += "<g class=\"tacca-x\">" + linea(p, kAlto, p, kBasso, kGriglia) + linea(p, kBasso, p, kBasso + 6, kNero);
+    t += scritta(p, kBasso + 24, "", cifre(v)) + "</g>\n";
+  }
+  t += scritta((kSinistra + kDestra) / 2, kBasso + 52, "font-size=\"18\"", "distanza dal generatore (km)");
+  return t + "</g>\n";
+}
+
+// A modulus axis on the left (voltage, with the grid) or on the right; its
+// title gets the unit.
+std::string assey(const Scala& y, bool sinistra, const char* id, const char* classe, const char* modulo,
+                  const char* simbolo) {
+  const Unita u = unita(y.v1, simbolo);
+  const double bordo = sinistra ? kSinistra : kDestra, verso = sinistra ? -1 : 1;
+  std::string t = std::string("<g id=\"") + id + "\" font-size=\"16\" text-anchor=\"" +
+                  (sinistra ? "end" : "start") + "\">\n";
+  for (double v : tacche(y)) {
+    const double p = y.at(v);
+    t += std::string("<g class=\"") + classe + "\">";
+    if (sinistra) t += linea(kSinistra, p, kDestra, p, kGriglia);
+    t += linea(bordo, p, bordo + 6 * verso, p, kNero) + scritta(bordo + 10 * verso, p + 5, "", cifre(v / u.fattore)) + "</g>\n";
+  }
+  const double xt = bordo + 80 * verso;
+  t += scritta(xt, (kAlto + kBasso) / 2,
+               "font-size=\"18\" text-anchor=\"middle\" transform=\"rotate(-90 " + coord(xt) + " " +
+                   coord((kAlto + kBasso) / 2) + ")\"",
+               std::string(modulo) + " (" + u.nome + ")");
+  return t + "</g>\n";
+}
+
+// The generator's and the load's ends, where they fall on the axis.
+std::string estremi(const Scala& x) {
+  const double l = geometria::lunghezza() / 1000;
+  std::string t = "<g id=\"estremi\" font-size=\"16\">\n";
+  if (std::isfinite(l)) {
+    const double g = x.at(0), c = x.at(l);
+    const std::string spesso = "stroke=\"#000000\" stroke-width=\"3\"";
+    t += linea(g, kAlto, g, kBasso, spesso) + scritta(g, kAlto - 10, "text-anchor=\"start\"", "generatore");
+    t += linea(c, kAlto, c, kBasso, spesso) + scritta(c, kAlto - 10, "text-anchor=\"end\"", "carico");
+  }
+  return t + "</g>\n";
+}
+
+// One curve as polylines through its points; a value that is no modulus
+// (not a finite number at least 0) breaks the line.
+std::string curva(const char* id, const std::string& stile, const Scala& x, const Scala& y,
+                  float PuntoInviluppo::*campo) {
+  std::string t = std::string("<g id=\"") + id + "\" fill=\"none\" " + stile + ">\n";
+  std::string tratto;
+  auto chiudi = [&] {
+    if (!tratto.empty()) t += "<polyline points=\"" + tratto + "\"/>\n";
+    tratto.clear();
+  };
+  for (const PuntoInviluppo& p : punti) {
+    const double px = x.at(dagen(p) / 1000.0), py = y.at(p.*campo);
+    if (!std::isfinite(px) || !std::isfinite(py) || !(p.*campo >= 0)) {
+      chiudi();
+      continue;
+    }
+    if (!tratto.empty()) tratto += ' ';
+    tratto += coord(px) + ',' + coord(py);
+  }
+  chiudi();
+  return t + "</g>\n";
+}
+
+const std::string kTensione = "stroke=\"#b00000\" stroke-width=\"2\"";
+const std::string kCorrente = "stroke=\"#006400\" stroke-width=\"2\" stroke-dasharray=\"9 5\"";
+
+std::string legenda() {
+  const double y = kBasso + 92;
+  std::string t = "<g id=\"legenda\" font-size=\"17\">\n";
+  t += linea(240, y - 5, 300, y - 5, kTensione) + scritta(310, y, "", "|V|, tensione: asse a sinistra");
+  t += linea(600, y - 5, 660, y - 5, kCorrente) + scritta(670, y, "", "|I|, corrente: asse a destra");
+  return t + "</g>\n";
+}
+
+// The load end's standing-wave ratio, as the report gives it; an infinite
+// one (total reflection) is written as such.
+std::string ros() {
+  const double r = linea::ros();
+  return std::isinf(r) ? "∞" : cifre(r);
+}
+
+// A value the report read with 1e-10 added, against a zero divisor, as the
+// student typed it (a typed 0 is 0 again).
+double digitato(float v) {
+  const double t = double(v) - 1e-10;
+  return std::fabs(t) < 1e-12 ? 0.0 : t;
+}
+
+std::string carico() {
+  const double x = digitato(datilinea.Xc);
+  return cifre(digitato(datilinea.Rc)) + (std::signbit(x) ? " − j" : " + j") + cifre(std::fabs(x)) + " Ω";
+}
+
+std::string didascalia() {
+  const DatiLinea& d = datilinea;
+  const double y = kBasso + 140;
+  std::string t = "<g id=\"didascalia\" font-size=\"17\" text-anchor=\"middle\">\n";
+  t += scritta(kLarghezza / 2, y, "",
+               "Linea: R = " + cifre(digitato(d.resistenzak)) + " Ω/km,  C = " + cifre(d.capacitak) +
+                   " nF/km,  G = " + cifre(digitato(d.conduttanzak)) + " µS/km,  L = " + cifre(d.induttanzak) +
+                   " mH/km,  F = " + cifre(d.F) + " Hz");
+  t += scritta(kLarghezza / 2, y + 30, "",
+               "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(geometria::lunghezza()) +
+                   " m  (λ = " + cifre(d.lambda) + " m)");
+  t += scritta(kLarghezza / 2, y + 60, "",
+               "Carico: Zc = " + carico() + ",  Vc = " + cifre(digitato(d.Vc)) + " V;  |Γ| = " + cifre(d.R) +
+                   ",  ROS al carico = " + ros());
+  return t + "</g>\n";
+}
+
+std::string intestazione() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"270mm\" height=\"185mm\" "
+         "viewBox=\"0 0 " + coord(kLarghezza) + " " + coord(kAltezza) + "\" "
+         "font-family=\"sans-serif\" fill=\"#000000\">\n"
+         "<title>Inviluppo delle onde stazionarie</title>\n"
+         "<rect x=\"0\" y=\"0\" width=\"" + coord(kLarghezza) + "\" height=\"" + coord(kAltezza) +
+         "\" fill=\"#ffffff\"/>\n" +
+         scritta(kLarghezza / 2, 40, "font-size=\"24\" text-anchor=\"middle\"",
+                 "Inviluppo delle onde stazionarie lungo la linea");
+}
+
+}  // namespace
+
+std::string svginviluppo() {
+  const Scala x = scaladistanza();
+  const Scala v = scalamodulo(&PuntoInviluppo::Vx), i = scalamodulo(&PuntoInviluppo::Ix);
+  std::string t = intestazione();
+  t.reserve(punti.size() * 30);
+  t += assex(x) + assey(v, true, "asse-tensione", "tacca-v", "|V|", "V");
+  t += assey(i, false, "asse-corrente", "tacca-i", "|I|", "A");
+  t += "<rect id=\"cornice\" x=\"" + coord(kSinistra) + "\" y=\"" + coord(kAlto) + "\" width=\"" +
+       coord(kDestra - kSinistra) + "\" height=\"" + coord(kBasso - kAlto) + "\" fill=\"none\" " + kNero + "/>\n";
+  t += estremi(x);
+  t += curva("curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
+  t += curva("curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
+  return t + legenda() + didascalia() + "</svg>\n";
+}

@@ -1,0 +1,193 @@
+// The envelope's table and figure, which the window's S key saves: the table
+// against the envelope's own points and against the line's complex voltage
+// and current worked out here; the figure's caption and its numbers, which
+// stay finite whatever the line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "line/datilinea.h"
+#include "line/report.h"
+#include "platform/console_capture.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "plots/inviluppo.h"
+#include "plots/plots.h"
+
+namespace {
+
+// What the student types: the line, its length and its load.
+struct Linea {
+  const char* nome;
+  const char* tasti;  // R, C, G, L, F, wavelengths, then Rc, Xc, Vc
+};
+
+const Linea kLinee[] = {
+    {"example", "10\n40\n1\n0.4\n1000\n2\nx50\n30\n100\n"},
+    {"open end, lossless", "0\n50\n0\n0.35\n50000\n2.35\nx1e6\n0\n10\n"},
+    {"matched", "10\n40\n1\n0.4\n100000\n1.5\nx100\n0\n50\n"},
+    {"capacitive", "20\n55\n0.5\n0.3\n20000\n0.75\nx30\n-80\n230\n"},
+};
+
+class Figura : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keyboard::reset();
+    console::reset();
+    console::capture(&out);
+    datilinea = DatiLinea{};
+  }
+  void TearDown() override { console::capture(nullptr); }
+
+  // The report typed, then the envelope drawn; the pauses take the spare
+  // keys, and the envelope's key read takes one more.
+  void inviluppo(const char* tasti) {
+    for (const char* k = tasti; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
+    for (int k = 0; k < 12; ++k) keyboard::push('x');
+    keyboard::close_input();
+    costantilinea();
+    caricolinea();
+    ondecarico();
+    potenzelinea();
+    initgraph(9, 1, " ");
+    plotnodi();
+  }
+  std::string out;
+};
+
+std::vector<std::vector<std::string>> righe(const std::string& csv, std::string& intestazione) {
+  std::istringstream in(csv);
+  std::getline(in, intestazione);
+  std::vector<std::vector<std::string>> t;
+  for (std::string r; std::getline(in, r);) {
+    std::vector<std::string> campi;
+    std::istringstream c(r);
+    for (std::string v; std::getline(c, v, ',');) campi.push_back(v);
+    t.push_back(campi);
+  }
+  return t;
+}
+
+float numero(const std::string& s) {
+  char* fine = nullptr;
+  const float v = std::strtof(s.c_str(), &fine);
+  EXPECT_EQ(*fine, '\0') << s;
+  return v;
+}
+
+// V(d) = V+ e^(alfa + j beta) d + V- e^-(alfa + j beta) d, d from the load.
+double modulo(double d, float r1, float i1, float r2, float i2) {
+  const std::complex<double> g(datilinea.alfa, datilinea.beta);
+  return std::abs(std::complex<double>(r1, i1) * std::exp(g * d) + std::complex<double>(r2, i2) * std::exp(-g * d));
+}
+
+TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
+  for (const Linea& linea : kLinee) {
+    SCOPED_TRACE(linea.nome);
+    SetUp();
+    inviluppo(linea.tasti);
+    const DatiLinea& d = datilinea;
+    const double l = double(d.num_onde) * d.lambda, passo = l / 20000;
+    std::string intestazione;
+    const auto t = righe(csvinviluppo(), intestazione);
+    EXPECT_EQ(intestazione, "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A");
+    ASSERT_EQ(t.size(), 20000u);
+    const auto& punti = puntiinviluppo();
+    ASSERT_EQ(punti.size(), 20000u);
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      ASSERT_EQ(t[k].size(), 4u) << k;
+      // Each value reads back as the very float computed.
+      ASSERT_EQ(numero(t[k][1]), punti[k].distcarico) << k;
+      ASSERT_EQ(numero(t[k][2]), punti[k].Vx) << k;
+      ASSERT_EQ(numero(t[k][3]), punti[k].Ix) << k;
+      ASSERT_EQ(numero(t[k][0]), float(l - double(punti[k].distcarico))) << k;
+    }
+    EXPECT_EQ(punti.back().Vx, d.Vx);  // the last point drawn
+    EXPECT_EQ(numero(t[0][1]), float(l));
+    EXPECT_LE(std::fabs(numero(t[0][0])), l * 1e-7);
+    // The distances from the load: l, then down by l/20000 a point, each
+    // stored as a float, so the last one ends near the load but not on it.
+    float x = float(l);
+    for (std::size_t k = 0; k < t.size(); ++k, x = float(x - passo)) ASSERT_EQ(numero(t[k][1]), x) << k;
+    EXPECT_LE(std::fabs(numero(t.back()[1]) - passo), 10 * passo);
+    for (std::size_t k : {0u, 4999u, 12345u, 19999u}) {
+      const double x = punti[k].distcarico;
+      const double V = modulo(x, d.Vdcr, d.Vdci, d.Vrcr, d.Vrci);
+      const double I = modulo(x, d.Idcr, d.Idci, d.Ircr, d.Irci);
+      const double scala = std::exp(d.alfa * x) * (double(d.Vdc) + d.Vrc);  // the moduli's bound
+      EXPECT_NEAR(numero(t[k][2]), V, 1e-5 * scala) << k;
+      EXPECT_NEAR(numero(t[k][3]) * d.Ro, I * d.Ro, 1e-5 * scala) << k;
+    }
+  }
+}
+
+std::string cifre(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+TEST_F(Figura, CaptionNamesTheLineAndItsLoad) {
+  inviluppo(kLinee[0].tasti);
+  const std::string svg = svginviluppo();
+  const std::complex<double> Zc(50, 30);
+  const double gamma = std::abs((Zc - 100.0) / (Zc + 100.0));
+  for (const std::string& testo :
+       {std::string("R = 10 Ω/km"), std::string("C = 40 nF/km"), std::string("G = 1 µS/km"),
+        std::string("L = 0.4 mH/km"), std::string("F = 1000 Hz"), std::string("2 λ = 500000 m"),
+        std::string("λ = 250000 m"), std::string("Zc = 50 + j30 Ω"), std::string("Vc = 100 V"),
+        "|Γ| = " + cifre(gamma), "ROS al carico = " + cifre((1 + gamma) / (1 - gamma)),
+        std::string("distanza dal generatore (km)"), std::string(">generatore<"), std::string(">carico<")}) {
+    EXPECT_NE(svg.find(testo), std::string::npos) << testo;
+  }
+  datilinea.Vmin = 0;  // total reflection: an infinite ratio
+  EXPECT_NE(svginviluppo().find("ROS al carico = ∞"), std::string::npos);
+  datilinea.Xc = -30;
+  EXPECT_NE(svginviluppo().find("Zc = 50 − j30 Ω"), std::string::npos);
+}
+
+// The report adds 1e-10 to R, G, Rc, Xc and Vc against zero divisors; the
+// caption shows what was typed.
+TEST_F(Figura, CaptionShowsTheValuesAsTyped) {
+  inviluppo("0\n40\n0\n0.4\n1000\n2\nx1e6\n0\n1e-10\n");
+  const std::string svg = svginviluppo();
+  for (const char* testo : {"R = 0 Ω/km", "G = 0 µS/km", "Zc = 1e+06 + j0 Ω", "Vc = 1e-10 V"}) {
+    EXPECT_NE(svg.find(testo), std::string::npos) << testo;
+  }
+}
+
+// Every coordinate of the figure is a plain finite number, whatever the
+// line: lines of 0 wavelengths, values that overflow, negative lengths.
+TEST_F(Figura, CoordinatesStayFiniteWhateverTheLine) {
+  const Linea degeneri[] = {
+      {"no length", "10\n40\n1\n0.4\n1000\n0\nx50\n30\n100\n"},
+      {"overflow", "1e30\n40\n1e30\n0.4\n1000\n10\nx50\n30\n1e30\n"},
+      {"negative length", "10\n40\n1\n0.4\n1000\n-2\nx50\n30\n100\n"},
+      {"no load", "10\n40\n1\n0.4\n1000\n2\nx0\n0\n100\n"},
+  };
+  for (const Linea& linea : degeneri) {
+    SCOPED_TRACE(linea.nome);
+    SetUp();
+    inviluppo(linea.tasti);
+    const std::string svg = svginviluppo();
+    int visti = 0;
+    for (const char* nome : {" x=\"", " y=\"", " x1=\"", " y1=\"", " x2=\"", " y2=\"", " points=\""}) {
+      for (std::size_t at = svg.find(nome); at != std::string::npos; at = svg.find(nome, at + 1), ++visti) {
+        const std::size_t inizio = at + std::strlen(nome), fine = svg.find('"', inizio);
+        const std::string valore = svg.substr(inizio, fine - inizio);
+        ASSERT_EQ(valore.find_first_not_of("-0123456789., "), std::string::npos) << nome << valore.substr(0, 80);
+      }
+    }
+    EXPECT_GT(visti, 50);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  }
+}
+
+}  // namespace

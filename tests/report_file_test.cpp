@@ -1,0 +1,120 @@
+// The session's report file: what the console prints, with each line typed
+// at a number prompt where it was typed, as a terminal shows it, whether or
+// not anything was echoed (here nothing is: keys come as from a pipe).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/console_capture.h"
+#include "platform/keyboard.h"
+#include "platform/reason.h"
+#include "platform/report_file.h"
+
+namespace {
+
+class ReportFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keyboard::reset();
+    console::reset();
+    console::capture(&screen);
+    char name[] = "/tmp/simlinea-report-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    path = name;
+    ASSERT_TRUE(report_file::open(path.c_str()));
+  }
+  void TearDown() override {
+    report_file::close();
+    console::capture(nullptr);
+    unlink(path.c_str());
+  }
+  void type(const std::string& keys) {
+    for (unsigned char k : keys) keyboard::push(k);
+    keyboard::close_input();
+  }
+  std::string file() {
+    report_file::close();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Two prompts and their reads, as a page asks.
+  void two_prompts() {
+    float a = 0, b = 0;
+    print("  R:");
+    readreal(a);
+    print("\n  C:");
+    readreal(b);
+    print("\n");
+  }
+  std::string screen, path;
+};
+
+// What the terminal would show for each way of typing the two values; the
+// screen (a pipe) shows the prompts alone.
+TEST_F(ReportFile, TypedValuesWhereTheyWereTyped) {
+  struct Case { const char* typed; const char* shown; const char* on_screen; };
+  const Case cases[] = {
+      {"10\n40\n", "  R:10\n\n  C:40\n\n", "  R:\n  C:\n"},
+      {"0,4\n-3e2\n", "  R:0,4\n\n  C:-3e2\n\n", "  R:\n  C:\n"},
+      // The second value was on the first line: nothing typed at C.
+      {"10 40\n", "  R:10 40\n\n  C:\n", "  R:\n  C:\n"},
+      {"abc\n5\n6\n", "  R:abc\n  VALORE NON VALIDO, REINSERIRE:5\n\n  C:6\n\n",
+       "  R:\n  VALORE NON VALIDO, REINSERIRE:\n  C:\n"},
+      // Control characters and characters beyond ASCII do not show (and
+      // make a word that is not a number).
+      {"1\r\n2\x1b\n", "  R:1\n\n  C:2\n  VALORE NON VALIDO, REINSERIRE:\n",
+       "  R:\n  C:\n  VALORE NON VALIDO, REINSERIRE:\n"},
+      {"7\xc3\xa9\n8\n", "  R:7\n  VALORE NON VALIDO, REINSERIRE:8\n\n  C:\n",
+       "  R:\n  VALORE NON VALIDO, REINSERIRE:\n  C:\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TearDown();
+    screen.clear();
+    SetUp();
+    type(c.typed);
+    two_prompts();
+    EXPECT_EQ(file(), c.shown);
+    EXPECT_EQ(screen, c.on_screen);
+  }
+}
+
+TEST_F(ReportFile, ScreenAndFileAgreeBesideTheTypedLines) {
+  type("x");
+  print("  PREMERE INVIO PER CONTINUARE");
+  EXPECT_EQ(getch(), 'x');
+  // Flushed at the key wait: the pause's prompt is in the file already.
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_EQ(s.str(), "  PREMERE INVIO PER CONTINUARE");
+  EXPECT_EQ(screen, "  PREMERE INVIO PER CONTINUARE");
+  EXPECT_EQ(file(), "  PREMERE INVIO PER CONTINUARE\n");  // a text file ends a line
+}
+
+TEST_F(ReportFile, CreatedAnewOrRefused) {
+  print("old session\n");
+  EXPECT_EQ(file(), "old session\n");
+  ASSERT_TRUE(report_file::open(path.c_str()));
+  EXPECT_EQ(file(), "");  // truncated
+  struct Case { const char* path; const char* why; };
+  const Case refused[] = {{"/nonexistent-folder/r.txt", "cartella inesistente"}, {"/tmp", "è una cartella"}};
+  for (const Case& c : refused) {
+    EXPECT_FALSE(report_file::open(c.path)) << c.path;
+    EXPECT_EQ(platform::reason(errno), c.why) << c.path;
+  }
+}
+
+}  // namespace

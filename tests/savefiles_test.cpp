@@ -1,0 +1,83 @@
+// The files S saves, under one new base name: a name taken by a file or by
+// a planted link moves every file to the next base, nothing is written
+// through a link or over a file, two saves in one second get two bases,
+// and a folder that cannot be written saves nothing.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/savefiles.h"
+
+namespace {
+
+std::string figure() { return "figure"; }
+std::string table() { return "table"; }
+const SaveFile kFiles[] = {{"-a.svg", figure}, {"-a.csv", table}};
+constexpr char kStem[] = "simlinea-20270115-080000";
+
+class SaveFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/simlinea-savefiles-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder = name;
+  }
+  void TearDown() override { ASSERT_EQ(std::system(("rm -rf " + folder).c_str()), 0); }
+  std::string save() { return platform::save_files(kFiles, 2, folder, kStem); }
+  std::string at(const std::string& name) const { return folder + "/" + name; }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string folder;
+};
+
+TEST_F(SaveFiles, TakenNamesMoveEveryFileToTheNextBase) {
+  const std::string base = kStem;
+  enum Planted { kNothing, kLink, kFile };
+  struct Case { const char* name; Planted what; std::string planted; std::string wanted; };
+  const Case cases[] = {
+      {"nothing there", kNothing, "", base},
+      {"a link at the figure's name", kLink, base + "-a.svg", base + "-2"},
+      {"a file at the table's name", kFile, base + "-a.csv", base + "-2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.what == kLink) {
+      ASSERT_EQ(symlink(at("victim").c_str(), at(c.planted).c_str()), 0);
+    }
+    if (c.what == kFile) std::ofstream(at(c.planted)) << "older";
+    const std::string said = save();
+    EXPECT_EQ(said, "Inviluppo salvato:\n" + at(c.wanted + "-a.svg") + "\n" + at(c.wanted + "-a.csv") + "\n");
+    EXPECT_EQ(read(at(c.wanted + "-a.svg")), "figure");
+    EXPECT_EQ(read(at(c.wanted + "-a.csv")), "table");
+    struct stat st;
+    EXPECT_NE(lstat(at("victim").c_str(), &st), 0);  // never written through the link
+    if (c.what == kFile) {
+      EXPECT_EQ(read(at(c.planted)), "older");
+    }
+    // Nothing else left behind: the two files and what was planted.
+    EXPECT_EQ(std::system(("test $(ls -A " + folder + " | wc -l) -eq " + (c.what == kNothing ? "2" : "3")).c_str()), 0);
+  }
+}
+
+TEST_F(SaveFiles, TwiceInOneSecondAndAFolderThatCannotBeWritten) {
+  save();
+  EXPECT_EQ(save(), "Inviluppo salvato:\n" + at(std::string(kStem) + "-2-a.svg") + "\n" +
+                        at(std::string(kStem) + "-2-a.csv") + "\n");
+  const std::string gone = at("gone");
+  const std::string said = platform::save_files(kFiles, 2, gone, kStem);
+  EXPECT_EQ(said, "Inviluppo non salvato: cartella inesistente\n" + gone + "/" + kStem + "-a.svg\n");
+}
+
+}  // namespace
