@@ -253,7 +253,7 @@ void on_text(const char* utf8) {
 // F1's box shows, it is the press that ends it, and nothing else.
 void on_wake() {
   State& s = state();
-  if ((s.paused || s.help) && keyboard::waiting() > 0) {
+  if ((s.paused || s.help) && keyboard::waiting() > s.keys_seen) {
     keyboard::take();
     if (s.help) close_help();
     else release_pause();
@@ -414,7 +414,10 @@ bool wait_until(Clock::time_point due) {
   for (;;) {
     if (s.pause_asked) {
       s.pause_asked = false;
-      s.paused = keyboard::waiting() == 0;  // a waiting key ends the animation anyway
+      // A key not yet seen ends the animation anyway; one already seen is
+      // the key that stopped it, waiting while the envelope is drawn,
+      // which Pause freezes too.
+      s.paused = keyboard::waiting() <= s.keys_seen;
       froze = froze || s.paused;
     }
     if (!s.paused && !s.help && new_key()) return true;

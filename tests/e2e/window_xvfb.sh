@@ -118,7 +118,18 @@ frozen=$(screen_sum)
 sleep 0.4
 [ "$(screen_sum)" = "$frozen" ] || fail "program: the animation went on in a pause"
 press "$W" a    # ends the pause, and is no key for the program
-press "$W" x E  # stops the animation, then a new pass (E is not e)
+# Pause also freezes the envelope's drawing, which takes about a second,
+# although the key that stopped the animation waits meanwhile.
+press "$W" x Pause
+sleep 0.3
+frozen=$(screen_sum)
+sleep 0.5
+[ "$(screen_sum)" = "$frozen" ] || fail "program: the envelope went on drawing in a pause"
+press "$W" a    # ends the pause, and is no key for the program
+sleep 0.3
+[ "$(screen_sum)" != "$frozen" ] || fail "program: the envelope stayed frozen after the pause"
+sleep 1.2       # the drawing done, the envelope waits for the decision
+press "$W" E    # a new pass (E is not e)
 for _ in $(seq 100); do
   [ "$(count_text program 'SIMULAZIONE DI UNA LINEA')" -ge 2 ] && break
   sleep 0.1
