@@ -2,7 +2,7 @@
 # editable, and the terminal's settings as they were after every way out.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/tmux.sh"
-command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
+command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
 
 start_in_terminal
 wait_for 'PREMERE INVIO PER CONTINUARE, e PER USCIRE'

@@ -1,6 +1,7 @@
 # A real terminal for the program: a private tmux server, 80x25, a new one
 # (on a socket of its own) for every run, so that no run meets the previous
 # server still shutting down.
+command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
 TMUX_RUNS=0
 TMUX_SOCK="simlinea-test-$$-0"
 tm() { tmux -L "$TMUX_SOCK" "$@"; }
