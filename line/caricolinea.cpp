@@ -76,7 +76,7 @@ void caricolinea() {
   print("  IN FASE CON LA TENSIONE Vc:%f (A)\n", double(d.Icr));
   print("  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n");
   print("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", double(d.Ici));
-  d.Ic = reale(std::sqrt(double(d.Icr) * d.Icr + double(d.Ici) * d.Ici));
+  d.Ic = pagina::modulo(d.Icr, d.Ici);
   print("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", double(d.Ic));
   print("\n");
   d.argIc = pagina::fase(d.Icr, d.Ici);

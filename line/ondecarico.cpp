@@ -30,7 +30,7 @@ void bloccoonda(const char* nome, const char* unita, float Wr, float Wi,
   print("  IN FASE CON Vc:%f (%s)\n", double(Wr), unita);
   print("  COMPONENTE DELLA %s\n", nome);
   print("  IN QUADRATURA CON Vc:%f (%s)\n", double(Wi), unita);
-  W = reale(std::sqrt(double(Wr) * Wr + double(Wi) * Wi));
+  W = pagina::modulo(Wr, Wi);
   print("  MODULO DELLA %s:%f (%s)\n", nome, double(W), unita);
   argW = pagina::fase(Wr, Wi);
   print("  SFASAMENTO DELLA %s\n", nome);

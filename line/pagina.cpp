@@ -24,6 +24,8 @@ void leggipositivo(float& campo) {
   campo = reale(double(campo) + 1e-10);
 }
 
+float modulo(float re, float im) { return reale(std::sqrt(double(re) * re + double(im) * im)); }
+
 float fase(float re, float im) { return reale(std::atan2(double(im), double(re)) * 180 / 3.14); }
 
 void pausa() { datilinea.c = static_cast<std::uint8_t>(getch()); }

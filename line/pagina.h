@@ -23,6 +23,9 @@ void pausa();
 // own quadrant: the two-argument arctangent of the stored components.
 float fase(float re, float im);
 
+// The modulus of the phasor re + j im, from the stored components.
+float modulo(float re, float im);
+
 // x squared, in double.
 constexpr double quadrato(double x) { return x * x; }
 

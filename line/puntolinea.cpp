@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "line/datilinea.h"
+#include "line/pagina.h"
 
 namespace linea {
 namespace {
@@ -32,8 +33,6 @@ double parteimmaginaria(const Fattori& f, Onda d, Onda r) {
   return (d.r * f.s + d.i * f.c) * f.cresce + (r.i * f.c - r.r * f.s) * f.cala;
 }
 
-double modulo(float re, float im) { return std::sqrt(double(re) * re + double(im) * im); }
-
 }  // namespace
 
 double lunghezza() { return double(datilinea.num_onde) * datilinea.lambda; }
@@ -46,10 +45,10 @@ Punto punto(float distcarico) {
   Punto p;
   p.Vrex = reale(partereale(f, Vd, Vr));
   p.Vimx = reale(parteimmaginaria(f, Vd, Vr));
-  p.Vx = reale(modulo(p.Vrex, p.Vimx));
+  p.Vx = pagina::modulo(p.Vrex, p.Vimx);
   p.Irex = reale(partereale(f, Id, Ir));
   p.Iimx = reale(parteimmaginaria(f, Id, Ir));
-  p.Ix = reale(modulo(p.Irex, p.Iimx));
+  p.Ix = pagina::modulo(p.Irex, p.Iimx);
   return p;
 }
 

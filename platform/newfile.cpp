@@ -13,12 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxNames = 1000;  // stem-1000 is far beyond any lab session
-
-std::string current_folder() {
-  char buf[4096];
-  return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
-}
 
 // The errno of a failed call, never 0 (a stream error may leave it unset).
 int last_error() { return errno != 0 ? errno : EIO; }
@@ -31,6 +25,16 @@ bool rename_if_free(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+std::string folder_or_current(std::string folder) {
+  if (!folder.empty()) return folder;
+  char buf[4096];
+  return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+}
+
+std::string numbered(const std::string& stem, int n) {
+  return n > 1 ? stem + "-" + std::to_string(n) : stem;
+}
+
 std::string dated_stem() {
   char stem[64];
   const std::time_t now = std::time(nullptr);
@@ -41,7 +45,7 @@ std::string dated_stem() {
 }
 
 NewFile::NewFile(std::string folder, std::string stem, std::string suffix)
-    : folder_(folder.empty() ? current_folder() : std::move(folder)),
+    : folder_(folder_or_current(std::move(folder))),
       stem_(std::move(stem)),
       suffix_(std::move(suffix)),
       path_(folder_ + "/" + name(1)) {}
@@ -51,9 +55,7 @@ NewFile::~NewFile() {
   if (!temp_.empty()) unlink(temp_.c_str());
 }
 
-std::string NewFile::name(int n) const {
-  return stem_ + (n > 1 ? "-" + std::to_string(n) : std::string()) + suffix_;
-}
+std::string NewFile::name(int n) const { return numbered(stem_, n) + suffix_; }
 
 bool NewFile::fail(int err) {
   reason_ = platform::reason(err);
@@ -65,7 +67,7 @@ bool NewFile::fail(int err) {
 }
 
 bool NewFile::open() {
-  for (int n = 1; n <= kMaxNames; ++n) {
+  for (int n = 1; n <= kMaxNumber; ++n) {
     const std::string temp = folder_ + "/" + name(n) + ".part";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;  // taken, by a file or a link
@@ -83,7 +85,7 @@ bool NewFile::open() {
 }
 
 bool NewFile::link_final() {
-  for (int n = 1; n <= kMaxNames; ++n) {
+  for (int n = 1; n <= kMaxNumber; ++n) {
     const std::string final_path = folder_ + "/" + name(n);
     if (link(temp_.c_str(), final_path.c_str()) == 0) {
       path_ = final_path;

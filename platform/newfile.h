@@ -22,6 +22,14 @@ namespace platform {
 // may follow it).
 std::string dated_stem();
 
+// The numbers a name may take: stem, stem-2, ... stem-kMaxNumber, far
+// beyond any lab session.
+constexpr int kMaxNumber = 1000;
+// `stem` for n = 1, `stem-n` from 2 on.
+std::string numbered(const std::string& stem, int n);
+// `folder`, or the full path of the current folder when it is empty.
+std::string folder_or_current(std::string folder);
+
 class NewFile {
  public:
   // `folder` empty: the current folder. Nothing is created yet.

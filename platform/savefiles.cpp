@@ -1,10 +1,8 @@
 #include "platform/savefiles.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
 #include "platform/messages.h"
 #include "platform/newfile.h"
@@ -13,24 +11,16 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxStems = 1000;
-
-std::string folder_of(const std::string& folder) {
-  if (!folder.empty()) return folder;
-  char path[PATH_MAX];
-  return getcwd(path, sizeof path) ? std::string(path) : std::string(".");
-}
-
 // The first of stem, stem-2, stem-3... under which no file is there yet.
 std::string free_stem(const std::string& folder, const std::string& stem, const SaveFile* files, int count) {
-  for (int n = 1; n < kMaxStems; ++n) {
-    const std::string s = n > 1 ? stem + "-" + std::to_string(n) : stem;
+  for (int n = 1; n < kMaxNumber; ++n) {
+    const std::string s = numbered(stem, n);
     bool free = true;
     struct stat st;
     for (int k = 0; k < count && free; ++k) free = lstat((folder + "/" + s + files[k].suffix).c_str(), &st) != 0;
     if (free) return s;
   }
-  return stem + "-" + std::to_string(kMaxStems);
+  return numbered(stem, kMaxNumber);
 }
 
 // One file, whole or not at all; "" when saved, else why not.
@@ -51,7 +41,7 @@ std::string save_one(const SaveFile& f, const std::string& folder, const std::st
 }  // namespace
 
 std::string save_files(const SaveFile* files, int count, const std::string& folder, const std::string& stem) {
-  const std::string where = folder_of(folder);
+  const std::string where = folder_or_current(folder);
   const std::string base = free_stem(where, stem, files, count);
   std::string saved;
   for (int k = 0; k < count; ++k) {
