@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench.h"
-#include "platform/window.h"
+#include "bench.h"
+#include "window.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "bench/bench.h"
-#include "line/datilinea.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "plots/animazione.h"
-#include "plots/plots.h"
+#include "bench.h"
+#include "datilinea.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "animazione.h"
+#include "plots.h"
 
 namespace {
 

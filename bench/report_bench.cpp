@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/bench.h"
-#include "line/datilinea.h"
-#include "line/report.h"
-#include "platform/console_capture.h"
-#include "platform/keyboard.h"
+#include "bench.h"
+#include "datilinea.h"
+#include "report.h"
+#include "console_capture.h"
+#include "keyboard.h"
 
 namespace {
 

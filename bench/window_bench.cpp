@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bench/bench.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
-#include "platform/window.h"
+#include "bench.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "screen.h"
+#include "window.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "control/options.h"
-#include "control/simlinea.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/window.h"
+#include "options.h"
+#include "simlinea.h"
+#include "console.h"
+#include "graphics.h"
+#include "window.h"
 
 int main(int argc, char** argv) {
   keep_standard_streams();

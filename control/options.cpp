@@ -1,10 +1,10 @@
-#include "control/options.h"
+#include "options.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "platform/console.h"
+#include "console.h"
 
 #ifndef SIMLINEA_VERSION
 #define SIMLINEA_VERSION "0"

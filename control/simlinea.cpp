@@ -1,10 +1,10 @@
-#include "control/simlinea.h"
+#include "simlinea.h"
 
-#include "line/datilinea.h"
-#include "line/report.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "plots/plots.h"
+#include "datilinea.h"
+#include "report.h"
+#include "console.h"
+#include "graphics.h"
+#include "plots.h"
 
 namespace {
 

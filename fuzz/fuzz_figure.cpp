@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "line/datilinea.h"
-#include "plots/inviluppo.h"
+#include "datilinea.h"
+#include "inviluppo.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/keydecoder.h"
+#include "keyboard.h"
+#include "keydecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   keyboard::KeyDecoder decoder;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "control/simlinea.h"
-#include "line/datilinea.h"
-#include "platform/console_capture.h"
-#include "platform/keyboard.h"
+#include "simlinea.h"
+#include "datilinea.h"
+#include "console_capture.h"
+#include "keyboard.h"
 
 namespace {
 struct Ended {};

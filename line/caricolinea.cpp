@@ -6,10 +6,10 @@
 #include <cmath>
 #include <complex>
 
-#include "line/datilinea.h"
-#include "line/pagina.h"
-#include "line/report.h"
-#include "platform/console.h"
+#include "datilinea.h"
+#include "pagina.h"
+#include "report.h"
+#include "console.h"
 
 
 namespace {

@@ -8,10 +8,10 @@
 // 39.478 F^2.
 #include <cmath>
 
-#include "line/datilinea.h"
-#include "line/pagina.h"
-#include "line/report.h"
-#include "platform/console.h"
+#include "datilinea.h"
+#include "pagina.h"
+#include "report.h"
+#include "console.h"
 
 
 namespace {

@@ -1,3 +1,3 @@
-#include "line/datilinea.h"
+#include "datilinea.h"
 
 DatiLinea datilinea{};

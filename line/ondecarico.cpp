@@ -7,11 +7,11 @@
 #include <cmath>
 #include <complex>
 
-#include "line/datilinea.h"
-#include "line/pagina.h"
-#include "line/puntolinea.h"
-#include "line/report.h"
-#include "platform/console.h"
+#include "datilinea.h"
+#include "pagina.h"
+#include "puntolinea.h"
+#include "report.h"
+#include "console.h"
 
 using pagina::quadrato;
 

@@ -1,10 +1,10 @@
-#include "line/pagina.h"
+#include "pagina.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "line/datilinea.h"
-#include "platform/console.h"
+#include "datilinea.h"
+#include "console.h"
 
 namespace pagina {
 

@@ -8,11 +8,11 @@
 // off an exact zero for a matched or lossless line.
 #include <cmath>
 
-#include "line/datilinea.h"
-#include "line/pagina.h"
-#include "line/puntolinea.h"
-#include "line/report.h"
-#include "platform/console.h"
+#include "datilinea.h"
+#include "pagina.h"
+#include "puntolinea.h"
+#include "report.h"
+#include "console.h"
 
 
 namespace {

@@ -1,10 +1,10 @@
-#include "line/puntolinea.h"
+#include "puntolinea.h"
 
 #include <cmath>
 #include <limits>
 
-#include "line/datilinea.h"
-#include "line/pagina.h"
+#include "datilinea.h"
+#include "pagina.h"
 
 namespace linea {
 namespace {

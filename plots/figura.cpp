@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "line/datilinea.h"
-#include "line/puntolinea.h"
-#include "plots/geometria.h"
-#include "plots/inviluppo.h"
+#include "datilinea.h"
+#include "puntolinea.h"
+#include "geometria.h"
+#include "inviluppo.h"
 
 namespace {
 

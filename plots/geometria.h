@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "line/datilinea.h"
-#include "line/puntolinea.h"
+#include "datilinea.h"
+#include "puntolinea.h"
 
 namespace geometria {
 

@@ -2,10 +2,10 @@
 // over the plotting rectangle, axis letters and captions along the left edge.
 #include <cstdint>
 
-#include "line/datilinea.h"
-#include "platform/graphics.h"
-#include "plots/geometria.h"
-#include "plots/plots.h"
+#include "datilinea.h"
+#include "graphics.h"
+#include "geometria.h"
+#include "plots.h"
 
 using geometria::altezza;
 using geometria::larghezza;

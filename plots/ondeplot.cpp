@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "line/datilinea.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "plots/animazione.h"
-#include "plots/geometria.h"
-#include "plots/plots.h"
+#include "datilinea.h"
+#include "console.h"
+#include "graphics.h"
+#include "animazione.h"
+#include "geometria.h"
+#include "plots.h"
 
 
 namespace {

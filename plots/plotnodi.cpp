@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "line/datilinea.h"
-#include "line/puntolinea.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "plots/geometria.h"
-#include "plots/inviluppo.h"
-#include "plots/plots.h"
+#include "datilinea.h"
+#include "puntolinea.h"
+#include "console.h"
+#include "graphics.h"
+#include "geometria.h"
+#include "inviluppo.h"
+#include "plots.h"
 
 namespace {
 

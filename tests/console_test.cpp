@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/console_capture.h"
-#include "platform/keydecoder.h"
-#include "platform/keyboard.h"
-#include "platform/lineeditor.h"
-#include "platform/numberscan.h"
+#include "console.h"
+#include "console_capture.h"
+#include "keydecoder.h"
+#include "keyboard.h"
+#include "lineeditor.h"
+#include "numberscan.h"
 
 namespace {
 

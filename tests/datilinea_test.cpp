@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "line/datilinea.h"
+#include "datilinea.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "line/datilinea.h"
-#include "line/report.h"
-#include "platform/console_capture.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
-#include "tests/visible_page.h"
-#include "plots/plots.h"
+#include "datilinea.h"
+#include "report.h"
+#include "console_capture.h"
+#include "keyboard.h"
+#include "screen.h"
+#include "visible_page.h"
+#include "plots.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "line/datilinea.h"
-#include "line/report.h"
-#include "platform/console_capture.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "plots/inviluppo.h"
-#include "plots/plots.h"
+#include "datilinea.h"
+#include "report.h"
+#include "console_capture.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "inviluppo.h"
+#include "plots.h"
 
 namespace {
 

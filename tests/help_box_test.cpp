@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "platform/font8x8.h"
-#include "platform/help_box.h"
-#include "platform/screen.h"
+#include "font8x8.h"
+#include "help_box.h"
+#include "screen.h"
 
 namespace {
 

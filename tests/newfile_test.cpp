@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/newfile.h"
+#include "newfile.h"
 
 namespace {
 

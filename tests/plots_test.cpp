@@ -16,13 +16,13 @@
 #include <tuple>
 #include <vector>
 
-#include "line/datilinea.h"
-#include "platform/console_capture.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
-#include "plots/animazione.h"
-#include "plots/plots.h"
+#include "datilinea.h"
+#include "console_capture.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "screen.h"
+#include "animazione.h"
+#include "plots.h"
 
 namespace {
 

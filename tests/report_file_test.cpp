@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/console_capture.h"
-#include "platform/keyboard.h"
-#include "platform/reason.h"
-#include "platform/report_file.h"
+#include "console.h"
+#include "console_capture.h"
+#include "keyboard.h"
+#include "reason.h"
+#include "report_file.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "line/datilinea.h"
-#include "line/pagina.h"
-#include "line/report.h"
-#include "platform/console.h"
-#include "platform/console_capture.h"
-#include "platform/keyboard.h"
+#include "datilinea.h"
+#include "pagina.h"
+#include "report.h"
+#include "console.h"
+#include "console_capture.h"
+#include "keyboard.h"
 
 namespace {
 

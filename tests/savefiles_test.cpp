@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/savefiles.h"
+#include "savefiles.h"
 
 namespace {
 

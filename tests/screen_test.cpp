@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/screen.h"
+#include "graphics.h"
+#include "screen.h"
 
 namespace {
 

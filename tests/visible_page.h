@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/screen.h"
+#include "screen.h"
 
 inline bool write_visible_page(const char* file) {
   const gfx::Screen& s = gfx::screen();

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/screen.h"
-#include "platform/window.h"
-#include "tests/visible_page.h"
+#include "console.h"
+#include "graphics.h"
+#include "screen.h"
+#include "window.h"
+#include "visible_page.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/xdisplay.h"
+#include "xdisplay.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/xdisplay.h"
+#include "xdisplay.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen.h"
-#include "platform/screenshot.h"
+#include "screen.h"
+#include "screenshot.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <fstream>
 #include <string>
 
-#include "control/simlinea.h"
-#include "platform/console_capture.h"
-#include "platform/keyboard.h"
-#include "platform/window.h"
+#include "simlinea.h"
+#include "console_capture.h"
+#include "keyboard.h"
+#include "window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SOAK_ASAN 1

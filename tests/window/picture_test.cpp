@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "line/datilinea.h"
-#include "line/report.h"
-#include "platform/console_capture.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/picture.h"
-#include "platform/screen.h"
-#include "plots/animazione.h"
-#include "plots/plots.h"
+#include "datilinea.h"
+#include "report.h"
+#include "console_capture.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "picture.h"
+#include "screen.h"
+#include "animazione.h"
+#include "plots.h"
 
 namespace {
 

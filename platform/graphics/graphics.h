@@ -15,7 +15,7 @@
 //   it with status 130, as in a key read.
 #pragma once
 
-#include <string>
+#include "savefile.h"
 
 // Opens the screen (driver 9, mode 1; the path is not used) in the state of
 // gfx::Screen::reset, the same every time it is called, and shows it in the
@@ -48,13 +48,6 @@ void settotalwave(bool shown);
 // between the two.
 void setfullscreen(int on);
 
-// A file the window's S key saves: named as the F12 screenshots are, its
-// base name followed by `suffix`; `content` makes what it holds when the key
-// is pressed.
-struct SaveFile {
-  const char* suffix;
-  std::string (*content)();
-};
 // From now until the screen goes back to text or is opened again, S in the
 // window saves these `count` files (kept by the caller) under one base name.
 void setsavefiles(const SaveFile* files, int count);

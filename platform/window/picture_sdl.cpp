@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "picture.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
-#include "platform/screenshot.h"
+#include "screenshot.h"
 
 #include <png.h>
 
 #include <cerrno>
 #include <vector>
 
-#include "platform/messages.h"
-#include "platform/reason.h"
-#include "platform/screen.h"
+#include "messages.h"
+#include "reason.h"
+#include "screen.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/newfile.h"
+#include "newfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <ctime>
 #include <utility>
 
-#include "platform/reason.h"
+#include "reason.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/reason.h"
+#include "reason.h"
 
 #include <cerrno>
 #include <cstring>

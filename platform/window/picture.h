@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/screen.h"
+#include "screen.h"
 
 namespace picture {
 

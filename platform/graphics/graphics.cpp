@@ -1,10 +1,10 @@
 // The graphics services over the one in-memory screen and its window.
-#include "platform/graphics.h"
+#include "graphics.h"
 
-#include "platform/console.h"
-#include "platform/screen.h"
-#include "platform/display.h"
-#include "platform/messages.h"
+#include "console.h"
+#include "screen.h"
+#include "display.h"
+#include "messages.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/help_box.h"
+#include "help_box.h"
 
 #include <cstring>
 
-#include "platform/font8x8.h"
+#include "font8x8.h"
 
 namespace help_box {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/lineeditor.h"
+#include "lineeditor.h"
 
-#include "platform/keyboard.h"
+#include "keyboard.h"
 
 namespace console {
 namespace {

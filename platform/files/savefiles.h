@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/graphics.h"
+#include "savefile.h"
 
 namespace platform {
 

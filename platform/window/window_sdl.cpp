@@ -11,18 +11,18 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/graphics.h"
-#include "platform/help_box.h"
-#include "platform/keyboard.h"
-#include "platform/messages.h"
-#include "platform/picture.h"
-#include "platform/savefiles.h"
-#include "platform/screen.h"
-#include "platform/screenshot.h"
-#include "platform/window.h"
-#include "platform/x_errors.h"
+#include "console.h"
+#include "display.h"
+#include "graphics.h"
+#include "help_box.h"
+#include "keyboard.h"
+#include "messages.h"
+#include "picture.h"
+#include "savefiles.h"
+#include "screen.h"
+#include "screenshot.h"
+#include "window.h"
+#include "x_errors.h"
 
 namespace window {
 namespace {

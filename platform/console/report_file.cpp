@@ -1,11 +1,11 @@
-#include "platform/report_file.h"
+#include "report_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include "platform/reason.h"
+#include "reason.h"
 
 namespace report_file {
 namespace {

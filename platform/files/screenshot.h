@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/newfile.h"
-#include "platform/screen.h"
+#include "newfile.h"
+#include "screen.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/keyboard.h"
+#include "keyboard.h"
 
 #include <atomic>
 #include <condition_variable>

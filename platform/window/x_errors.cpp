@@ -1,13 +1,13 @@
 // Xlib is SDL's, loaded at run time: its two handler setters are looked up
 // in the copy SDL loaded.
-#include "platform/x_errors.h"
+#include "x_errors.h"
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
 
-#include "platform/console.h"
+#include "console.h"
 
 namespace x_errors {
 namespace {

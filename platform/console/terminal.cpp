@@ -1,4 +1,4 @@
-#include "platform/terminal.h"
+#include "terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,10 +13,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/keydecoder.h"
-#include "platform/messages.h"
-#include "platform/reason.h"
+#include "keyboard.h"
+#include "keydecoder.h"
+#include "messages.h"
+#include "reason.h"
 
 namespace terminal {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/numberscan.h"
+#include "numberscan.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,14 +1,14 @@
 // The in-memory screen. Coordinates are widened to 64 bits before the
 // viewport origin is added, so any int the plots compute is safe: what falls
 // outside the clipping rectangle is simply not drawn.
-#include "platform/screen.h"
+#include "screen.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
-#include "platform/font8x8.h"
+#include "font8x8.h"
 
 namespace gfx {
 namespace {

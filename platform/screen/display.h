@@ -7,7 +7,7 @@
 // is what the in-process tests, the fuzzers and the benchmarks of drawing use.
 #pragma once
 
-#include "platform/graphics.h"
+#include "savefile.h"
 
 namespace display {
 

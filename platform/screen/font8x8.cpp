@@ -1,6 +1,6 @@
 // The glyphs are drawn as pictures, '#' lit and '.' dark, one string a row,
 // and turned into bytes at compile time.
-#include "platform/font8x8.h"
+#include "font8x8.h"
 
 #include <array>
 

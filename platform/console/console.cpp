@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "console.h"
 
 #include <cerrno>
 #include <csignal>
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/console_capture.h"
-#include "platform/keyboard.h"
-#include "platform/lineeditor.h"
-#include "platform/messages.h"
-#include "platform/numberscan.h"
-#include "platform/reason.h"
-#include "platform/report_file.h"
-#include "platform/terminal.h"
-#include "platform/display.h"
+#include "console_capture.h"
+#include "keyboard.h"
+#include "lineeditor.h"
+#include "messages.h"
+#include "numberscan.h"
+#include "reason.h"
+#include "report_file.h"
+#include "terminal.h"
+#include "display.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // of the page shown, never over the screen's own pages. Needs no display.
 #pragma once
 
-#include "platform/screen.h"
+#include "screen.h"
 
 namespace help_box {
 

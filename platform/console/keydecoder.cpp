@@ -1,6 +1,6 @@
-#include "platform/keydecoder.h"
+#include "keydecoder.h"
 
-#include "platform/keyboard.h"
+#include "keyboard.h"
 
 namespace keyboard {
 

@@ -1,12 +1,12 @@
-#include "platform/savefiles.h"
+#include "savefiles.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 
-#include "platform/messages.h"
-#include "platform/newfile.h"
-#include "platform/reason.h"
+#include "messages.h"
+#include "newfile.h"
+#include "reason.h"
 
 namespace platform {
 namespace {
