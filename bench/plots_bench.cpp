@@ -11,7 +11,8 @@
 #include "graphics.h"
 #include "keyboard.h"
 #include "animazione.h"
-#include "plots.h"
+#include "grandezze.h"
+#include "inviluppo.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ void frames(benchmark::State& state, bool total) {
   keyboard::reset();
   settotalwave(total);
   animazione::impostazione();
-  datilinea.shift = 0;
+  animazione::Animazione a(datilinea);
+  float shift = 0;
   for (auto _ : state) {
-    animazione::fotogramma();
-    datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
+    a.fotogramma(shift);
+    shift = reale(shift + 0.13083333333333333);
   }
   settotalwave(false);
 }
@@ -40,8 +42,9 @@ void frame_total(benchmark::State& state) { frames(state, true); }
 // Per point pair of a trace: two sines, and with `decays` the exp the
 // voltage and the current share.
 double trace_floor(double growth, double shift, float phase1, float phase2, bool decays) {
-  const double step = double(datilinea.num_onde) * datilinea.lambda / kTracePoints;
-  const double k = 6.28 / datilinea.lambda;
+  const Costanti& c = datilinea.risultati.costanti;
+  const double step = lunghezza(datilinea.usati, c) / kTracePoints;
+  const double k = 6.28 / c.lambda;
   double sum = 0;
   for (int n = 0; n < kTracePoints; ++n) {
     const double x = n * step;
@@ -58,11 +61,11 @@ double trace_floor(double growth, double shift, float phase1, float phase2, bool
 // erasure evaluated every point again, decays included.
 void frame_floor_passes(benchmark::State& state, int passes) {
   bench::example_report();
-  const double a = datilinea.alfa;
+  const double a = datilinea.risultati.costanti.alfa;
   const bool decays = passes > 1;
   double shift = 0;
   for (auto _ : state) {
-    const DatiLinea& d = datilinea;
+    const Onde& d = datilinea.risultati.onde;
     double sum = 0;
     for (int pass = 0; pass < passes; ++pass) {
       sum += trace_floor(-a, shift, d.argVdc, d.argIdc, decays) +
@@ -84,7 +87,7 @@ void envelope(benchmark::State& state) {
   animazione::impostazione();
   for (auto _ : state) {
     keyboard::push('x');
-    plotnodi();
+    plotnodi(datilinea);
   }
 }
 
@@ -92,8 +95,9 @@ void envelope(benchmark::State& state) {
 // moduli (sqrt); one more exp for the full scale.
 void envelope_floor(benchmark::State& state) {
   bench::example_report();
-  const double l = double(datilinea.num_onde) * datilinea.lambda;
-  const double a = datilinea.alfa, b = datilinea.beta;
+  const Costanti& k = datilinea.risultati.costanti;
+  const double l = lunghezza(datilinea.usati, k);
+  const double a = k.alfa, b = k.beta;
   for (auto _ : state) {
     double sum = std::exp(a * l);
     for (int n = 0; n < kEnvelopePoints; ++n) {

@@ -10,7 +10,11 @@
 
 #include "bench.h"
 #include "datilinea.h"
-#include "report.h"
+#include "caricolinea.h"
+#include "costantilinea.h"
+#include "grandezze.h"
+#include "ondecarico.h"
+#include "potenzelinea.h"
 #include "console_capture.h"
 #include "keyboard.h"
 
@@ -50,23 +54,34 @@ void report(benchmark::State& state) {
   }
 }
 
-// Per report: sqrt 14 times (phase velocity 1, attenuation 2, phase
+// The report's results alone, computed from the values typed, as a second
+// front end asks for them: no keys, no formatting.
+void results(benchmark::State& state) {
+  const Ingressi typed{10, 40, 1, 0.4f, 1000, 2, 50, 30, 100};
+  for (auto _ : state) {
+    const Risultati r = risultati(maggiorati(typed));
+    benchmark::DoNotOptimize(r);
+  }
+}
+
+// Per report: sqrt 12 times (phase velocity 2, attenuation 2, phase
 // constant 1, Ro 1, load current 1, reflection coefficient 1, the four wave
-// moduli, the generator's voltage and current twice: once each for their
-// moduli, once for Zi), atan2 7 (load current 1, reflection coefficient 2,
-// the four wave phases), exp 6 (the waves carried to the generator 2, the
-// generator's sums 4), cos 2 and sin 2 (those sums), log10 2; for the
-// example line, which is not low-loss at 1 kHz, the notice's two complex
-// square roots and a complex division, and Zi's division.
+// moduli, the generator's voltage and current), atan2 7 (load current 1,
+// reflection coefficient 2, the four wave phases), exp 4 (the waves carried
+// to the generator 2, the generator's sums 2), cos 1 and sin 1 (those sums),
+// log10 2; for the example line, which is not low-loss at 1 kHz, the
+// notice's two complex square roots and a complex division, and Zi's
+// division.
 void report_floor(benchmark::State& state) {
   double v = 1.2345;
   benchmark::DoNotOptimize(v);
   for (auto _ : state) {
     double sum = 0;
-    for (int k = 0; k < 14; ++k) sum += std::sqrt(v + k);
+    for (int k = 0; k < 12; ++k) sum += std::sqrt(v + k);
     for (int k = 0; k < 7; ++k) sum += std::atan2(v * k, v + k);
-    for (int k = 0; k < 6; ++k) sum += std::exp(v * k);
-    for (int k = 0; k < 2; ++k) sum += std::cos(v * k) + std::sin(v + k) + std::log10(v + k);
+    for (int k = 0; k < 4; ++k) sum += std::exp(v * k);
+    sum += std::cos(v) + std::sin(v + 1);
+    for (int k = 0; k < 2; ++k) sum += std::log10(v + k);
     const std::complex<double> z(v, 2 * v), w(3 * v, -v);
     sum += std::abs(std::sqrt(z / w)) + std::abs(std::sqrt(z * w)) + std::abs(w / z);
     benchmark::DoNotOptimize(sum);
@@ -77,6 +92,7 @@ void report_floor(benchmark::State& state) {
 
 BENCHMARK(report)->Unit(benchmark::kMicrosecond);
 BENCHMARK(report_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(results)->Unit(benchmark::kMicrosecond);
 
 namespace bench {
 

@@ -1,10 +1,15 @@
 #include "simlinea.h"
 
-#include "datilinea.h"
-#include "report.h"
+#include <cstdint>
+
+#include "animazione.h"
+#include "caricolinea.h"
 #include "console.h"
+#include "costantilinea.h"
+#include "datilinea.h"
 #include "graphics.h"
-#include "plots.h"
+#include "ondecarico.h"
+#include "potenzelinea.h"
 
 namespace {
 
@@ -25,6 +30,9 @@ void titolo() {
   print("\n");
 }
 
+// One key, by its low byte.
+std::uint8_t tasto() { return static_cast<std::uint8_t>(getch()); }
+
 }  // namespace
 
 int simlinea() {
@@ -35,19 +43,16 @@ int simlinea() {
     textcolor(14);
     clrscr();
     titolo();
-    datilinea.c = static_cast<std::uint8_t>(getch());
-    if (datilinea.c == kEsci) return 0;
+    if (tasto() == kEsci) return 0;
 
     costantilinea();
     caricolinea();
     ondecarico();
-    potenzelinea();
-    if (datilinea.c == kEsci) return 0;
+    if (potenzelinea() == kEsci) return 0;
 
-    ondeplot();
+    ondeplot(datilinea);
 
-    datilinea.c = static_cast<std::uint8_t>(getch());
-    if (datilinea.c == kEsci) {
+    if (tasto() == kEsci) {
       cleardevice();
       restorecrtmode();
       return 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "datilinea.h"
+#include "figura.h"
 #include "inviluppo.h"
 
 namespace {
@@ -37,24 +38,27 @@ bool coordinate_finite(const std::string& svg) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  DatiLinea& d = datilinea;
-  d = DatiLinea{};
-  for (float* f : {&d.num_onde, &d.lambda, &d.resistenzak, &d.capacitak, &d.conduttanzak, &d.induttanzak,
-                   &d.F, &d.Rc, &d.Xc, &d.Vc, &d.R, &d.Vmax, &d.Vmin}) {
+  Inviluppo inv;
+  DatiLinea& d = inv.dati;
+  Ingressi& t = d.digitati;
+  Risultati& r = d.risultati;
+  for (float* f : {&t.num_onde, &r.costanti.lambda, &t.resistenzak, &t.capacitak, &t.conduttanzak,
+                   &t.induttanzak, &t.F, &t.Rc, &t.Xc, &t.Vc, &r.onde.R, &r.potenze.uscita.Vmax,
+                   &r.potenze.uscita.Vmin}) {
     *f = next(data, size);
   }
-  azzerainviluppo();
+  d.usati = maggiorati(t);
   while (size >= 3 * sizeof(float)) {
     const float distcarico = next(data, size), V = next(data, size), I = next(data, size);
-    aggiungipunto({distcarico, V, I});
+    inv.punti.push_back({distcarico, V, I});
   }
-  const std::string csv = csvinviluppo(), svg = svginviluppo();
+  const std::string csv = csvinviluppo(inv), svg = svginviluppo(inv);
   std::size_t commas = 0, lines = 0;
   for (char c : csv) {
     commas += c == ',';
     lines += c == '\n';
   }
-  if (lines != puntiinviluppo().size() + 1 || commas != 3 * lines) std::abort();
+  if (lines != inv.punti.size() + 1 || commas != 3 * lines) std::abort();
   if (!coordinate_finite(svg) || svg.compare(svg.size() - 7, 7, "</svg>\n") != 0) std::abort();
   return 0;
 }

@@ -1,86 +1,96 @@
-// The program-wide record: everything the student types, everything the
-// report derives from it, the last key read and the plots' drawing variables.
-// One instance, zeroed at start, never reset; each pass overwrites it field by
-// field in the order the pages compute.
+// The program-wide record, by role: what the student typed, the values the
+// formulas read, and what the report derives from them. One instance, zeroed
+// at start, never reset; each pass overwrites it in the order the pages
+// compute. The last key read and the plots' drawing variables are not here:
+// the pauses return their key, and the plots keep their own.
 #pragma once
 
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <limits>
 
+// The values asked at the prompts, in the units typed.
+struct Ingressi {
+  float resistenzak;   // series resistance R, ohm/km
+  float capacitak;     // shunt capacitance C, nF/km
+  float conduttanzak;  // shunt conductance G, uS/km
+  float induttanzak;   // series inductance L, mH/km
+  float F;             // frequency, Hz
+  float num_onde;      // line length, wavelengths
+  float Rc;            // load resistance, ohm
+  float Xc;            // load reactance, ohm
+  float Vc;            // RMS voltage across the load (phase reference), V
+};
+
+// The secondary constants of the line (the primary constants page).
+struct Costanti {
+  float Vf;      // phase velocity, m/s
+  float alfa;    // attenuation constant, 1/m
+  float beta;    // phase constant, rad/m
+  float lambda;  // wavelength, m
+  float Ro;      // characteristic impedance (real; its reactance is 0), ohm
+};
+
+// The load current Ic = Vc / (Rc + jXc) (the load page).
+struct Carico {
+  float Icr;    // in phase with Vc, A
+  float Ici;    // in quadrature with Vc, A
+  float Ic;     // modulus, A
+  float argIc;  // phase against Vc, degrees
+};
+
+// The voltage and current at one point of the line, each value rounded to
+// single precision before the next one uses it.
+struct PuntoLinea {
+  float Vrex, Vimx, Vx;  // voltage in phase with Vc, in quadrature, modulus, V
+  float Irex, Iimx, Ix;  // current alike, A
+};
+
+// The reflection coefficient and the incident and reflected waves (the waves
+// page): at the load by their components in phase and in quadrature with Vc,
+// moduli and phases (degrees); at the generator end by their moduli.
+struct Onde {
+  float R;     // modulus of the reflection coefficient
+  float argR;  // its phase, degrees
+  float Vdcr, Vdci, Vdc, argVdc;  // incident voltage at the load, V
+  float Vrcr, Vrci, Vrc, argVrc;  // reflected voltage at the load, V
+  float Idcr, Idci, Idc, argIdc;  // incident current at the load, A
+  float Ircr, Irci, Irc, argIrc;  // reflected current at the load, A
+  float Vdg, Vrg;  // incident and reflected voltage at the generator end, V
+  float Idg, Irg;  // incident and reflected current at the generator end, A
+  PuntoLinea generatore;         // the total voltage and current there
+  std::complex<double> Zi;       // the input impedance V/I there, ohm
+};
+
+// The voltage and current maxima and minima at one end of the line.
+struct Estremi {
+  float Vmax, Vmin;  // V
+  float Imax, Imin;  // A
+};
+
+// The powers and standing waves (the last page).
+struct Potenze {
+  float Pdg, Prg;        // powers of the direct and reflected waves at the input, W
+  float Pdc, Prc;        // the same at the load, W
+  float perditelineadB;  // power loss between input and output, dB
+  Estremi ingresso;      // at the line's input (the generator end)
+  Estremi uscita;        // at its output (the load end)
+  float attenuazlineadB; // voltage and current attenuation over the line, dB
+};
+
+// Everything the report derives, page by page.
+struct Risultati {
+  Costanti costanti;
+  Carico carico;
+  Onde onde;
+  Potenze potenze;
+};
+
 struct DatiLinea {
-  std::uint8_t c;         // last key read at a pause or decision point
-  std::int16_t driver;    // graphics driver number (9, VGA)
-  std::int16_t videopage; // graphics page of the envelope plot (1)
-  std::int16_t mode;      // graphics mode number (1: 640x350, two pages)
-  std::int16_t ampx;      // screen width, pixels (640)
-  std::int16_t ampy;      // screen height, pixels (350)
-  std::int16_t x;         // column of the point being plotted
-  std::int16_t y1;        // row of the direct-wave / voltage point
-  std::int16_t y2;        // row of the reflected-wave / current point
-  std::int16_t i;         // point counter
-  std::int16_t j;         // countdown of the reflected-wave points
-  std::int16_t num_punti; // points per animated trace (2000)
-  float resistenzak;      // series resistance R, ohm/km
-  float capacitak;        // shunt capacitance C, nF/km
-  float induttanzak;      // series inductance L, mH/km
-  float conduttanzak;     // shunt conductance G, uS/km
-  float alfa;             // attenuation constant, 1/m
-  float beta;             // phase constant, rad/m
-  float xavanti;          // distance of the animated point from the generator, m
-  float F;                // frequency, Hz
-  float Vf;               // phase velocity, m/s
-  float lambda;           // wavelength, m
-  float num_onde;         // line length, wavelengths
-  float shift;            // phase advance of the animation frame, rad
-  float argIc;            // phase of the load current against Vc, degrees
-  float argVdc;           // phase of the incident voltage at the load, degrees
-  float argVrc;           // phase of the reflected voltage at the load, degrees
-  float argIdc;           // phase of the incident current at the load, degrees
-  float argIrc;           // phase of the reflected current at the load, degrees
-  float argR;             // phase of the reflection coefficient, degrees
-  float Rc;               // load resistance, ohm
-  float Xc;               // load reactance, ohm
-  float Ro;               // characteristic impedance (real), ohm
-  float Xo;               // characteristic reactance: never written, always 0
-  float Vc;               // RMS voltage across the load (phase reference), V
-  float Icr;              // load current in phase with Vc, A
-  float Ici;              // load current in quadrature with Vc, A
-  float Ic;               // modulus of the load current, A
-  float Vdg;              // incident voltage at the generator end, modulus, V
-  float Vrg;              // reflected voltage at the generator end, modulus, V
-  float Idg;              // incident current at the generator end, modulus, A
-  float Irg;              // reflected current at the generator end, modulus, A
-  float Vdcr;             // incident voltage at the load, in phase, V
-  float Vdci;             // incident voltage at the load, in quadrature, V
-  float Vrcr;             // reflected voltage at the load, in phase, V
-  float Vrci;             // reflected voltage at the load, in quadrature, V
-  float Vdc;              // incident voltage at the load, modulus, V
-  float Vrc;              // reflected voltage at the load, modulus, V
-  float Idcr;             // incident current at the load, in phase, A
-  float Idci;             // incident current at the load, in quadrature, A
-  float Ircr;             // reflected current at the load, in phase, A
-  float Irci;             // reflected current at the load, in quadrature, A
-  float Idc;              // incident current at the load, modulus, A
-  float Irc;              // reflected current at the load, modulus, A
-  float distcarico;       // distance of the envelope point from the load, m
-  float Vrex;             // voltage there, in phase with Vc, V
-  float Vimx;             // voltage there, in quadrature, V
-  float Irex;             // current there, in phase, A
-  float Iimx;             // current there, in quadrature, A
-  float Vx;               // voltage modulus there, V
-  float Ix;               // current modulus there, A
-  float R;                // modulus of the reflection coefficient
-  float Vmax;             // voltage maximum (input end, then load end), V
-  float Vmin;             // voltage minimum (same two uses), V
-  float Imax;             // current maximum (same two uses), A
-  float Imin;             // current minimum (same two uses), A
-  float Pdg;              // power of the direct wave at the input, W
-  float Prg;              // power of the reflected wave at the input, W
-  float Pdc;              // power of the direct wave at the load, W
-  float Prc;              // power of the reflected wave at the load, W
-  float perditelineadB;   // power loss between input and output, dB
-  float attenuazlineadB;  // voltage/current attenuation over the line, dB
+  Ingressi digitati;  // as typed (0 until typed)
+  Ingressi usati;     // what the formulas read: maggiorati(digitati), field by field
+  Risultati risultati;
 };
 
 // The one instance, zero-initialised as every object of static storage.
@@ -110,4 +120,17 @@ inline float reale(double v) {
   if (a >= kSoglia) return v < 0 ? -kInf : kInf;
   if (a > kMax) return v < 0 ? -kMax : kMax;
   return static_cast<float>(v);
+}
+
+// A typed value with 1e-10 added (in double, stored as single precision): it
+// keeps a typed 0 from becoming an exact zero divisor.
+inline float maggiorato(float digitato) { return reale(double(digitato) + 1e-10); }
+
+// The values the formulas read for the values typed: the seven that may be
+// typed as 0 and divide (R, C, G, L, Rc, Xc, Vc) maggiorati, F and the
+// length as typed.
+inline Ingressi maggiorati(const Ingressi& d) {
+  return {maggiorato(d.resistenzak), maggiorato(d.capacitak), maggiorato(d.conduttanzak),
+          maggiorato(d.induttanzak), d.F,                     d.num_onde,
+          maggiorato(d.Rc),          maggiorato(d.Xc),        maggiorato(d.Vc)};
 }

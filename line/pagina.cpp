@@ -1,33 +1,31 @@
 #include "pagina.h"
 
 #include <cmath>
-#include <cstdint>
 
-#include "datilinea.h"
 #include "console.h"
+#include "datilinea.h"
 
 namespace pagina {
 
-void leggi(float& campo) { readreal(campo); }
+void leggi(float& digitato, float& usato) {
+  if (!readreal(digitato)) digitato = usato;
+  usato = digitato;
+}
 
-void leggimaggiorato(float& campo) {
-  readreal(campo);
-  campo = reale(double(campo) + 1e-10);
+void leggimaggiorato(float& digitato, float& usato) {
+  if (!readreal(digitato)) digitato = usato;
+  usato = maggiorato(digitato);
 }
 
 namespace {
 bool positivo(float v) { return std::isfinite(v) && v > 0; }
 }  // namespace
 
-void leggipositivo(float& campo) {
-  readreal(campo, positivo);
-  campo = reale(double(campo) + 1e-10);
+void leggipositivo(float& digitato, float& usato) {
+  if (!readreal(digitato, positivo)) digitato = usato;
+  usato = maggiorato(digitato);
 }
 
-float modulo(float re, float im) { return reale(std::sqrt(double(re) * re + double(im) * im)); }
-
-float fase(float re, float im) { return reale(std::atan2(double(im), double(re)) * 180 / 3.14); }
-
-void pausa() { datilinea.c = static_cast<std::uint8_t>(getch()); }
+std::uint8_t pausa() { return static_cast<std::uint8_t>(getch()); }
 
 }  // namespace pagina

@@ -1,48 +1,112 @@
-// The pieces of the travelling-wave animation, for ondeplot and its tests.
-// Internal to plots/ and its tests.
+// The travelling waves: direct voltage and current moving toward the load and
+// decaying on the way, reflected ones moving back to the generator, redrawn
+// frame after frame with the phase advanced by 6.28/48 rad.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "datilinea.h"
+
+// Runs until a key is pressed, which is left for the envelope's key read;
+// then draws the envelope (plotnodi).
+void ondeplot(const DatiLinea& d);
+
 namespace animazione {
 
-// The instantaneous voltage (V) and current (A) of one wave at a point, at
-// the current shift, as the animation plots them.
+// Points on each trace.
+constexpr int kPunti = 2000;
+
+// The instantaneous voltage (V) and current (A) of one wave at a point, as
+// the animation plots them.
 struct Istante {
   float tensione, corrente;
 };
-// The direct and the reflected wave at `xavanti` metres from the generator.
-Istante diretta(float xavanti);
-Istante riflessa(float xavanti);
+
+// One pair of points as plotted: the column, the voltage's and the current's
+// rows.
+struct Coppia {
+  std::int16_t x, tensione, corrente;
+};
 
 // Opens the screen and sets the clipping viewport around the plot.
 void impostazione();
-// The direct voltage and current along the line, 2000 points each, in
-// `colore`; leaves `i` at 2000.
-void dirette(int colore);
-// The reflected voltage and current in `colore`; leaves `j` at 0.
-void riflesse(int colore);
-// The total voltage and current, direct + reflected at each point the last
-// dirette and riflesse drew (their values added in double, stored as float),
-// on the direct wave's scale, in `colore`. Sets no field of the record.
-void totali(int colore);
-// The total's points last drawn, in the order drawn (none once erased): the
-// column, the voltage's row and the current's row.
-struct Righe {
-  std::int16_t x, tensione, corrente;
+
+// The animation of one line: what every point of its traces shares is
+// computed once, when it is made; each frame computes only the sines at its
+// phase advance `shift` (rad) and the rows. It also keeps the points it last
+// drew, so that erasing plots the very same pixels again.
+class Animazione {
+ public:
+  explicit Animazione(const DatiLinea& d);
+
+  // The direct and the reflected wave at `xavanti` metres from the
+  // generator, at `shift`.
+  Istante diretta(float xavanti, float shift) const;
+  Istante riflessa(float xavanti, float shift) const;
+
+  // The direct voltage and current along the line, kPunti points each, in
+  // `colore`; the reflected ones alike.
+  void dirette(float shift, int colore);
+  void riflesse(float shift, int colore);
+  // The total voltage and current, direct + reflected at each point the last
+  // dirette and riflesse drew (their values added in double, stored as
+  // float), on the direct wave's scale, in `colore`.
+  void totali(int colore);
+  // The total's points last drawn, in the order drawn (none once erased).
+  const std::vector<Coppia>& righetotali() const { return totalidisegnati_; }
+
+  // Erase the traces last drawn, in the background colour, by plotting their
+  // recorded points again. The reflected one stops as soon as a key is
+  // waiting after a pair of points. Erasing the total forgets it.
+  void cancelladirette();
+  void cancellatotali();
+  void cancellariflesse();
+
+  // One whole frame at `shift`: grid, waves drawn (the total too, after
+  // them, while the total wave is shown) and shown, waves erased, the
+  // reflected last. True when a key stopped it; the key stays queued.
+  bool fotogramma(float shift);
+
+  // What every point of a trace shares, each value the very subexpression
+  // the point formulas compute, so that the pixels do not depend on it.
+  struct Traccia {
+    double l;          // line length, m
+    double k;          // phase constant 6.28 / lambda, rad/m
+    double s;          // step between points, m; 0 for a line of 0 wavelengths
+    double larghezza;  // plot width W, px
+    double A;          // half-plot amplitude, px: full scale of the direct wave
+    std::int16_t zeroV, zeroI;  // rows of the voltage and current zero lines
+    double fVd, fId, fVr, fIr;  // the report's phases at the load, in radians
+    float Vdg, Idg;             // the direct wave at the generator: the scale
+    float Vrg, Irg;             // the reflected wave there
+    double alfa;                // attenuation constant, 1/m
+  };
+
+  // A wave at a point before the phase advance: its voltage and current
+  // amplitudes there (V, A) and its phase (rad).
+  struct Onda {
+    double tensione, corrente, fase;
+  };
+
+  // One point of the traces: where it lies and what the two waves' formulas
+  // compute there before the phase advance enters.
+  struct Passo {
+    float xavanti;   // distance from the generator, m
+    std::int16_t x;  // column
+    Onda diretta, riflessa;
+  };
+
+ private:
+  // One wave's trace (`onda` of each point, its phases at the load fV and
+  // fI), recording the pairs drawn and the values.
+  void disegnaonda(Onda Passo::*onda, double fV, double fI, float shift, int colore,
+                   std::vector<Coppia>& disegnati, std::vector<Istante>& valori);
+
+  Traccia traccia_;
+  std::vector<Passo> passi_;
+  std::vector<Coppia> direttidisegnati_, riflessidisegnati_, totalidisegnati_;
+  std::vector<Istante> valoridiretti_, valoririflessi_;
 };
-std::vector<Righe> righetotali();
-// Erase the traces last drawn, in the background colour, by plotting their
-// recorded points again: the same pixels and fields as drawing them once more
-// at the same shift. The reflected one stops as soon as a key is waiting
-// after a pair of points. Erasing the total sets no field, and forgets it.
-void cancelladirette();
-void cancellatotali();
-void cancellariflesse();
-// One whole frame at the current `shift`: grid, waves drawn (the total too,
-// after them, while totalwave() says so) and shown, waves erased, the
-// reflected last. True when a key stopped it; the key stays queued.
-bool fotogramma();
 
 }  // namespace animazione

@@ -1,6 +1,7 @@
-// The envelope as a table (CSV) and as a print-ready figure (SVG), made from
-// the points the envelope plot computed. SVG is plain text: written here by
-// hand, a few element kinds, numbers in the C locale's notation.
+// SVG is plain text: written here by hand, a few element kinds, numbers in
+// the C locale's notation.
+#include "figura.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,13 +9,16 @@
 #include <vector>
 
 #include "datilinea.h"
-#include "puntolinea.h"
-#include "geometria.h"
+#include "grandezze.h"
 #include "inviluppo.h"
+
 
 namespace {
 
-std::vector<PuntoInviluppo> punti;
+// The line's length, m.
+double lunghezzalinea(const Inviluppo& inv) {
+  return lunghezza(inv.dati.usati, inv.dati.risultati.costanti);
+}
 
 // The shortest text that reads back as the same float: plain decimals for
 // the usual sizes, an exponent for the very small and the very large.
@@ -41,21 +45,17 @@ std::string coord(double v) {
 }
 
 // Distance of a point from the generator, m, stored as the table gives it.
-float dagen(const PuntoInviluppo& p) {
-  return reale(geometria::lunghezza() - double(p.distcarico));
+float dagen(const Inviluppo& inv, const PuntoInviluppo& p) {
+  return reale(lunghezzalinea(inv) - double(p.distcarico));
 }
 
 }  // namespace
 
-const std::vector<PuntoInviluppo>& puntiinviluppo() { return punti; }
-void azzerainviluppo() { punti.clear(); }
-void aggiungipunto(const PuntoInviluppo& p) { punti.push_back(p); }
-
-std::string csvinviluppo() {
+std::string csvinviluppo(const Inviluppo& inv) {
   std::string t = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A\n";
-  t.reserve(punti.size() * 48);
-  for (const PuntoInviluppo& p : punti) {
-    t += breve(dagen(p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix) + '\n';
+  t.reserve(inv.punti.size() * 48);
+  for (const PuntoInviluppo& p : inv.punti) {
+    t += breve(dagen(inv, p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix) + '\n';
   }
   return t;
 }
@@ -87,9 +87,9 @@ bool utile(double a, double b) { return std::isfinite(a) && std::isfinite(b) && 
 
 // A modulus axis: from 0 to the first round tick at or above the largest
 // finite value (1 when there is none).
-Scala scalamodulo(float PuntoInviluppo::*campo) {
+Scala scalamodulo(const Inviluppo& inv, float PuntoInviluppo::*campo) {
   double massimo = 0;
-  for (const PuntoInviluppo& p : punti) {
+  for (const PuntoInviluppo& p : inv.punti) {
     const double v = p.*campo;
     if (std::isfinite(v) && v > massimo) massimo = v;
   }
@@ -100,11 +100,11 @@ Scala scalamodulo(float PuntoInviluppo::*campo) {
 
 // The distance axis, km: from the generator to the load, widened to every
 // finite point (a last point may pass the load by a step).
-Scala scaladistanza() {
-  double a = 0, b = geometria::lunghezza() / 1000;
+Scala scaladistanza(const Inviluppo& inv) {
+  double a = 0, b = lunghezzalinea(inv) / 1000;
   if (!std::isfinite(b)) b = 0;
-  for (const PuntoInviluppo& p : punti) {
-    const double x = dagen(p) / 1000.0;
+  for (const PuntoInviluppo& p : inv.punti) {
+    const double x = dagen(inv, p) / 1000.0;
     if (!std::isfinite(x)) continue;
     a = std::fmin(a, x);
     b = std::fmax(b, x);
@@ -123,7 +123,7 @@ std::vector<double> tacche(const Scala& s) {
   return v;
 }
 
-std::string linea(double x1, double y1, double x2, double y2, const std::string& stile) {
+std::string segmento(double x1, double y1, double x2, double y2, const std::string& stile) {
   return "<line x1=\"" + coord(x1) + "\" y1=\"" + coord(y1) + "\" x2=\"" + coord(x2) + "\" y2=\"" +
          coord(y2) + "\" " + stile + "/>\n";
 }
@@ -154,7 +154,7 @@ std::string assex(const Scala& x) {
   std::string t = "<g id=\"asse-distanza\" font-size=\"16\" text-anchor=\"middle\">\n";
   for (double v : tacche(x)) {
     const double p = x.at(v);
-    t += "<g class=\"tacca-x\">" + linea(p, kAlto, p, kBasso, kGriglia) + linea(p, kBasso, p, kBasso + 6, kNero);
+    t += "<g class=\"tacca-x\">" + segmento(p, kAlto, p, kBasso, kGriglia) + segmento(p, kBasso, p, kBasso + 6, kNero);
     t += scritta(p, kBasso + 24, "", cifre(v)) + "</g>\n";
   }
   t += scritta((kSinistra + kDestra) / 2, kBasso + 52, "font-size=\"18\"", "distanza dal generatore (km)");
@@ -172,8 +172,8 @@ std::string assey(const Scala& y, bool sinistra, const char* id, const char* cla
   for (double v : tacche(y)) {
     const double p = y.at(v);
     t += std::string("<g class=\"") + classe + "\">";
-    if (sinistra) t += linea(kSinistra, p, kDestra, p, kGriglia);
-    t += linea(bordo, p, bordo + 6 * verso, p, kNero) + scritta(bordo + 10 * verso, p + 5, "", cifre(v / u.fattore)) + "</g>\n";
+    if (sinistra) t += segmento(kSinistra, p, kDestra, p, kGriglia);
+    t += segmento(bordo, p, bordo + 6 * verso, p, kNero) + scritta(bordo + 10 * verso, p + 5, "", cifre(v / u.fattore)) + "</g>\n";
   }
   const double xt = bordo + 80 * verso;
   t += scritta(xt, (kAlto + kBasso) / 2,
@@ -184,21 +184,21 @@ std::string assey(const Scala& y, bool sinistra, const char* id, const char* cla
 }
 
 // The generator's and the load's ends, where they fall on the axis.
-std::string estremi(const Scala& x) {
-  const double l = geometria::lunghezza() / 1000;
+std::string estremi(const Inviluppo& inv, const Scala& x) {
+  const double l = lunghezzalinea(inv) / 1000;
   std::string t = "<g id=\"estremi\" font-size=\"16\">\n";
   if (std::isfinite(l)) {
     const double g = x.at(0), c = x.at(l);
     const std::string spesso = "stroke=\"#000000\" stroke-width=\"3\"";
-    t += linea(g, kAlto, g, kBasso, spesso) + scritta(g, kAlto - 10, "text-anchor=\"start\"", "generatore");
-    t += linea(c, kAlto, c, kBasso, spesso) + scritta(c, kAlto - 10, "text-anchor=\"end\"", "carico");
+    t += segmento(g, kAlto, g, kBasso, spesso) + scritta(g, kAlto - 10, "text-anchor=\"start\"", "generatore");
+    t += segmento(c, kAlto, c, kBasso, spesso) + scritta(c, kAlto - 10, "text-anchor=\"end\"", "carico");
   }
   return t + "</g>\n";
 }
 
 // One curve as polylines through its points; a value that is no modulus
 // (not a finite number at least 0) breaks the line.
-std::string curva(const char* id, const std::string& stile, const Scala& x, const Scala& y,
+std::string curva(const Inviluppo& inv, const char* id, const std::string& stile, const Scala& x, const Scala& y,
                   float PuntoInviluppo::*campo) {
   std::string t = std::string("<g id=\"") + id + "\" fill=\"none\" " + stile + ">\n";
   std::string tratto;
@@ -206,8 +206,8 @@ std::string curva(const char* id, const std::string& stile, const Scala& x, cons
     if (!tratto.empty()) t += "<polyline points=\"" + tratto + "\"/>\n";
     tratto.clear();
   };
-  for (const PuntoInviluppo& p : punti) {
-    const double px = x.at(dagen(p) / 1000.0), py = y.at(p.*campo);
+  for (const PuntoInviluppo& p : inv.punti) {
+    const double px = x.at(dagen(inv, p) / 1000.0), py = y.at(p.*campo);
     if (!std::isfinite(px) || !std::isfinite(py) || !(p.*campo >= 0)) {
       chiudi();
       continue;
@@ -225,44 +225,38 @@ const std::string kCorrente = "stroke=\"#006400\" stroke-width=\"2\" stroke-dash
 std::string legenda() {
   const double y = kBasso + 92;
   std::string t = "<g id=\"legenda\" font-size=\"17\">\n";
-  t += linea(240, y - 5, 300, y - 5, kTensione) + scritta(310, y, "", "|V|, tensione: asse a sinistra");
-  t += linea(600, y - 5, 660, y - 5, kCorrente) + scritta(670, y, "", "|I|, corrente: asse a destra");
+  t += segmento(240, y - 5, 300, y - 5, kTensione) + scritta(310, y, "", "|V|, tensione: asse a sinistra");
+  t += segmento(600, y - 5, 660, y - 5, kCorrente) + scritta(670, y, "", "|I|, corrente: asse a destra");
   return t + "</g>\n";
 }
 
 // The load end's standing-wave ratio, as the report gives it; an infinite
 // one (total reflection) is written as such.
-std::string ros() {
-  const double r = linea::ros();
+std::string rosalcarico(const Inviluppo& inv) {
+  const double r = ros(inv.dati.risultati.potenze.uscita);
   return std::isinf(r) ? "∞" : cifre(r);
 }
 
-// A value the report read with 1e-10 added, against a zero divisor, as the
-// student typed it (a typed 0 is 0 again).
-double digitato(float v) {
-  const double t = double(v) - 1e-10;
-  return std::fabs(t) < 1e-12 ? 0.0 : t;
+std::string carico(const Inviluppo& inv) {
+  const Ingressi& t = inv.dati.digitati;
+  const double x = t.Xc;
+  return cifre(t.Rc) + (std::signbit(x) ? " − j" : " + j") + cifre(std::fabs(x)) + " Ω";
 }
 
-std::string carico() {
-  const double x = digitato(datilinea.Xc);
-  return cifre(digitato(datilinea.Rc)) + (std::signbit(x) ? " − j" : " + j") + cifre(std::fabs(x)) + " Ω";
-}
-
-std::string didascalia() {
-  const DatiLinea& d = datilinea;
+std::string didascalia(const Inviluppo& inv) {
+  const Ingressi& d = inv.dati.digitati;
   const double y = kBasso + 140;
   std::string t = "<g id=\"didascalia\" font-size=\"17\" text-anchor=\"middle\">\n";
   t += scritta(kLarghezza / 2, y, "",
-               "Linea: R = " + cifre(digitato(d.resistenzak)) + " Ω/km,  C = " + cifre(d.capacitak) +
-                   " nF/km,  G = " + cifre(digitato(d.conduttanzak)) + " µS/km,  L = " + cifre(d.induttanzak) +
+               "Linea: R = " + cifre(d.resistenzak) + " Ω/km,  C = " + cifre(d.capacitak) +
+                   " nF/km,  G = " + cifre(d.conduttanzak) + " µS/km,  L = " + cifre(d.induttanzak) +
                    " mH/km,  F = " + cifre(d.F) + " Hz");
   t += scritta(kLarghezza / 2, y + 30, "",
-               "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(geometria::lunghezza()) +
-                   " m  (λ = " + cifre(d.lambda) + " m)");
+               "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) +
+                   " m  (λ = " + cifre(inv.dati.risultati.costanti.lambda) + " m)");
   t += scritta(kLarghezza / 2, y + 60, "",
-               "Carico: Zc = " + carico() + ",  Vc = " + cifre(digitato(d.Vc)) + " V;  |Γ| = " + cifre(d.R) +
-                   ",  ROS al carico = " + ros());
+               "Carico: Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V;  |Γ| = " + cifre(inv.dati.risultati.onde.R) +
+                   ",  ROS al carico = " + rosalcarico(inv));
   return t + "</g>\n";
 }
 
@@ -280,17 +274,17 @@ std::string intestazione() {
 
 }  // namespace
 
-std::string svginviluppo() {
-  const Scala x = scaladistanza();
-  const Scala v = scalamodulo(&PuntoInviluppo::Vx), i = scalamodulo(&PuntoInviluppo::Ix);
+std::string svginviluppo(const Inviluppo& inv) {
+  const Scala x = scaladistanza(inv);
+  const Scala v = scalamodulo(inv, &PuntoInviluppo::Vx), i = scalamodulo(inv, &PuntoInviluppo::Ix);
   std::string t = intestazione();
-  t.reserve(punti.size() * 30);
+  t.reserve(inv.punti.size() * 30);
   t += assex(x) + assey(v, true, "asse-tensione", "tacca-v", "|V|", "V");
   t += assey(i, false, "asse-corrente", "tacca-i", "|I|", "A");
   t += "<rect id=\"cornice\" x=\"" + coord(kSinistra) + "\" y=\"" + coord(kAlto) + "\" width=\"" +
        coord(kDestra - kSinistra) + "\" height=\"" + coord(kBasso - kAlto) + "\" fill=\"none\" " + kNero + "/>\n";
-  t += estremi(x);
-  t += curva("curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
-  t += curva("curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
-  return t + legenda() + didascalia() + "</svg>\n";
+  t += estremi(inv, x);
+  t += curva(inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
+  t += curva(inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
+  return t + legenda() + didascalia(inv) + "</svg>\n";
 }

@@ -1,25 +1,19 @@
 // What the two frames and the two plots share: the plotting rectangle drawn
-// from the screen size. Internal to plots/ and its tests.
+// from the screen size.
 #pragma once
 
-#include <cmath>
-
-#include "datilinea.h"
-#include "puntolinea.h"
+#include "screen.h"
 
 namespace geometria {
 
 // Plot width W and height H, in pixels (512 and just below 245).
-inline double larghezza() { return datilinea.ampx * 0.8; }
-inline double altezza() { return datilinea.ampy * 0.7; }
+inline double larghezza() { return gfx::kWidth * 0.8; }
+inline double altezza() { return gfx::kHeight * 0.7; }
 
 // Rows of the voltage and current zero lines of the animation (61, 183).
 // 2.0999999999999996 is 0.7 * 3 as the double product gives it.
 inline double zerotensione() { return altezza() / 4; }
-inline double zerocorrente() { return datilinea.ampy * 2.0999999999999996 / 4; }
-
-// Line length, m.
-inline double lunghezza() { return linea::lunghezza(); }
+inline double zerocorrente() { return gfx::kHeight * 2.0999999999999996 / 4; }
 
 // The clipping viewport around the plotting rectangle: (64, 70, 576, 315).
 void finestra();

@@ -1,29 +1,26 @@
-// The standing-wave envelope as numbers: the points the envelope plot
-// computed (not its pixels), and the figure and the table the window's S key
-// saves from them.
+// The standing-wave envelope: the modulus of the voltage and of the current
+// times Ro at 20000 points from the generator (left) to the load (right).
 #pragma once
 
-#include <string>
 #include <vector>
 
-// One point of the envelope, the values stored for it while drawing.
+#include "datilinea.h"
+
+// Drawn on page 1, point by point, with no key test; then one key read,
+// usually the one that stopped the animation.
+void plotnodi(const DatiLinea& d);
+
+// One point of the envelope, the values computed for it while drawing.
 struct PuntoInviluppo {
   float distcarico;  // distance from the load, m
   float Vx;          // voltage modulus there, V
   float Ix;          // current modulus there, A
 };
 
-// The points of the envelope drawn last, from the generator to the load.
-const std::vector<PuntoInviluppo>& puntiinviluppo();
-void azzerainviluppo();
-void aggiungipunto(const PuntoInviluppo& p);
-
-// One header line, then a row a point: distance from the generator (m),
-// from the load (m), |V| (V), |I| (A); commas between, a point before the
-// decimals, each value the shortest text that reads back as the same float.
-std::string csvinviluppo();
-
-// A print-ready figure, SVG on a white background: |V| (left axis) and |I|
-// (right axis) against the distance from the generator in km, a legend and
-// a caption with the line's constants, its length and its load.
-std::string svginviluppo();
+// The envelope drawn last: the line it is of, and its points from the
+// generator to the load.
+struct Inviluppo {
+  DatiLinea dati;
+  std::vector<PuntoInviluppo> punti;
+};
+const Inviluppo& inviluppomostrato();

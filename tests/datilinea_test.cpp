@@ -1,27 +1,29 @@
-// The record: field widths, declaration order, the zeroed start and the
-// pixel conversion that every plot relies on.
+// The record's helpers that every page and plot relies on: the values the
+// formulas read for the values typed, and the pixel conversion.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstddef>
 #include <limits>
-#include <type_traits>
 
 #include "datilinea.h"
 
 namespace {
 
-TEST(DatiLinea, FieldWidthsAndOrder) {
-  static_assert(std::is_same_v<decltype(DatiLinea::c), std::uint8_t>);
-  static_assert(std::is_same_v<decltype(DatiLinea::num_punti), std::int16_t>);
-  static_assert(std::is_same_v<decltype(DatiLinea::attenuazlineadB), float>);
-  // Declaration order: the byte, eleven 16-bit counters, then the reals.
-  EXPECT_LT(offsetof(DatiLinea, c), offsetof(DatiLinea, driver));
-  EXPECT_LT(offsetof(DatiLinea, num_punti), offsetof(DatiLinea, resistenzak));
-  EXPECT_LT(offsetof(DatiLinea, resistenzak), offsetof(DatiLinea, capacitak));
-  EXPECT_LT(offsetof(DatiLinea, Xo), offsetof(DatiLinea, Vc));
-  EXPECT_LT(offsetof(DatiLinea, perditelineadB), offsetof(DatiLinea, attenuazlineadB));
-  EXPECT_EQ(offsetof(DatiLinea, capacitak) - offsetof(DatiLinea, resistenzak), 4u);
+// R, C, G, L, Rc, Xc and Vc get 1e-10 against a typed 0 becoming an exact
+// zero divisor; the frequency and the length are taken as typed.
+TEST(DatiLinea, FormulasReadTheTypedValuesRaisedBy1e10) {
+  const Ingressi typed{0, 40, 0, 0.4f, 0, 0, 0, -30, 100};
+  const Ingressi u = maggiorati(typed);
+  EXPECT_EQ(u.resistenzak, 1e-10f);
+  EXPECT_EQ(u.conduttanzak, 1e-10f);
+  EXPECT_EQ(u.Rc, 1e-10f);
+  EXPECT_EQ(u.capacitak, 40.0f);  // 1e-10 is below a float's step at 40
+  EXPECT_EQ(u.induttanzak, 0.4f);
+  EXPECT_EQ(u.Xc, -30.0f);
+  EXPECT_EQ(u.Vc, 100.0f);
+  EXPECT_EQ(u.F, 0.0f);
+  EXPECT_EQ(u.num_onde, 0.0f);
+  EXPECT_EQ(maggiorati(Ingressi{}).Vc, 1e-10f);
 }
 
 TEST(DatiLinea, PixelTruncatesTowardZero) {

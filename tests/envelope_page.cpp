@@ -9,12 +9,15 @@
 #include <string>
 
 #include "datilinea.h"
-#include "report.h"
+#include "caricolinea.h"
+#include "costantilinea.h"
+#include "ondecarico.h"
+#include "potenzelinea.h"
 #include "console_capture.h"
 #include "keyboard.h"
 #include "screen.h"
 #include "visible_page.h"
-#include "plots.h"
+#include "animazione.h"
 
 namespace {
 
@@ -45,6 +48,6 @@ int main(int argc, char** argv) {
   caricolinea();
   ondecarico();
   potenzelinea();
-  ondeplot();  // the last key stops the animation and is the envelope's
+  ondeplot(datilinea);  // the last key stops the animation and is the envelope's
   return write_visible_page(argv[2]) ? 0 : 1;
 }

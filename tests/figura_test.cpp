@@ -14,12 +14,16 @@
 #include <vector>
 
 #include "datilinea.h"
-#include "report.h"
+#include "caricolinea.h"
+#include "costantilinea.h"
+#include "ondecarico.h"
+#include "potenzelinea.h"
+#include "figura.h"
+#include "grandezze.h"
 #include "console_capture.h"
 #include "graphics.h"
 #include "keyboard.h"
 #include "inviluppo.h"
-#include "plots.h"
 
 namespace {
 
@@ -57,8 +61,10 @@ class Figura : public ::testing::Test {
     ondecarico();
     potenzelinea();
     initgraph(9, 1, " ");
-    plotnodi();
+    plotnodi(datilinea);
   }
+  // The envelope drawn, as S saves it.
+  static const Inviluppo& disegnato() { return inviluppomostrato(); }
   std::string out;
 };
 
@@ -84,7 +90,8 @@ float numero(const std::string& s) {
 
 // V(d) = V+ e^(alfa + j beta) d + V- e^-(alfa + j beta) d, d from the load.
 double modulo(double d, float r1, float i1, float r2, float i2) {
-  const std::complex<double> g(datilinea.alfa, datilinea.beta);
+  const Costanti& k = datilinea.risultati.costanti;
+  const std::complex<double> g(k.alfa, k.beta);
   return std::abs(std::complex<double>(r1, i1) * std::exp(g * d) + std::complex<double>(r2, i2) * std::exp(-g * d));
 }
 
@@ -93,13 +100,14 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
     SCOPED_TRACE(linea.nome);
     SetUp();
     inviluppo(linea.tasti);
-    const DatiLinea& d = datilinea;
-    const double l = double(d.num_onde) * d.lambda, passo = l / 20000;
+    const Onde& d = datilinea.risultati.onde;
+    const Costanti& c = datilinea.risultati.costanti;
+    const double l = double(datilinea.usati.num_onde) * c.lambda, passo = l / 20000;
     std::string intestazione;
-    const auto t = righe(csvinviluppo(), intestazione);
+    const auto t = righe(csvinviluppo(disegnato()), intestazione);
     EXPECT_EQ(intestazione, "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A");
     ASSERT_EQ(t.size(), 20000u);
-    const auto& punti = puntiinviluppo();
+    const auto& punti = disegnato().punti;
     ASSERT_EQ(punti.size(), 20000u);
     for (std::size_t k = 0; k < t.size(); ++k) {
       ASSERT_EQ(t[k].size(), 4u) << k;
@@ -109,7 +117,6 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
       ASSERT_EQ(numero(t[k][3]), punti[k].Ix) << k;
       ASSERT_EQ(numero(t[k][0]), float(l - double(punti[k].distcarico))) << k;
     }
-    EXPECT_EQ(punti.back().Vx, d.Vx);  // the last point drawn
     EXPECT_EQ(numero(t[0][1]), float(l));
     EXPECT_LE(std::fabs(numero(t[0][0])), l * 1e-7);
     // The distances from the load: l, then down by l/20000 a point, each
@@ -117,13 +124,13 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
     float x = float(l);
     for (std::size_t k = 0; k < t.size(); ++k, x = float(x - passo)) ASSERT_EQ(numero(t[k][1]), x) << k;
     EXPECT_LE(std::fabs(numero(t.back()[1]) - passo), 10 * passo);
-    for (std::size_t k : {0u, 4999u, 12345u, 19999u}) {
-      const double x = punti[k].distcarico;
+    for (std::size_t n : {0u, 4999u, 12345u, 19999u}) {
+      const double x = punti[n].distcarico;
       const double V = modulo(x, d.Vdcr, d.Vdci, d.Vrcr, d.Vrci);
       const double I = modulo(x, d.Idcr, d.Idci, d.Ircr, d.Irci);
-      const double scala = std::exp(d.alfa * x) * (double(d.Vdc) + d.Vrc);  // the moduli's bound
-      EXPECT_NEAR(numero(t[k][2]), V, 1e-5 * scala) << k;
-      EXPECT_NEAR(numero(t[k][3]) * d.Ro, I * d.Ro, 1e-5 * scala) << k;
+      const double scala = std::exp(c.alfa * x) * (double(d.Vdc) + d.Vrc);  // the moduli's bound
+      EXPECT_NEAR(numero(t[n][2]), V, 1e-5 * scala) << n;
+      EXPECT_NEAR(numero(t[n][3]) * c.Ro, I * c.Ro, 1e-5 * scala) << n;
     }
   }
 }
@@ -136,7 +143,7 @@ std::string cifre(double v) {
 
 TEST_F(Figura, CaptionNamesTheLineAndItsLoad) {
   inviluppo(kLinee[0].tasti);
-  const std::string svg = svginviluppo();
+  const std::string svg = svginviluppo(disegnato());
   const std::complex<double> Zc(50, 30);
   const double gamma = std::abs((Zc - 100.0) / (Zc + 100.0));
   for (const std::string& testo :
@@ -147,17 +154,18 @@ TEST_F(Figura, CaptionNamesTheLineAndItsLoad) {
         std::string("distanza dal generatore (km)"), std::string(">generatore<"), std::string(">carico<")}) {
     EXPECT_NE(svg.find(testo), std::string::npos) << testo;
   }
-  datilinea.Vmin = 0;  // total reflection: an infinite ratio
-  EXPECT_NE(svginviluppo().find("ROS al carico = ∞"), std::string::npos);
-  datilinea.Xc = -30;
-  EXPECT_NE(svginviluppo().find("Zc = 50 − j30 Ω"), std::string::npos);
+  Inviluppo v = disegnato();
+  v.dati.risultati.potenze.uscita.Vmin = 0;  // total reflection: an infinite ratio
+  EXPECT_NE(svginviluppo(v).find("ROS al carico = ∞"), std::string::npos);
+  v.dati.digitati.Xc = -30;
+  EXPECT_NE(svginviluppo(v).find("Zc = 50 − j30 Ω"), std::string::npos);
 }
 
 // The report adds 1e-10 to R, G, Rc, Xc and Vc against zero divisors; the
 // caption shows what was typed.
 TEST_F(Figura, CaptionShowsTheValuesAsTyped) {
   inviluppo("0\n40\n0\n0.4\n1000\n2\nx1e6\n0\n1e-10\n");
-  const std::string svg = svginviluppo();
+  const std::string svg = svginviluppo(disegnato());
   for (const char* testo : {"R = 0 Ω/km", "G = 0 µS/km", "Zc = 1e+06 + j0 Ω", "Vc = 1e-10 V"}) {
     EXPECT_NE(svg.find(testo), std::string::npos) << testo;
   }
@@ -176,7 +184,7 @@ TEST_F(Figura, CoordinatesStayFiniteWhateverTheLine) {
     SCOPED_TRACE(linea.nome);
     SetUp();
     inviluppo(linea.tasti);
-    const std::string svg = svginviluppo();
+    const std::string svg = svginviluppo(disegnato());
     int visti = 0;
     for (const char* nome : {" x=\"", " y=\"", " x1=\"", " y1=\"", " x2=\"", " y2=\"", " points=\""}) {
       for (std::size_t at = svg.find(nome); at != std::string::npos; at = svg.find(nome, at + 1), ++visti) {

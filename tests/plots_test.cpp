@@ -22,7 +22,8 @@
 #include "keyboard.h"
 #include "screen.h"
 #include "animazione.h"
-#include "plots.h"
+#include "cornici.h"
+#include "inviluppo.h"
 
 namespace {
 
@@ -119,8 +120,6 @@ class Plots : public ::testing::Test {
     keyboard::reset();
     console::capture(&out);
     datilinea = DatiLinea{};
-    datilinea.ampx = 640;
-    datilinea.ampy = 350;
     settotalwave(false);
     initgraph(9, 1, " ");
   }
@@ -135,19 +134,20 @@ class Plots : public ::testing::Test {
   // at the generator the moduli grow and shrink by e^(alfa l). The phases are
   // those of the complex values, in the report's degrees (3.14 for pi).
   static void linea(std::complex<double> Zc, float num_onde, double nepers = 0) {
-    DatiLinea& d = datilinea;
-    d.lambda = 1000;
-    d.beta = 6.28f / 1000;
-    d.num_onde = num_onde;
-    d.alfa = nepers == 0 ? 0 : float(nepers / (num_onde * 1000.0));
-    d.Ro = 100;
+    Costanti& k = datilinea.risultati.costanti;
+    Onde& d = datilinea.risultati.onde;
+    k.lambda = 1000;
+    k.beta = 6.28f / 1000;
+    datilinea.usati.num_onde = num_onde;
+    k.alfa = nepers == 0 ? 0 : float(nepers / (num_onde * 1000.0));
+    k.Ro = 100;
     const std::complex<double> Ic = 100.0 / Zc, Vd = (100.0 + 100.0 * Ic) / 2.0,
                                Vr = (100.0 - 100.0 * Ic) / 2.0;
     d.Vdcr = float(Vd.real()), d.Vdci = float(Vd.imag());
     d.Vrcr = float(Vr.real()), d.Vrci = float(Vr.imag());
     d.Idcr = float(Vd.real() / 100), d.Idci = float(Vd.imag() / 100);
     d.Ircr = float(-Vr.real() / 100), d.Irci = float(-Vr.imag() / 100);
-    d.Vmax = float(std::abs(Vd) + std::abs(Vr));
+    datilinea.risultati.potenze.uscita.Vmax = float(std::abs(Vd) + std::abs(Vr));
     d.Vdg = float(std::abs(Vd) * std::exp(nepers));
     d.Vrg = float(std::abs(Vr) * std::exp(-nepers));
     d.Idg = d.Vdg / 100;
@@ -204,7 +204,7 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
     SetUp();
     linea(c.Zc, 2.35f);
     keyboard::push('x');
-    plotnodi();
+    plotnodi(datilinea);
     const double l = 2350, mezza = std::numbers::pi / (6.28 / 1000);  // half wave, m
     for (int k = 0; k < 4; ++k) {
       const int nodo = int(512 * (l - (c.primonodo + k) * mezza) / l);
@@ -215,9 +215,14 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
       EXPECT_EQ(pixel_at(1, ventre, 0), kRosso);
       EXPECT_EQ(pixel_at(1, ventre, 244), kVerde);
     }
-    EXPECT_EQ(datilinea.i, 20000);
-    EXPECT_TRUE(datilinea.x == 511 || datilinea.x == 512) << datilinea.x;
-    EXPECT_EQ(datilinea.c, 'x');
+    // 20000 points from the generator to the load, the last one within a
+    // step or two of it (each distance is stored as a float), and the key
+    // taken.
+    const std::vector<PuntoInviluppo>& punti = inviluppomostrato().punti;
+    ASSERT_EQ(punti.size(), 20000u);
+    EXPECT_EQ(punti.front().distcarico, 2350.0f);
+    EXPECT_LE(std::fabs(punti.back().distcarico), 2 * l / 20000);
+    EXPECT_EQ(keyboard::waiting(), 0u);
     EXPECT_EQ(gfx::screen().visual_page(), 1);
   }
 }
@@ -229,7 +234,7 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
 TEST_F(Plots, EnvelopeOfAMatchedLineIsOneDecayingCurve) {
   linea(100, 1, std::log(2.0));
   keyboard::push('x');
-  plotnodi();
+  plotnodi(datilinea);
   EXPECT_EQ(conta(1, kRosso), 0);
   EXPECT_EQ(pixel_at(1, 0, 0), kVerde);
   EXPECT_EQ(pixel_at(1, 511, 122), kVerde);
@@ -270,11 +275,11 @@ TEST_F(Plots, AnimationFrameAtAGivenShift) {
     SetUp();
     linea(300, 1, c.nepers);
     animazione::impostazione();
-    datilinea.shift = 1.57f;
+    animazione::Animazione a(datilinea);
     setcolor(kVerde);
     gestwindow1();
-    animazione::dirette(kRosso);
-    animazione::riflesse(kVerde);
+    a.dirette(1.57f, kRosso);
+    a.riflesse(1.57f, kVerde);
     for (const Punto& p : c.punti) {
       SCOPED_TRACE(p.x);
       EXPECT_EQ(pixel_at(0, p.x, p.Vd), kRosso);
@@ -282,45 +287,39 @@ TEST_F(Plots, AnimationFrameAtAGivenShift) {
       EXPECT_EQ(pixel_at(0, p.x, p.Vr), kVerde);
       EXPECT_EQ(pixel_at(0, p.x, p.Ir), kVerde);
     }
-    EXPECT_EQ(datilinea.i, 2000);
-    EXPECT_EQ(datilinea.j, 0);
     // Erasing passes over the very same points.
-    animazione::dirette(0);
-    animazione::riflesse(0);
+    a.dirette(1.57f, 0);
+    a.riflesse(1.57f, 0);
     EXPECT_EQ(conta(0, kRosso) + conta(0, kVerde), 0);
   }
 }
 
 // A frame erases by plotting the points it drew once more in colour 0: the
-// page and the drawing fields must end as if every point were computed again
-// (both waves evaluated once more), on a lossy line and at a shift far from
-// zero.
+// page must end as if every point were computed again (both waves evaluated
+// once more), on a lossy line and at a shift far from zero.
 TEST_F(Plots, FrameErasesTheSamePointsAsComputingThemAgain) {
   linea(300, 1, 3.0);
-  datilinea.argVdc = -25.5f;
-  datilinea.argIrc = 61.25f;
+  datilinea.risultati.onde.argVdc = -25.5f;
+  datilinea.risultati.onde.argIrc = 61.25f;
   auto after = [](bool recompute) {
     animazione::impostazione();
-    datilinea.shift = 12345.678f;
+    animazione::Animazione a(datilinea);
+    const float shift = 12345.678f;
     if (!recompute) {
-      EXPECT_FALSE(animazione::fotogramma());
+      EXPECT_FALSE(a.fotogramma(shift));
     } else {
       setcolor(kVerde);
       gestwindow1();
-      animazione::dirette(kRosso);
-      animazione::riflesse(kVerde);
-      animazione::dirette(0);
-      animazione::riflesse(0);
+      a.dirette(shift, kRosso);
+      a.riflesse(shift, kVerde);
+      a.dirette(shift, 0);
+      a.riflesse(shift, 0);
     }
-    const DatiLinea& d = datilinea;
-    return std::make_pair(gfx::screen().page(0),
-                          std::vector<double>{double(d.x), double(d.y1), double(d.y2), double(d.i),
-                                              double(d.j), double(d.xavanti)});
+    return gfx::screen().page(0);
   };
-  const auto replayed = after(false);
-  const auto recomputed = after(true);
-  EXPECT_TRUE(replayed.first == recomputed.first);
-  EXPECT_EQ(replayed.second, recomputed.second);
+  const gfx::Page replayed = after(false);
+  EXPECT_EQ(differenze(replayed, after(true)), "");
+  EXPECT_GT(std::count(replayed.begin(), replayed.end(), kCiano), 1000);  // the grid is there
 }
 
 // A key already waiting: the frame stops after the first pair of erased
@@ -328,11 +327,9 @@ TEST_F(Plots, FrameErasesTheSamePointsAsComputingThemAgain) {
 TEST_F(Plots, KeyStopsTheFrameAfterTheFirstErasedPair) {
   linea(300, 1);
   animazione::impostazione();
-  datilinea.shift = 1.57f;
+  animazione::Animazione a(datilinea);
   keyboard::push('x');
-  EXPECT_TRUE(animazione::fotogramma());
-  EXPECT_EQ(datilinea.j, 1999);
-  EXPECT_EQ(datilinea.xavanti, 0.5f);
+  EXPECT_TRUE(a.fotogramma(1.57f));
   EXPECT_EQ(keyboard::waiting(), 1u);
   EXPECT_EQ(pixel_at(0, 0, 31), 0);           // the first reflected point, erased
   EXPECT_EQ(pixel_at(0, 256, 91), kVerde);    // reflected voltage at lambda/2
@@ -345,15 +342,10 @@ TEST_F(Plots, AnimationHandsTheKeyToTheEnvelope) {
   linea(300, 1);
   keyboard::push('e');
   keyboard::push('y');
-  ondeplot();
-  EXPECT_EQ(datilinea.c, 'e');                // taken by the envelope's read
-  EXPECT_EQ(keyboard::waiting(), 1u);         // the next one left for the decision
-  EXPECT_EQ(datilinea.shift, 0.0f);           // stopped in the first frame
-  EXPECT_EQ(datilinea.j, 1999);
-  EXPECT_EQ(datilinea.driver, 9);
-  EXPECT_EQ(datilinea.mode, 1);
-  EXPECT_EQ(datilinea.num_punti, 2000);
-  EXPECT_EQ(datilinea.videopage, 1);
+  ondeplot(datilinea);
+  ASSERT_EQ(keyboard::waiting(), 1u);  // 'e' taken by the envelope's read,
+  EXPECT_EQ(keyboard::take(), 'y');    // the next one left for the decision
+  EXPECT_EQ(gfx::screen().visual_page(), 1);
   EXPECT_EQ(conta(0, 0), gfx::kWidth * gfx::kHeight);  // the animation cleared
   EXPECT_GT(conta(1, kVerde), 0);
 }
@@ -373,30 +365,28 @@ TEST_F(Plots, AnimatedWavesAddUpToTheEnvelope) {
     SCOPED_TRACE(c.nome);
     SetUp();
     linea(c.Zc, c.num_onde, c.nepers);
+    const animazione::Animazione a(datilinea);
+    const Onde& o = datilinea.risultati.onde;
     const double l = c.num_onde * 1000.0;
     for (double x : {0.0, 0.1 * l, 0.37 * l, 0.5 * l, 0.81 * l, 0.999 * l}) {
       SCOPED_TRACE(x);
       double Vmax = 0, Imax = 0;
       for (int f = 0; f < 48; ++f) {
-        datilinea.shift = float(f * 6.28 / 48);
-        const animazione::Istante d = animazione::diretta(float(x));
-        const animazione::Istante r = animazione::riflessa(float(x));
+        const float shift = float(f * 6.28 / 48);
+        const animazione::Istante d = a.diretta(float(x), shift);
+        const animazione::Istante r = a.riflessa(float(x), shift);
         Vmax = std::max(Vmax, std::fabs(double(d.tensione) + r.tensione));
         Imax = std::max(Imax, std::fabs(double(d.corrente) + r.corrente));
       }
       // |V(d)| with d = l - x from the load, from the load's phasors.
       const double gl = c.nepers / l * (l - x);
       const std::complex<double> ejbd = std::polar(1.0, 6.28 / 1000 * (l - x));
-      const std::complex<double> V = std::complex<double>(datilinea.Vdcr, datilinea.Vdci) *
-                                         std::exp(gl) * ejbd +
-                                     std::complex<double>(datilinea.Vrcr, datilinea.Vrci) *
-                                         std::exp(-gl) / ejbd;
-      const std::complex<double> I = std::complex<double>(datilinea.Idcr, datilinea.Idci) *
-                                         std::exp(gl) * ejbd +
-                                     std::complex<double>(datilinea.Ircr, datilinea.Irci) *
-                                         std::exp(-gl) / ejbd;
+      const std::complex<double> V = std::complex<double>(o.Vdcr, o.Vdci) * std::exp(gl) * ejbd +
+                                     std::complex<double>(o.Vrcr, o.Vrci) * std::exp(-gl) / ejbd;
+      const std::complex<double> I = std::complex<double>(o.Idcr, o.Idci) * std::exp(gl) * ejbd +
+                                     std::complex<double>(o.Ircr, o.Irci) * std::exp(-gl) / ejbd;
       // Within one pixel of the envelope's scale, S / 244 volts.
-      const double pixelV = datilinea.Vmax * std::exp(c.nepers) / 244;
+      const double pixelV = datilinea.risultati.potenze.uscita.Vmax * std::exp(c.nepers) / 244;
       EXPECT_NEAR(Vmax, std::abs(V), pixelV);
       EXPECT_NEAR(Imax, std::abs(I), pixelV / 100);
     }
@@ -418,16 +408,18 @@ TEST_F(Plots, DegenerateLinesRunToTheKey) {
     SCOPED_TRACE(c.nome);
     SetUp();
     linea(300, c.num_onde);
-    datilinea.lambda = c.lambda;
-    datilinea.beta = c.beta;
-    datilinea.alfa = c.alfa;
-    datilinea.Vdg = datilinea.Vdcr * std::exp(c.alfa * c.num_onde * c.lambda);
-    datilinea.Idg = datilinea.Vdg / 100;
+    Costanti& k = datilinea.risultati.costanti;
+    Onde& o = datilinea.risultati.onde;
+    k.lambda = c.lambda;
+    k.beta = c.beta;
+    k.alfa = c.alfa;
+    o.Vdg = o.Vdcr * std::exp(c.alfa * c.num_onde * c.lambda);
+    o.Idg = o.Vdg / 100;
     keyboard::push('x');
     keyboard::push('y');
-    ondeplot();
-    EXPECT_EQ(datilinea.c, 'x');
-    EXPECT_EQ(keyboard::waiting(), 1u);
+    ondeplot(datilinea);
+    ASSERT_EQ(keyboard::waiting(), 1u);
+    EXPECT_EQ(keyboard::take(), 'y');
     if (c.niente) {
       EXPECT_EQ(conta(1, kRosso) + conta(1, kVerde), 0);
     }
@@ -436,23 +428,6 @@ TEST_F(Plots, DegenerateLinesRunToTheKey) {
 
 // ---- The precomputed frames against the formulas evaluated point by point ----
 
-// The drawing fields a step leaves.
-struct Campi {
-  int x, y1, y2, i, j;
-  float xavanti;
-  bool operator==(const Campi&) const = default;
-};
-
-Campi campi() {
-  const DatiLinea& d = datilinea;
-  return {d.x, d.y1, d.y2, d.i, d.j, d.xavanti};
-}
-
-std::ostream& operator<<(std::ostream& o, const Campi& c) {
-  return o << "x " << c.x << " y1 " << c.y1 << " y2 " << c.y2 << " i " << c.i << " j " << c.j
-           << " xavanti " << c.xavanti;
-}
-
 // The animation evaluated point by point as its formulas read, in double
 // from the stored floats, left to right, each value stored as float: at x
 // metres from the generator, with k = 6.28 / lambda and l = num_onde lambda,
@@ -460,26 +435,25 @@ std::ostream& operator<<(std::ostream& o, const Campi& c) {
 //   reflected  Vrg e^(alfa x) sin((x - l) k + shift + phase), Irg alike,
 //   total      direct + reflected,
 // in column trunc(W x / l), row zero - trunc(value A / full scale), the
-// points stepping by l / num_punti from 0, plotted on a page of its own
+// points stepping by l / 2000 from 0, plotted on a page of its own
 // clipped to the viewport (64, 70)-(576, 315).
 class Modello {
  public:
-  explicit Modello(const gfx::Page& dopogriglia) : pagina(dopogriglia), campi(::campi()) {}
+  Modello(const gfx::Page& dopogriglia, float shift) : pagina(dopogriglia), shift_(shift) {}
 
-  void dirette(int colore) { traccia(&Modello::diretto, colore, true, n()); }
-  void riflesse(int colore, int quante) { traccia(&Modello::riflesso, colore, false, quante); }
+  void dirette(int colore) { traccia(&Modello::diretto, colore, n()); }
+  void riflesse(int colore, int quante) { traccia(&Modello::riflesso, colore, quante); }
   void totali(int colore) {
     float x = 0;
     for (int p = 0; p < n(); ++p) {
       const Punto d = diretto(x), r = riflesso(x);
-      plotta(d.colonna, riga(zeroV, float(double(d.V) + r.V), datilinea.Vdg), colore);
-      plotta(d.colonna, riga(zeroI, float(double(d.I) + r.I), datilinea.Idg), colore);
+      plotta(d.colonna, riga(zeroV, float(double(d.V) + r.V), onde().Vdg), colore);
+      plotta(d.colonna, riga(zeroI, float(double(d.I) + r.I), onde().Idg), colore);
       x = avanti(x);
     }
   }
 
   gfx::Page pagina;
-  Campi campi;
 
  private:
   struct Punto {
@@ -487,27 +461,29 @@ class Modello {
     float V, I;
   };
 
-  static int n() { return std::max<int>(1, datilinea.num_punti); }
-  static float avanti(float x) { return float(x + l() / datilinea.num_punti); }
-  static double l() { return double(datilinea.num_onde) * datilinea.lambda; }
+  static const Costanti& costanti() { return datilinea.risultati.costanti; }
+  static const Onde& onde() { return datilinea.risultati.onde; }
+  static int n() { return 2000; }
+  static float avanti(float x) { return float(x + l() / 2000); }
+  static double l() { return double(datilinea.usati.num_onde) * costanti().lambda; }
   static double fase(float gradi) { return gradi * 3.14 / 180; }
-  static int colonna(float x) { return int(datilinea.ampx * 0.8 * x / l()); }
+  static int colonna(float x) { return int(640 * 0.8 * x / l()); }
   static int riga(int zero, float valore, float scala) {
-    return zero - int(valore * (datilinea.ampy * 0.7 / 4) / scala);
+    return zero - int(valore * (350 * 0.7 / 4) / scala);
   }
 
-  static Punto diretto(float x) {
-    const DatiLinea& d = datilinea;
-    const double e = std::exp(-double(d.alfa) * x), k = 6.28 / d.lambda;
-    return {colonna(x), float(d.Vdg * e * std::sin((l() - x) * k + d.shift + fase(d.argVdc))),
-            float(d.Idg * e * std::sin((l() - x) * k + d.shift + fase(d.argIdc)))};
+  Punto diretto(float x) const {
+    const Onde& d = onde();
+    const double e = std::exp(-double(costanti().alfa) * x), k = 6.28 / costanti().lambda;
+    return {colonna(x), float(d.Vdg * e * std::sin((l() - x) * k + shift_ + fase(d.argVdc))),
+            float(d.Idg * e * std::sin((l() - x) * k + shift_ + fase(d.argIdc)))};
   }
 
-  static Punto riflesso(float x) {
-    const DatiLinea& d = datilinea;
-    const double e = std::exp(double(d.alfa) * x), k = 6.28 / d.lambda;
-    return {colonna(x), float(d.Vrg * e * std::sin((x - l()) * k + d.shift + fase(d.argVrc))),
-            float(d.Irg * e * std::sin((x - l()) * k + d.shift + fase(d.argIrc)))};
+  Punto riflesso(float x) const {
+    const Onde& d = onde();
+    const double e = std::exp(double(costanti().alfa) * x), k = 6.28 / costanti().lambda;
+    return {colonna(x), float(d.Vrg * e * std::sin((x - l()) * k + shift_ + fase(d.argVrc))),
+            float(d.Irg * e * std::sin((x - l()) * k + shift_ + fase(d.argIrc)))};
   }
 
   void plotta(int x, int y, int colore) {
@@ -516,31 +492,25 @@ class Modello {
     }
   }
 
-  // `quante` pairs of the direct or the reflected wave, and the fields the
-  // loop leaves: its counter, the last column and row, the next distance.
-  void traccia(Punto (*onda)(float), int colore, bool diretta, int quante) {
+  // `quante` pairs of the direct or the reflected wave.
+  void traccia(Punto (Modello::*onda)(float) const, int colore, int quante) {
     float x = 0;
     for (int p = 0; p < quante; ++p) {
-      const Punto v = onda(x);
-      plotta(v.colonna, riga(zeroV, v.V, datilinea.Vdg), colore);
-      const int rigacorrente = riga(zeroI, v.I, datilinea.Idg);
-      plotta(v.colonna, rigacorrente, colore);
+      const Punto v = (this->*onda)(x);
+      plotta(v.colonna, riga(zeroV, v.V, onde().Vdg), colore);
+      plotta(v.colonna, riga(zeroI, v.I, onde().Idg), colore);
       x = avanti(x);
-      campi.x = v.colonna;
-      (diretta ? campi.y1 : campi.y2) = rigacorrente;
     }
-    if (diretta) campi.i = quante;
-    else campi.j = datilinea.num_punti - quante;
-    campi.xavanti = x;
   }
 
+  float shift_;
   static constexpr int zeroV = 61, zeroI = 183;
 };
 
 // Frame after frame of six lines (lossless and lossy, short and long, loads
 // in every quadrant, the shift from 0 and from far away), with and without
-// the total: after every drawing and erasing step the page and the fields
-// are those of the formulas evaluated point by point, and a key waiting
+// the total: after every drawing and erasing step the page is that of the
+// formulas evaluated point by point, and a key waiting
 // stops the reflected erasing after its first pair, as before.
 TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
   struct Caso {
@@ -563,36 +533,36 @@ TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
     linea(c.Zc, c.num_onde, c.nepers);
     settotalwave(c.totale);
     animazione::impostazione();
-    datilinea.shift = c.shift;
+    animazione::Animazione a(datilinea);
+    float shift = c.shift;
     for (int f = 0; f < kQuadri; ++f) {
       SCOPED_TRACE("frame " + std::to_string(f));
       setcolor(kVerde);
       gestwindow1();
-      Modello m(gfx::screen().page(0));
+      Modello m(gfx::screen().page(0), shift);
       auto uguali = [&m](const char* passo) {
         EXPECT_EQ(differenze(gfx::screen().page(0), m.pagina), "") << passo;
-        EXPECT_EQ(campi(), m.campi) << passo;
       };
-      animazione::dirette(kRosso), m.dirette(kRosso);
+      a.dirette(shift, kRosso), m.dirette(kRosso);
       uguali("direct drawn");
-      animazione::riflesse(kVerde), m.riflesse(kVerde, 2000);
+      a.riflesse(shift, kVerde), m.riflesse(kVerde, 2000);
       uguali("reflected drawn");
       if (c.totale) {
-        animazione::totali(kBianco), m.totali(kBianco);
+        a.totali(kBianco), m.totali(kBianco);
         uguali("total drawn");
       }
-      animazione::cancelladirette(), m.dirette(0);
+      a.cancelladirette(), m.dirette(0);
       uguali("direct erased");
       if (c.totale) {
-        animazione::cancellatotali(), m.totali(0);
+        a.cancellatotali(), m.totali(0);
         uguali("total erased");
       }
       const bool tasto = f % 7 == 3;
       if (tasto) keyboard::push('x');
-      animazione::cancellariflesse(), m.riflesse(0, tasto ? 1 : 2000);
+      a.cancellariflesse(), m.riflesse(0, tasto ? 1 : 2000);
       uguali(tasto ? "reflected erased up to the key" : "reflected erased");
       if (tasto) keyboard::take();
-      datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
+      shift = reale(shift + 0.13083333333333333);
     }
   }
 }
@@ -617,42 +587,39 @@ TEST_F(Plots, TotalCaptionComesAndGoesWithTheTotal) {
 
 // A whole frame with the total hidden is the same steps with none drawn;
 // shown, the total is drawn in white after the waves and erased with them:
-// the fields after the frame are those of the frame without it, and once
-// the next frame's grid is drawn (the total hidden again), so is the page.
+// once the next frame's grid is drawn (the total hidden again), the page is
+// that of the frame without it.
 TEST_F(Plots, TotalIsErasedWithTheWaves) {
   auto quadro = [](bool totale) {
     linea({50, 30}, 2.125f, 0.4);
     settotalwave(totale);
     animazione::impostazione();
-    datilinea.shift = 2.5f;
+    animazione::Animazione a(datilinea);
     setcolor(kVerde);
     gestwindow1();
-    animazione::dirette(kRosso);
-    animazione::riflesse(kVerde);
-    if (totale) animazione::totali(kBianco);
+    a.dirette(2.5f, kRosso);
+    a.riflesse(2.5f, kVerde);
+    if (totale) a.totali(kBianco);
     const gfx::Page mostrata = gfx::screen().page(0);
-    animazione::cancelladirette();
-    animazione::cancellatotali();
-    animazione::cancellariflesse();
-    const Campi dopo = campi();
+    a.cancelladirette();
+    a.cancellatotali();
+    a.cancellariflesse();
     settotalwave(false);
     gestwindow1();
-    return std::make_tuple(mostrata, gfx::screen().page(0), dopo);
+    return std::make_pair(mostrata, gfx::screen().page(0));
   };
   const auto senza = quadro(false);
   linea({50, 30}, 2.125f, 0.4);
   animazione::impostazione();
-  datilinea.shift = 2.5f;
-  EXPECT_FALSE(animazione::fotogramma());
+  animazione::Animazione a(datilinea);
+  EXPECT_FALSE(a.fotogramma(2.5f));
   gestwindow1();
-  EXPECT_EQ(differenze(gfx::screen().page(0), std::get<1>(senza)), "");
-  EXPECT_EQ(campi(), std::get<2>(senza));
+  EXPECT_EQ(differenze(gfx::screen().page(0), senza.second), "");
   const auto con = quadro(true);
-  const gfx::Page& mostrata = std::get<0>(con);
-  EXPECT_EQ(std::count(std::get<0>(senza).begin(), std::get<0>(senza).end(), kBianco), 0);
+  const gfx::Page& mostrata = con.first;
+  EXPECT_EQ(std::count(senza.first.begin(), senza.first.end(), kBianco), 0);
   EXPECT_GT(std::count(mostrata.begin(), mostrata.end(), kBianco), 1000);
-  EXPECT_EQ(differenze(std::get<1>(con), std::get<1>(senza)), "");
-  EXPECT_EQ(std::get<2>(con), std::get<2>(senza));
+  EXPECT_EQ(differenze(con.second, senza.second), "");
 }
 
 // What a voltmeter reads swings within the standing wave: over one period
@@ -673,11 +640,12 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
     SCOPED_TRACE(c.nome);
     SetUp();
     linea(c.Zc, c.num_onde, c.nepers);
-    const float Ro = datilinea.Ro;
-    datilinea.Ro = -1e30f;
+    Costanti& k = datilinea.risultati.costanti;
+    const float Ro = k.Ro;
+    k.Ro = -1e30f;
     keyboard::push('x');
-    plotnodi();
-    datilinea.Ro = Ro;
+    plotnodi(datilinea);
+    k.Ro = Ro;
     std::vector<int> alto(512, 1000), basso(512, -1);  // envelope rows per column
     for (int x = 0; x < 512; ++x) {
       for (int y = 0; y <= 245; ++y) {
@@ -688,28 +656,29 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
       ASSERT_GE(basso[x], 0) << "no envelope at column " << x;
     }
     const double l = c.num_onde * 1000.0;
-    const double S = datilinea.Vmax * std::exp(double(datilinea.alfa) * l);
-    const double scala = S / (4 * double(datilinea.Vdg));  // an envelope pixel in the animation's
+    const double S = datilinea.risultati.potenze.uscita.Vmax * std::exp(double(k.alfa) * l);
+    const double scala = S / (4 * double(datilinea.risultati.onde.Vdg));  // an envelope pixel in the animation's
     settotalwave(true);
     animazione::impostazione();
-    datilinea.shift = 0;
+    animazione::Animazione a(datilinea);
+    float shift = 0;
     std::vector<int> massimo(512, -1);
     for (int f = 0; f < 48; ++f) {
       setcolor(kVerde);
       gestwindow1();
-      animazione::dirette(kRosso);
-      animazione::riflesse(kVerde);
-      animazione::totali(kBianco);
-      for (const animazione::Righe& r : animazione::righetotali()) {
+      a.dirette(shift, kRosso);
+      a.riflesse(shift, kVerde);
+      a.totali(kBianco);
+      for (const animazione::Coppia& r : a.righetotali()) {
         ASSERT_TRUE(r.x >= 0 && r.x < 512) << r.x;
         const int scarto = std::abs(61 - r.tensione);
         EXPECT_LE(scarto, (245 - alto[r.x]) * scala + 1) << "frame " << f << ", column " << r.x;
         massimo[r.x] = std::max(massimo[r.x], scarto);
       }
-      animazione::cancelladirette();
-      animazione::cancellatotali();
-      animazione::cancellariflesse();
-      datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
+      a.cancelladirette();
+      a.cancellatotali();
+      a.cancellariflesse();
+      shift = reale(shift + 0.13083333333333333);
     }
     // 48 frames catch the crest within cos(pi / 48) of it.
     for (int x = 0; x < 512; ++x) {

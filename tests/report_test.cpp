@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "datilinea.h"
-#include "pagina.h"
-#include "report.h"
+#include "caricolinea.h"
+#include "costantilinea.h"
+#include "ondecarico.h"
+#include "potenzelinea.h"
 #include "console.h"
 #include "console_capture.h"
 #include "keyboard.h"
@@ -71,7 +73,7 @@ class Report : public ::testing::Test {
       costantilinea();
       caricolinea();
       ondecarico();
-      potenzelinea();
+      ultimo = potenzelinea();
     });
   }
 
@@ -83,7 +85,7 @@ class Report : public ::testing::Test {
     for (const char* v : {d.Rc, d.Xc, d.Vc}) number(v);
     type("xxxxxe");
     pagine();
-    EXPECT_EQ(datilinea.c, 'e');
+    EXPECT_EQ(ultimo, 'e');
     EXPECT_EQ(keyboard::waiting(), 0u);
     const std::string last = "  PREMERE INVIO PER CONTINUARE, e PER USCIRE";
     ASSERT_GE(out.size(), last.size());
@@ -104,6 +106,7 @@ class Report : public ::testing::Test {
   bool has(const std::string& text) { return out.find(text) != std::string::npos; }
 
   std::string out;
+  int ultimo = -1;  // the key the last page returned
 };
 
 const char kRos[] = "ROS = Vmax/Vmin =Imax/Imin :";
@@ -116,9 +119,7 @@ TEST_F(Report, ValuesOfTheExampleLine) {
   EXPECT_TRUE(has("  LA COSTANTE DI FASE BETA VALE 2.512000e-05 (rad/m)\n"));
   EXPECT_TRUE(has("  LA LUNGHEZZA D'ONDA LAMBDA VALE:250000.000000 (m)\n"));
   EXPECT_TRUE(has("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n"));
-  EXPECT_EQ(datilinea.Ro, 100.0f);
-  EXPECT_EQ(datilinea.ampx, 640);
-  EXPECT_EQ(datilinea.ampy, 350);
+  EXPECT_EQ(datilinea.risultati.costanti.Ro, 100.0f);
 }
 
 TEST_F(Report, PureInductanceDrawsALaggingCurrent) {
@@ -126,10 +127,10 @@ TEST_F(Report, PureInductanceDrawsALaggingCurrent) {
   d.Rc = "0", d.Xc = "100", d.Vc = "10";
   report(d);
   // Ic = 10 / (j 100) = -j 0.1 A: a quarter period behind Vc.
-  EXPECT_NEAR(datilinea.Icr, 0.0, 1e-9);
-  EXPECT_FLOAT_EQ(datilinea.Ici, -0.1f);
+  EXPECT_NEAR(datilinea.risultati.carico.Icr, 0.0, 1e-9);
+  EXPECT_FLOAT_EQ(datilinea.risultati.carico.Ici, -0.1f);
   EXPECT_TRUE(has("  IN QUADRATURA CON LA TENSIONE Vc :-0.100000 (A)\n"));
-  EXPECT_NEAR(datilinea.argIc, -M_PI / 2 * kGradi, 1e-4);  // -90.05
+  EXPECT_NEAR(datilinea.risultati.carico.argIc, -M_PI / 2 * kGradi, 1e-4);  // -90.05
 }
 
 // An angle printed in the report's degrees (3.14 for pi) against the
@@ -163,7 +164,8 @@ TEST_F(Report, LoadsAgainstComplexArithmetic) {
         SCOPED_TRACE(std::string("R ") + R + ", " + k.nome + ", n " + n);
         SetUp();
         report({R, "40", R, "0.4", "1000000", n, k.Rc, k.Xc, k.Vc});
-        const DatiLinea& d = datilinea;
+        const Costanti& d = datilinea.risultati.costanti;
+        const Potenze& p = datilinea.risultati.potenze;
         const bool perdite = std::string(R) != "0";
         ASSERT_EQ(d.alfa > 1e-6, perdite);
 
@@ -200,15 +202,15 @@ TEST_F(Report, LoadsAgainstComplexArithmetic) {
           }
         }
         if (!perdite) {
-          EXPECT_NEAR(value("PERDITE OHMICHE DELLA LINEA:"), 0.0, 1e-6 * d.Pdg);
+          EXPECT_NEAR(value("PERDITE OHMICHE DELLA LINEA:"), 0.0, 1e-6 * p.Pdg);
           // The net power is the difference of the waves' powers, each
           // rounded to single precision: close to total reflection it keeps
           // few exact digits.
           const double netta = 1 - std::norm(gamma);
           if (netta > 1e-5) {
-            EXPECT_NEAR(d.perditelineadB, 0.0, 5e-6 / netta);
+            EXPECT_NEAR(p.perditelineadB, 0.0, 5e-6 / netta);
           }
-          EXPECT_NEAR(d.attenuazlineadB, 0.0, 1e-5);
+          EXPECT_NEAR(p.attenuazlineadB, 0.0, 1e-5);
         } else if (std::abs(gamma) > 0.99999) {
           EXPECT_EQ(word("E L'USCITA DELLA LINEA:"), "inf");  // all reflected, some lost
         }
@@ -231,8 +233,8 @@ TEST_F(Report, CapacitanceAndInductanceMustBePositive) {
   EXPECT_TRUE(has("  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):" + rifiuto + rifiuto + rifiuto +
                   "\n  CONDUTTANZA"));
   EXPECT_TRUE(has("  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):" + rifiuto + "\n\n"));
-  EXPECT_EQ(datilinea.capacitak, 40.0f);
-  EXPECT_EQ(datilinea.induttanzak, 0.4f);
+  EXPECT_EQ(datilinea.digitati.capacitak, 40.0f);
+  EXPECT_EQ(datilinea.digitati.induttanzak, 0.4f);
   EXPECT_TRUE(has("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n"));
   EXPECT_EQ(out.find("nan"), std::string::npos);
 }
@@ -249,9 +251,9 @@ TEST_F(Report, LosslessLineAtAnyFrequency) {
     SCOPED_TRACE(k.F);
     SetUp();
     report({"0", k.C, "0", k.L, k.F, "2", "50", "30", "100"});
-    EXPECT_LT(datilinea.alfa, 1e-9);
+    EXPECT_LT(datilinea.risultati.costanti.alfa, 1e-9);
     EXPECT_EQ(out.find("nan"), std::string::npos);
-    EXPECT_NEAR(datilinea.perditelineadB, 0.0, 1e-4);
+    EXPECT_NEAR(datilinea.risultati.potenze.perditelineadB, 0.0, 1e-4);
   }
 }
 
@@ -272,7 +274,8 @@ TEST_F(Report, InputImpedanceOfALosslessLine) {
     report({"0", "40", "0", "0.4", "1000000", k.n, k.Rc, k.Xc, "100"});
     const std::complex<double> Zc(std::atof(k.Rc), std::atof(k.Xc));
     const std::complex<double> j(0, 1);
-    const double t = std::tan(double(datilinea.beta) * std::atof(k.n) * datilinea.lambda);
+    const Costanti& c = datilinea.risultati.costanti;
+    const double t = std::tan(double(c.beta) * std::atof(k.n) * c.lambda);
     const std::complex<double> Zi = kRo * (Zc + j * kRo * t) / (kRo + j * Zc * t);
     // The line ends with the two parts, "re +im j (OHM)", right after the
     // generator's current.
@@ -382,7 +385,7 @@ TEST_F(Report, ExactZeroDivisors) {
   report(adattato);
   EXPECT_EQ(word("(0 <= R <= 1):"), "0.000000");
   EXPECT_NEAR(value("FASE DEL COEFFICIENTE DI RIFLESSIONE "), novanta, 1e-3);
-  EXPECT_EQ(datilinea.Vrcr, 0.0f);
+  EXPECT_EQ(datilinea.risultati.onde.Vrcr, 0.0f);
   EXPECT_NEAR(value(kArgOnda, 1), novanta, 1e-3);
   EXPECT_EQ(out.find("nan"), std::string::npos);
   EXPECT_EQ(out.find("inf"), std::string::npos);
@@ -391,8 +394,8 @@ TEST_F(Report, ExactZeroDivisors) {
   // the reflected wave has no in-phase part: V- = +50j, I- = -V- / Ro = -0.5j.
   SetUp();
   report({"10", "40", "1", "0.4", "1000", "2", "50", "50", "100"});
-  EXPECT_EQ(datilinea.Vrcr, 0.0f);
-  EXPECT_EQ(datilinea.Ircr, 0.0f);
+  EXPECT_EQ(datilinea.risultati.onde.Vrcr, 0.0f);
+  EXPECT_EQ(datilinea.risultati.onde.Ircr, 0.0f);
   EXPECT_NEAR(value(kArgOnda, 1), novanta, 1e-3);
   EXPECT_NEAR(value(kArgOnda, 3), -novanta, 1e-3);
 
@@ -401,7 +404,7 @@ TEST_F(Report, ExactZeroDivisors) {
   Dati corta = kEsempio;
   corta.lunghezza = "0";
   report(corta);
-  EXPECT_EQ(datilinea.Vdg, datilinea.Vdc);
+  EXPECT_EQ(datilinea.risultati.onde.Vdg, datilinea.risultati.onde.Vdc);
   EXPECT_EQ(word("TRA L'INGRESSO E L'USCITA DELLA LINEA:"), "0.000000");
   EXPECT_EQ(out.find("nan"), std::string::npos);
 }

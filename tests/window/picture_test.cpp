@@ -16,14 +16,18 @@
 #include <vector>
 
 #include "datilinea.h"
-#include "report.h"
+#include "caricolinea.h"
+#include "costantilinea.h"
+#include "ondecarico.h"
+#include "potenzelinea.h"
 #include "console_capture.h"
 #include "graphics.h"
 #include "keyboard.h"
 #include "picture.h"
 #include "screen.h"
 #include "animazione.h"
-#include "plots.h"
+#include "cornici.h"
+#include "inviluppo.h"
 
 namespace {
 
@@ -181,28 +185,29 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
   ondecarico();
   potenzelinea();
   animazione::impostazione();
-  datilinea.shift = 0;
+  animazione::Animazione a(datilinea);
+  float shift = 0;
   for (int f = 0; f < 48; ++f) {
     settotalwave(f % 2 == 1);
     setcolor(10);
     gestwindow1();
-    animazione::dirette(12);
-    animazione::riflesse(10);
-    if (totalwave()) animazione::totali(15);
+    a.dirette(shift, 12);
+    a.riflesse(shift, 10);
+    if (totalwave()) a.totali(15);
     const gfx::Page& page = gfx::screen().page(0);
     expect_same_picture(page, 0, {640, 480}, "frame " + std::to_string(f));
     if (f % 8 == 0) {
       expect_same_picture(page, 0, {1024, 768}, "frame " + std::to_string(f));
       expect_same_picture(page, 0, {900, 500}, "frame " + std::to_string(f));
     }
-    animazione::cancelladirette();
-    animazione::cancellatotali();
-    animazione::cancellariflesse();
-    datilinea.shift = reale(datilinea.shift + 0.13083333333333333);
+    a.cancelladirette();
+    a.cancellatotali();
+    a.cancellariflesse();
+    shift = reale(shift + 0.13083333333333333);
   }
   settotalwave(false);
   keyboard::push('x');
-  plotnodi();
+  plotnodi(datilinea);
   for (const Size size : kSizes) expect_same_picture(gfx::screen().page(1), 0, size, "envelope");
   console::capture(nullptr);
 }

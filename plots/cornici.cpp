@@ -1,30 +1,18 @@
-// The frames of the two plots: a grid of 21 vertical and 21 horizontal lines
-// over the plotting rectangle, axis letters and captions along the left edge.
+#include "cornici.h"
+
 #include <cstdint>
 
+#include "colours.h"
 #include "datilinea.h"
-#include "graphics.h"
 #include "geometria.h"
-#include "plots.h"
+#include "graphics.h"
 
 using geometria::altezza;
 using geometria::larghezza;
 using geometria::zerocorrente;
 using geometria::zerotensione;
 
-namespace geometria {
-
-void finestra() {
-  setviewport(pixel(datilinea.ampx * 0.1), pixel(datilinea.ampy * 0.2),
-              pixel(datilinea.ampx * 0.9), pixel(datilinea.ampy * 0.9), 1);
-}
-
-}  // namespace geometria
-
 namespace {
-
-constexpr int kGiallo = 14;
-constexpr int kCiano = 11;
 
 bool bordo(std::int16_t nline) { return nline == 0 || nline == 20; }
 bool quinta(std::int16_t nline) { return nline % 5 == 0; }
@@ -34,13 +22,13 @@ bool quinta(std::int16_t nline) { return nline % 5 == 0; }
 // every fifth horizontal line (the zero lines and the divider) is yellow too.
 void griglia(bool assi) {
   for (std::int16_t nline = 0; nline <= 20; ++nline) {
-    const float passox = reale(datilinea.ampx * 0.8 / 20);
-    const float passoy = reale(datilinea.ampy * 0.7 / 20);
+    const float passox = reale(gfx::kWidth * 0.8 / 20);
+    const float passoy = reale(gfx::kHeight * 0.7 / 20);
     const std::int16_t x = pixel(nline * double(passox));
     const std::int16_t y = pixel(nline * double(passoy));
-    setcolor(bordo(nline) ? kGiallo : kCiano);
+    setcolor(bordo(nline) ? gfx::kYellow : gfx::kLightCyan);
     line(x, 0, x, pixel(altezza()));
-    setcolor(bordo(nline) || (assi && quinta(nline)) ? kGiallo : kCiano);
+    setcolor(bordo(nline) || (assi && quinta(nline)) ? gfx::kYellow : gfx::kLightCyan);
     line(0, y, pixel(larghezza()), y);
   }
 }
@@ -80,7 +68,7 @@ bool totalescritto = false;  // the page may hold the total wave's line
 // the line is wiped, before the grid and captions restore what it covered.
 void didascaliatotale(bool mostrata) {
   if (!mostrata && !totalescritto) return;
-  setcolor(mostrata ? kGiallo : 0);
+  setcolor(mostrata ? gfx::kYellow : gfx::kBlack);
   didascaliatotale();
   totalescritto = mostrata;
 }
@@ -98,25 +86,22 @@ void didascalie2() {
 
 }  // namespace
 
-// Drawn into the viewport the animation has set, over the previous frame.
 void gestwindow1() {
   const bool totale = totalwave();
   if (!totale) didascaliatotale(false);
   griglia(true);
   didascalie1();  // in the yellow the grid's last line left
   if (totale) didascaliatotale(true);
-  setbkcolor(0);
-  setcolor(kGiallo);
+  setbkcolor(gfx::kBlack);
+  setcolor(gfx::kYellow);
 }
 
-// Sets its own viewport and clears the page on a light cyan background, which
-// turns black again when the frame is done.
 void gestwindow2() {
-  setbkcolor(kCiano);
+  setbkcolor(gfx::kLightCyan);
   geometria::finestra();
   cleardevice();
   griglia(false);
   didascalie2();
-  setbkcolor(0);
-  setcolor(kGiallo);
+  setbkcolor(gfx::kBlack);
+  setcolor(gfx::kYellow);
 }

@@ -1,0 +1,5 @@
+// The load page: the load impedance Rc + jXc and the RMS voltage Vc across
+// it, then the load current.
+#pragma once
+
+void caricolinea();

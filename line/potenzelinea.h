@@ -1,0 +1,7 @@
+// The powers and standing-wave page. Returns the key that ended it: 'e'
+// asks to leave.
+#pragma once
+
+#include <cstdint>
+
+std::uint8_t potenzelinea();

@@ -1,0 +1,201 @@
+#include "animazione.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "colours.h"
+#include "console.h"
+#include "cornici.h"
+#include "geometria.h"
+#include "graphics.h"
+#include "grandezze.h"
+#include "inviluppo.h"
+
+namespace animazione {
+namespace {
+
+constexpr int kRosso = gfx::kLightRed;     // direct waves
+constexpr int kVerde = gfx::kLightGreen;   // reflected waves
+constexpr int kBianco = gfx::kWhite;       // their sum, the total wave
+constexpr int kFondo = gfx::kBlack;        // the background: erases
+constexpr int kFotogrammi = 25;            // frames shown a second
+constexpr double kAvanzamento = 0.13083333333333333;  // 6.28 / 48 rad a frame
+
+// A phase of the report, degrees, back to radians.
+double radianti(float gradi) { return gradi * 3.14 / 180; }
+
+Animazione::Traccia traccia(const DatiLinea& d) {
+  const Costanti& k = d.risultati.costanti;
+  const Onde& o = d.risultati.onde;
+  const double l = lunghezza(d.usati, k);
+  return {l,
+          6.28 / k.lambda,
+          l / kPunti,
+          gfx::kWidth * 0.8,
+          gfx::kHeight * 0.7 / 4,
+          pixel(geometria::zerotensione()),
+          pixel(geometria::zerocorrente()),
+          radianti(o.argVdc),
+          radianti(o.argIdc),
+          radianti(o.argVrc),
+          radianti(o.argIrc),
+          o.Vdg,
+          o.Idg,
+          o.Vrg,
+          o.Irg,
+          double(k.alfa)};
+}
+
+// The column of a point; a line of 0 wavelengths makes it 0/0, which
+// pixel() puts outside the viewport.
+std::int16_t colonna(const Animazione::Traccia& t, float xavanti) {
+  return pixel(t.larghezza * xavanti / t.l);
+}
+
+// The row of a wave's value around its zero row, scaled by the direct wave.
+std::int16_t riga(const Animazione::Traccia& t, std::int16_t zero, float valore, float scala) {
+  return static_cast<std::int16_t>(zero - pixel(valore * t.A / scala));
+}
+
+// At distance d = l - x from the load the direct wave leads its value at the
+// load by beta d (it passes there earlier), so it travels toward the load as
+// the shift grows; the reflected wave lags by beta d and travels back. With
+// the phases taken at the load, their sum at every point swings within the
+// envelope's |V(d)|.
+Animazione::Onda ondadiretta(const Animazione::Traccia& t, double x) {
+  const double decad = std::exp(-t.alfa * x);
+  return {t.Vdg * decad, t.Idg * decad, (t.l - x) * t.k};
+}
+
+Animazione::Onda ondariflessa(const Animazione::Traccia& t, double x) {
+  const double crescita = std::exp(t.alfa * x);
+  return {t.Vrg * crescita, t.Irg * crescita, (x - t.l) * t.k};
+}
+
+// The wave's voltage and current at `shift`; fV and fI are their phases at
+// the load.
+Istante istante(const Animazione::Onda& o, float shift, double fV, double fI) {
+  const double fase = o.fase + shift;
+  return {reale(o.tensione * std::sin(fase + fV)), reale(o.corrente * std::sin(fase + fI))};
+}
+
+// The points of a trace, from the generator, one step apart.
+std::vector<Animazione::Passo> calcolapassi(const Animazione::Traccia& t) {
+  std::vector<Animazione::Passo> passi(kPunti);
+  float xavanti = 0;
+  for (Animazione::Passo& p : passi) {
+    p.xavanti = xavanti;
+    xavanti = reale(xavanti + t.s);
+    p.x = colonna(t, p.xavanti);
+    p.diretta = ondadiretta(t, p.xavanti);
+    p.riflessa = ondariflessa(t, p.xavanti);
+  }
+  return passi;
+}
+
+// One pair of points at column `x`, voltage first.
+Coppia disegna(const Animazione::Traccia& t, std::int16_t x, Istante v, int colore) {
+  const Coppia c{x, riga(t, t.zeroV, v.tensione, t.Vdg), riga(t, t.zeroI, v.corrente, t.Idg)};
+  putpixel(c.x, c.tensione, colore);
+  putpixel(c.x, c.corrente, colore);
+  return c;
+}
+
+void cancella(const Coppia& c) {
+  putpixel(c.x, c.tensione, kFondo);
+  putpixel(c.x, c.corrente, kFondo);
+}
+
+}  // namespace
+
+void impostazione() {
+  initgraph(9, 1, " ");
+  setbkcolor(gfx::kBlack);
+  setcolor(gfx::kLightCyan);
+  setbkcolor(gfx::kLightCyan);
+  geometria::finestra();
+}
+
+Animazione::Animazione(const DatiLinea& d) : traccia_(traccia(d)), passi_(calcolapassi(traccia_)) {}
+
+Istante Animazione::diretta(float xavanti, float shift) const {
+  const Traccia& t = traccia_;
+  return istante(ondadiretta(t, xavanti), shift, t.fVd, t.fId);
+}
+
+Istante Animazione::riflessa(float xavanti, float shift) const {
+  const Traccia& t = traccia_;
+  return istante(ondariflessa(t, xavanti), shift, t.fVr, t.fIr);
+}
+
+void Animazione::dirette(float shift, int colore) {
+  disegnaonda(&Passo::diretta, traccia_.fVd, traccia_.fId, shift, colore, direttidisegnati_, valoridiretti_);
+}
+
+void Animazione::riflesse(float shift, int colore) {
+  disegnaonda(&Passo::riflessa, traccia_.fVr, traccia_.fIr, shift, colore, riflessidisegnati_,
+              valoririflessi_);
+}
+
+void Animazione::disegnaonda(Onda Passo::*onda, double fV, double fI, float shift, int colore,
+                             std::vector<Coppia>& disegnati, std::vector<Istante>& valori) {
+  disegnati.clear();
+  valori.clear();
+  for (const Passo& p : passi_) {
+    const Istante v = istante(p.*onda, shift, fV, fI);
+    disegnati.push_back(disegna(traccia_, p.x, v, colore));
+    valori.push_back(v);
+  }
+}
+
+void Animazione::totali(int colore) {
+  totalidisegnati_.clear();
+  const std::size_t quanti = std::min(valoridiretti_.size(), valoririflessi_.size());
+  for (std::size_t n = 0; n < quanti; ++n) {
+    const Istante d = valoridiretti_[n], r = valoririflessi_[n];
+    const Istante somma{reale(double(d.tensione) + r.tensione), reale(double(d.corrente) + r.corrente)};
+    totalidisegnati_.push_back(disegna(traccia_, passi_[n].x, somma, colore));
+  }
+}
+
+void Animazione::cancelladirette() {
+  for (const Coppia& c : direttidisegnati_) cancella(c);
+}
+
+void Animazione::cancellatotali() {
+  for (const Coppia& c : totalidisegnati_) cancella(c);
+  totalidisegnati_.clear();
+}
+
+void Animazione::cancellariflesse() {
+  for (const Coppia& c : riflessidisegnati_) {
+    cancella(c);
+    if (kbhit()) return;  // the only place a key is looked for
+  }
+}
+
+bool Animazione::fotogramma(float shift) {
+  setcolor(kVerde);
+  gestwindow1();
+  dirette(shift, kRosso);
+  riflesse(shift, kVerde);
+  if (totalwave()) totali(kBianco);
+  showframe(kFotogrammi);
+  cancelladirette();
+  cancellatotali();
+  cancellariflesse();
+  return kbhit() != 0;
+}
+
+}  // namespace animazione
+
+void ondeplot(const DatiLinea& d) {
+  animazione::impostazione();
+  animazione::Animazione a(d);
+  float shift = 0;
+  while (shift < 1000000) {
+    if (a.fotogramma(shift)) break;
+    shift = reale(shift + animazione::kAvanzamento);
+  }
+  plotnodi(d);
+}
