@@ -1,0 +1,253 @@
+// The line's quantities computed from the values typed, with no keys and no
+// console: against complex arithmetic worked out here, against the textbook
+// cases (a matched load reflects nothing, an open end doubles the incident
+// voltage, a short reverses it), and against what the pages store.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "caricolinea.h"
+#include "console_capture.h"
+#include "costantilinea.h"
+#include "datilinea.h"
+#include "grandezze.h"
+#include "keyboard.h"
+#include "ondecarico.h"
+#include "potenzelinea.h"
+
+namespace {
+
+using Complesso = std::complex<double>;
+
+// Relative closeness, for values computed in single precision.
+void vicino(double got, double want, double tolleranza, const char* cosa) {
+  EXPECT_NEAR(got, want, tolleranza * (std::fabs(want) + 1e-12)) << cosa;
+}
+
+struct Linea {
+  float R, C, G, L, F;  // ohm/km, nF/km, uS/km, mH/km, Hz
+};
+struct Carico {
+  float Rc, Xc, Vc;
+};
+
+// For a line and a load: Zo = sqrt(L/C) real, gamma = alfa + j beta with
+// alfa from the report itself (its own formula is checked below) and beta =
+// w sqrt(LC), w = 6.28 F; Ic = Vc / Zc, V+ = (Vc + Zo Ic) / 2, V- = (Vc - Zo
+// Ic) / 2, I+ = V+ / Zo, I- = -V- / Zo; l metres from the load V = V+
+// e^(gamma l) + V- e^(-gamma l), I alike; each wave carries |V||I|; the
+// standing-wave ratio is (1 + |G|) / (1 - |G|) with |G| = |V-| / |V+| at
+// that end.
+TEST(Grandezze, LinesAndLoadsAgainstComplexArithmetic) {
+  const Linea linee[] = {
+      {0, 40, 0, 0.4f, 1e6f}, {10, 40, 1, 0.4f, 1e6f}, {5, 55, 0.5f, 0.3f, 2e5f}, {30, 60, 1, 0.35f, 5e4f}};
+  const Carico carichi[] = {{50, 30, 100},  {100, 0, 100}, {300, -50, 50}, {20, 80, 10},
+                            {1e6f, 0, 100}, {0, -200, 10}, {75, -75, 230}};
+  for (const Linea& li : linee) {
+    for (const Carico& ca : carichi) {
+      for (float n : {0.0f, 0.25f, 1.3f, 4.0f}) {
+        SCOPED_TRACE(std::to_string(li.R) + " ohm/km at " + std::to_string(li.F) + " Hz, Zc " +
+                     std::to_string(ca.Rc) + " " + std::to_string(ca.Xc) + " j, n " + std::to_string(n));
+        const Ingressi typed{li.R, li.C, li.G, li.L, li.F, n, ca.Rc, ca.Xc, ca.Vc};
+        const Risultati r = risultati(maggiorati(typed));
+        const Costanti& k = r.costanti;
+        const Onde& o = r.onde;
+
+        const double Zo = std::sqrt(li.L * 1e-6 / (li.C * 1e-12));
+        const double beta = 6.28 * li.F * std::sqrt(li.L * 1e-6 * li.C * 1e-12);
+        vicino(k.Ro, Zo, 1e-6, "Ro");
+        vicino(k.beta, beta, 1e-6, "beta");
+        vicino(k.lambda, 6.28 / beta, 1e-6, "lambda");
+        vicino(k.Vf, 1 / std::sqrt(li.L * 1e-6 * li.C * 1e-12), 1e-6, "Vf");
+
+        const Complesso Zc(ca.Rc, ca.Xc), Ic = double(ca.Vc) / Zc;
+        const Complesso Vd = (double(ca.Vc) + Zo * Ic) / 2.0, Vr = (double(ca.Vc) - Zo * Ic) / 2.0;
+        const Complesso Id = Vd / Zo, Ir = -Vr / Zo;
+        vicino(r.carico.Ic, std::abs(Ic), 1e-5, "Ic");
+        EXPECT_NEAR(o.R, std::abs((Zc - Zo) / (Zc + Zo)), 1e-6);
+        const double scala = std::abs(Vd) + std::abs(Vr);
+        EXPECT_NEAR(o.Vdcr, Vd.real(), 1e-6 * scala);
+        EXPECT_NEAR(o.Vdci, Vd.imag(), 1e-6 * scala);
+        EXPECT_NEAR(o.Vrcr, Vr.real(), 1e-6 * scala);
+        EXPECT_NEAR(o.Vrci, Vr.imag(), 1e-6 * scala);
+        EXPECT_NEAR(o.Ircr * Zo, Ir.real() * Zo, 1e-6 * scala);
+        EXPECT_NEAR(o.Irci * Zo, Ir.imag() * Zo, 1e-6 * scala);
+
+        const double l = double(n) * k.lambda;
+        const Complesso gl(double(k.alfa) * l, beta * l);
+        const Complesso Vg = Vd * std::exp(gl) + Vr * std::exp(-gl);
+        const Complesso Ig = Id * std::exp(gl) + Ir * std::exp(-gl);
+        const double alto = scala * std::exp(gl.real());
+        EXPECT_NEAR(o.generatore.Vx, std::abs(Vg), 1e-5 * alto);
+        EXPECT_NEAR(o.generatore.Ix * Zo, std::abs(Ig) * Zo, 1e-5 * alto);
+        EXPECT_NEAR(o.Vdg, std::abs(Vd) * std::exp(gl.real()), 1e-5 * alto);
+        EXPECT_NEAR(o.Vrg, std::abs(Vr) * std::exp(-gl.real()), 1e-5 * alto);
+        if (std::abs(Ig) * Zo > 1e-3 * alto) {
+          const Complesso Zi = Vg / Ig;
+          EXPECT_NEAR(std::abs(o.Zi - Zi), 0.0, 1e-3 * std::abs(Zi));
+        }
+
+        const Potenze& p = r.potenze;
+        const double potenza = alto * alto / Zo;
+        EXPECT_NEAR(p.Pdc, std::norm(Vd) / Zo, 1e-5 * potenza);
+        EXPECT_NEAR(p.Prc, std::norm(Vr) / Zo, 1e-5 * potenza);
+        EXPECT_NEAR(p.Pdg, std::norm(Vd) * std::exp(2 * gl.real()) / Zo, 1e-5 * potenza);
+        vicino(p.attenuazlineadB, 20 * std::log10(std::exp(gl.real())), 1e-4, "attenuation");
+        const double G[2] = {std::abs(Vr) / std::abs(Vd) * std::exp(-2 * gl.real()), std::abs(Vr) / std::abs(Vd)};
+        const Estremi* estremi[2] = {&p.ingresso, &p.uscita};
+        for (int e : {0, 1}) {
+          if (G[e] > 0.9999) continue;  // the ratio keeps few digits there
+          const double atteso = (1 + G[e]) / (1 - G[e]);
+          EXPECT_NEAR(ros(*estremi[e]), atteso, 1e-4 * atteso * atteso) << (e == 0 ? "input" : "load");
+        }
+      }
+    }
+  }
+}
+
+// The textbook cases at the load, on a lossless line: a matched load takes
+// the whole incident wave (nothing reflected, the generator sees Zo, ROS 1);
+// an open end reflects the voltage whole and in phase, so the load sees
+// twice the incident voltage; a short reflects it reversed; a pure
+// reactance reflects everything with some phase, the ratio infinite.
+TEST(Grandezze, TextbookLoads) {
+  const Linea senzaperdite{0, 40, 0, 0.4f, 1e6f};  // Zo = 100 ohm, lambda = 250 m
+  auto su = [&](Carico c, float n) {
+    return risultati(maggiorati({senzaperdite.R, senzaperdite.C, senzaperdite.G, senzaperdite.L,
+                                 senzaperdite.F, n, c.Rc, c.Xc, c.Vc}));
+  };
+  const Risultati adattato = su({100, 0, 100}, 1.3f);
+  EXPECT_NEAR(adattato.onde.R, 0, 1e-6);
+  EXPECT_NEAR(adattato.onde.Vrc, 0, 1e-4);
+  EXPECT_NEAR(adattato.onde.Vdc, 100, 1e-4);
+  EXPECT_NEAR(adattato.onde.Zi.real(), 100, 1e-3);
+  EXPECT_NEAR(adattato.onde.Zi.imag(), 0, 1e-3);
+  EXPECT_NEAR(ros(adattato.potenze.uscita), 1, 1e-5);
+  EXPECT_NEAR(adattato.potenze.Pdc - adattato.potenze.Prc, 100.0 * 100 / 100, 1e-3);
+
+  const Risultati aperto = su({1e9f, 0, 100}, 0.5f);
+  EXPECT_NEAR(aperto.onde.R, 1, 1e-6);
+  EXPECT_NEAR(aperto.onde.Vdc, 50, 1e-4);  // Vc = V+ + V- = 2 V+
+  EXPECT_NEAR(aperto.onde.Vrc, 50, 1e-4);
+  EXPECT_NEAR(aperto.onde.argVrc, aperto.onde.argVdc, 1e-4);
+  EXPECT_GT(ros(aperto.potenze.uscita), 1e6);  // |Gamma| = 1 - 2e-7
+
+  // Nearly short (the load is given by its voltage): V- = -V+, and a
+  // quarter wave away the line looks open.
+  const Risultati corto = su({1e-3f, 0, 1e-3f}, 0.25f);
+  EXPECT_NEAR(corto.onde.R, 1, 1e-4);
+  EXPECT_NEAR(corto.onde.Vrcr, -corto.onde.Vdcr, 1e-4 * corto.onde.Vdc);  // |Gamma| = 1 - 2e-5
+  EXPECT_GT(std::abs(corto.onde.Zi), 1e5);
+
+  const Risultati reattivo = su({0, 100, 10}, 2);
+  EXPECT_NEAR(reattivo.onde.R, 1, 1e-6);
+  EXPECT_NEAR(reattivo.onde.argR, M_PI / 2 * 180 / 3.14, 1e-3);  // Gamma = j: +90 degrees (3.14 for pi)
+  EXPECT_TRUE(std::isinf(ros(reattivo.potenze.uscita)));
+}
+
+// alfa = Re sqrt((R + jwL)(G + jwC)): the report's closed form against the
+// complex root, lossy lines of every kind, w^2 taken as the report takes it
+// (39.478 F^2).
+TEST(Grandezze, AttenuationIsTheRealPartOfGamma) {
+  const Linea linee[] = {{10, 40, 1, 0.4f, 1000}, {100000, 40, 1, 0.4f, 1000}, {5, 55, 100000, 0.3f, 50000},
+                         {30, 60, 0, 0.35f, 1e6f}, {0, 50, 1, 0.4f, 10}};
+  for (const Linea& li : linee) {
+    SCOPED_TRACE(std::to_string(li.R) + " " + std::to_string(li.G) + " at " + std::to_string(li.F));
+    const double w = std::sqrt(39.478) * li.F;
+    const Complesso g = std::sqrt(Complesso(li.R * 1e-3, w * li.L * 1e-6) * Complesso(li.G * 1e-9, w * li.C * 1e-12));
+    vicino(costanti(maggiorati({li.R, li.C, li.G, li.L, li.F, 1, 50, 0, 100})).alfa, g.real(), 1e-5, "alfa");
+  }
+}
+
+// The model-limit notice comes when R/wL or G/wC passes 0.2 (or at F = 0),
+// and not a hair before: at 1 kHz with L = 0.4 mH/km the ratio R/wL is 0.2
+// at R = 0.5024 ohm/km; with C = 40 nF/km, G/wC is 0.2 at G = 50.24 uS/km.
+// Fmin is where the larger ratio falls to 0.2.
+TEST(Grandezze, ModelLimitAtARatioOf02) {
+  struct Caso { float R, G, F; bool avviso; };
+  const Caso casi[] = {
+      {0.5020f, 0, 1000, false}, {0.5028f, 0, 1000, true},     // R/wL 0.19984, 0.20016
+      {0, 50.20f, 1000, false}, {0, 50.28f, 1000, true},       // G/wC alike
+      {0.5024f, 50.24f, 1000.4f, false}, {0.5024f, 50.24f, 999.6f, true},
+      {0, 0, 0, true},  // direct current: the ratios are infinite
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.R) + " " + std::to_string(c.G) + " at " + std::to_string(c.F));
+    const std::optional<LimitiModello> m = limitimodello(maggiorati({c.R, 40, c.G, 0.4f, c.F, 1, 50, 0, 100}));
+    ASSERT_EQ(m.has_value(), c.avviso);
+    if (!m || c.F == 0) continue;
+    const double w = 6.28 * c.F;
+    EXPECT_NEAR(m->rl, c.R * 1e-3 / (w * 0.4e-6), 1e-6);
+    EXPECT_NEAR(m->gc, c.G * 1e-9 / (w * 40e-12), 1e-6);
+    EXPECT_GT(std::max(m->rl, m->gc), 0.2);
+    // Just above Fmin the line is low-loss enough.
+    EXPECT_GT(m->Fmin, c.F);
+    EXPECT_FALSE(limitimodello(maggiorati({c.R, 40, c.G, 0.4f, float(m->Fmin * 1.0001), 1, 50, 0, 100})));
+  }
+}
+
+// The pages store exactly what the pure functions compute from the values
+// typed: bit for bit, NaNs and infinities included.
+TEST(Grandezze, PagesStoreThePureResults) {
+  struct Tasti { const char* nome; const char* valori; };
+  const Tasti casi[] = {
+      {"example", "10\n40\n1\n0.4\n1000\n2\nx50\n30\n100\n"},
+      {"lossless, capacitive", "0\n50\n0\n0.35\n50000\n2.35\nx30\n-80\n230\n"},
+      {"F = 0, no load", "10\n40\n1\n0.4\n0\n2\nx0\n0\n100\n"},
+      {"overflow", "100000\n40\n1\n0.4\n1000\n1\nx50\n30\n1e30\n"},
+  };
+  std::string out;
+  for (const Tasti& t : casi) {
+    SCOPED_TRACE(t.nome);
+    keyboard::reset();
+    console::reset();
+    console::capture(&out);
+    datilinea = DatiLinea{};
+    for (const char* k = t.valori; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
+    for (int k = 0; k < 6; ++k) keyboard::push('x');
+    costantilinea();
+    caricolinea();
+    ondecarico();
+    potenzelinea();
+    console::capture(nullptr);
+    const Risultati puri = risultati(maggiorati(datilinea.digitati));
+    EXPECT_EQ(std::memcmp(&puri.costanti, &datilinea.risultati.costanti, sizeof puri.costanti), 0);
+    EXPECT_EQ(std::memcmp(&puri.carico, &datilinea.risultati.carico, sizeof puri.carico), 0);
+    EXPECT_EQ(std::memcmp(&puri.potenze, &datilinea.risultati.potenze, sizeof puri.potenze), 0);
+    const Onde& a = puri.onde;
+    const Onde& b = datilinea.risultati.onde;
+    EXPECT_EQ(std::memcmp(&a, &b, offsetof(Onde, Zi)), 0);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Zi.real()), std::bit_cast<std::uint64_t>(b.Zi.real()));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Zi.imag()), std::bit_cast<std::uint64_t>(b.Zi.imag()));
+  }
+}
+
+// At the end of input the value last used stands for the one not typed: in
+// the first pass that is the zeroed record (0, which the formulas read as
+// 1e-10), in later passes the previous pass's value.
+TEST(Grandezze, EndOfInputKeepsTheValueUsed) {
+  std::string out;
+  keyboard::reset();
+  console::reset();
+  console::capture(&out);
+  datilinea = DatiLinea{};
+  for (const char* k = "10\n40\n"; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
+  keyboard::close_input();
+  struct Finito {};
+  console::on_exit([](int) { throw Finito{}; });
+  EXPECT_THROW(costantilinea(), Finito);  // the page's pause finds no key
+  console::on_exit(nullptr);
+  console::capture(nullptr);
+  EXPECT_EQ(datilinea.usati.resistenzak, 10.0f);
+  EXPECT_EQ(datilinea.usati.conduttanzak, 1e-10f);
+  EXPECT_EQ(datilinea.usati.induttanzak, 1e-10f);
+  EXPECT_EQ(datilinea.usati.F, 0.0f);
+  keyboard::reset();
+}
+
+}  // namespace
