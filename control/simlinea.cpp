@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "animazione.h"
+#include "colours.h"
 #include "caricolinea.h"
 #include "console.h"
 #include "costantilinea.h"
@@ -38,9 +39,9 @@ std::uint8_t tasto() { return static_cast<std::uint8_t>(getch()); }
 int simlinea() {
   clrscr();
   for (;;) {
-    textmode(2);
-    textbackground(1);
-    textcolor(14);
+    textmode(2);  // 80 columns
+    textbackground(gfx::kBlue);
+    textcolor(gfx::kYellow);
     clrscr();
     titolo();
     if (tasto() == kEsci) return 0;

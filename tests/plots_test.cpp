@@ -133,7 +133,7 @@ class Plots : public ::testing::Test {
   // V+ = (Vc + Ro Ic) / 2, V- = (Vc - Ro Ic) / 2, I+ = V+ / Ro, I- = -V- / Ro;
   // at the generator the moduli grow and shrink by e^(alfa l). The phases are
   // those of the complex values, in the report's degrees (3.14 for pi).
-  static void linea(std::complex<double> Zc, float num_onde, double nepers = 0) {
+  static void impostalinea(std::complex<double> Zc, float num_onde, double nepers = 0) {
     Costanti& k = datilinea.risultati.costanti;
     Onde& d = datilinea.risultati.onde;
     k.lambda = 1000;
@@ -202,7 +202,7 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     SetUp();
-    linea(c.Zc, 2.35f);
+    impostalinea(c.Zc, 2.35f);
     keyboard::push('x');
     plotnodi(datilinea);
     const double l = 2350, mezza = std::numbers::pi / (6.28 / 1000);  // half wave, m
@@ -232,7 +232,7 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
 // at the load (row 244 - trunc(245 / 2) = 122); mid-line it is 1/sqrt(2) of
 // full scale, row 244 - trunc(245 * 0.7071) = 71.
 TEST_F(Plots, EnvelopeOfAMatchedLineIsOneDecayingCurve) {
-  linea(100, 1, std::log(2.0));
+  impostalinea(100, 1, std::log(2.0));
   keyboard::push('x');
   plotnodi(datilinea);
   EXPECT_EQ(conta(1, kRosso), 0);
@@ -273,7 +273,7 @@ TEST_F(Plots, AnimationFrameAtAGivenShift) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nepers);
     SetUp();
-    linea(300, 1, c.nepers);
+    impostalinea(300, 1, c.nepers);
     animazione::impostazione();
     animazione::Animazione a(datilinea);
     setcolor(kVerde);
@@ -298,7 +298,7 @@ TEST_F(Plots, AnimationFrameAtAGivenShift) {
 // page must end as if every point were computed again (both waves evaluated
 // once more), on a lossy line and at a shift far from zero.
 TEST_F(Plots, FrameErasesTheSamePointsAsComputingThemAgain) {
-  linea(300, 1, 3.0);
+  impostalinea(300, 1, 3.0);
   datilinea.risultati.onde.argVdc = -25.5f;
   datilinea.risultati.onde.argIrc = 61.25f;
   auto after = [](bool recompute) {
@@ -325,7 +325,7 @@ TEST_F(Plots, FrameErasesTheSamePointsAsComputingThemAgain) {
 // A key already waiting: the frame stops after the first pair of erased
 // reflected points, the rest of the reflected traces stay, the key stays.
 TEST_F(Plots, KeyStopsTheFrameAfterTheFirstErasedPair) {
-  linea(300, 1);
+  impostalinea(300, 1);
   animazione::impostazione();
   animazione::Animazione a(datilinea);
   keyboard::push('x');
@@ -339,7 +339,7 @@ TEST_F(Plots, KeyStopsTheFrameAfterTheFirstErasedPair) {
 }
 
 TEST_F(Plots, AnimationHandsTheKeyToTheEnvelope) {
-  linea(300, 1);
+  impostalinea(300, 1);
   keyboard::push('e');
   keyboard::push('y');
   ondeplot(datilinea);
@@ -364,7 +364,7 @@ TEST_F(Plots, AnimatedWavesAddUpToTheEnvelope) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     SetUp();
-    linea(c.Zc, c.num_onde, c.nepers);
+    impostalinea(c.Zc, c.num_onde, c.nepers);
     const animazione::Animazione a(datilinea);
     const Onde& o = datilinea.risultati.onde;
     const double l = c.num_onde * 1000.0;
@@ -407,7 +407,7 @@ TEST_F(Plots, DegenerateLinesRunToTheKey) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     SetUp();
-    linea(300, c.num_onde);
+    impostalinea(300, c.num_onde);
     Costanti& k = datilinea.risultati.costanti;
     Onde& o = datilinea.risultati.onde;
     k.lambda = c.lambda;
@@ -530,7 +530,7 @@ TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
     SCOPED_TRACE(std::to_string(c.Zc.real()) + std::to_string(c.Zc.imag()) + " j, n " +
                  std::to_string(c.num_onde));
     SetUp();
-    linea(c.Zc, c.num_onde, c.nepers);
+    impostalinea(c.Zc, c.num_onde, c.nepers);
     settotalwave(c.totale);
     animazione::impostazione();
     animazione::Animazione a(datilinea);
@@ -591,7 +591,7 @@ TEST_F(Plots, TotalCaptionComesAndGoesWithTheTotal) {
 // that of the frame without it.
 TEST_F(Plots, TotalIsErasedWithTheWaves) {
   auto quadro = [](bool totale) {
-    linea({50, 30}, 2.125f, 0.4);
+    impostalinea({50, 30}, 2.125f, 0.4);
     settotalwave(totale);
     animazione::impostazione();
     animazione::Animazione a(datilinea);
@@ -609,7 +609,7 @@ TEST_F(Plots, TotalIsErasedWithTheWaves) {
     return std::make_pair(mostrata, gfx::screen().page(0));
   };
   const auto senza = quadro(false);
-  linea({50, 30}, 2.125f, 0.4);
+  impostalinea({50, 30}, 2.125f, 0.4);
   animazione::impostazione();
   animazione::Animazione a(datilinea);
   EXPECT_FALSE(a.fotogramma(2.5f));
@@ -639,7 +639,7 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     SetUp();
-    linea(c.Zc, c.num_onde, c.nepers);
+    impostalinea(c.Zc, c.num_onde, c.nepers);
     Costanti& k = datilinea.risultati.costanti;
     const float Ro = k.Ro;
     k.Ro = -1e30f;
