@@ -794,7 +794,8 @@ constexpr auto kRows = make_font();
 
 std::uint8_t row(unsigned char c, int r) {
   if (c < kFirst || c > kLast || r < 0 || r >= kSize) return 0;
-  return kRows[static_cast<std::size_t>((c - kFirst) * kSize + r)];
+  const auto glyph = static_cast<std::size_t>(c - kFirst);
+  return kRows[glyph * kSize + static_cast<std::size_t>(r)];
 }
 
 }  // namespace font8x8

@@ -17,7 +17,9 @@ constexpr int kPages = 2;
 using Page = std::array<std::uint8_t, kWidth * kHeight>;
 
 // The place of pixel (x, y) of the screen in a Page.
-constexpr std::size_t pixel_index(int x, int y) { return static_cast<std::size_t>(y * kWidth + x); }
+constexpr std::size_t pixel_index(int x, int y) {
+  return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
+}
 
 struct Viewport {
   int left = 0, top = 0, right = kWidth - 1, bottom = kHeight - 1;
