@@ -49,7 +49,7 @@ std::string save_files(const SaveFile* files, int count, const std::string& fold
     const std::string why = save_one(files[k], where, base, path);
     if (!why.empty()) {
       std::string text = (saved.empty() ? "" : "Inviluppo salvato:\n" + saved) +
-                               "Inviluppo non salvato: " + why + "\n" + path + "\n";
+                         "Inviluppo non salvato: " + why + "\n" + path + "\n";
       message(text);
       return text;
     }
