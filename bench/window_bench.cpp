@@ -28,7 +28,7 @@ void window_present(benchmark::State& state) {
   const char* driver = SDL_GetCurrentVideoDriver();
   state.SetLabel(driver ? driver : "no video driver");
   int n = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     putpixel(n % gfx::kWidth, 100, 1 + n % 15);
     ++n;
     window::frame(0);
@@ -38,7 +38,7 @@ void window_present(benchmark::State& state) {
 void window_present_floor(benchmark::State& state) {
   static std::array<std::uint32_t, 640 * 480> picture, copy;
   picture.fill(0x55FFFF);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::memcpy(copy.data(), picture.data(), sizeof copy);
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();

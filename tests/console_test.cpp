@@ -28,7 +28,7 @@ class Console : public ::testing::Test {
   }
   void TearDown() override { console::capture(nullptr); }
   void type(const std::string& keys, bool end = true) {
-    for (unsigned char k : keys) keyboard::push(k);
+    for (const char k : keys) keyboard::push(static_cast<unsigned char>(k));
     if (end) keyboard::close_input();
   }
   std::string out;
@@ -136,7 +136,7 @@ TEST(KeyDecoder, TerminalBytesBecomeOneKeyPerPress) {
   for (const Case& k : cases) {
     keyboard::KeyDecoder d;
     std::vector<int> out;
-    for (unsigned char b : k.bytes) d.feed(b, out);
+    for (const char b : k.bytes) d.feed(static_cast<unsigned char>(b), out);
     d.flush(out);
     EXPECT_EQ(out, k.keys) << k.bytes;
   }

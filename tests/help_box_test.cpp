@@ -18,12 +18,12 @@ TEST(HelpBox, LinesInTheFontInsideTheBoxOverAnUntouchedPage) {
   help_box::draw(page);
   const help_box::Area a = help_box::area();
   ASSERT_TRUE(a.x0 >= 0 && a.y0 >= 0 && a.x1 < gfx::kWidth && a.y1 < gfx::kHeight);
-  auto at = [&](int x, int y) { return int(page[y * gfx::kWidth + x]); };
+  auto at = [&](int x, int y) { return int(page[gfx::pixel_index(x, y)]); };
   for (int y = 0; y < gfx::kHeight; ++y) {
     for (int x = 0; x < gfx::kWidth; ++x) {
       const bool inside = x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
       if (!inside) {
-        ASSERT_EQ(at(x, y), before[y * gfx::kWidth + x]) << x << "," << y;
+        ASSERT_EQ(at(x, y), before[gfx::pixel_index(x, y)]) << x << "," << y;
       }
     }
   }

@@ -39,7 +39,7 @@ class ReportFile : public ::testing::Test {
     unlink(path.c_str());
   }
   void type(const std::string& keys) {
-    for (unsigned char k : keys) keyboard::push(k);
+    for (const char k : keys) keyboard::push(static_cast<unsigned char>(k));
     keyboard::close_input();
   }
   std::string file() {

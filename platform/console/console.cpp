@@ -226,7 +226,7 @@ void print(const char* format, ...) {
   int n = std::vsnprintf(small, sizeof small, format, args);
   va_end(args);
   if (n < 0) return;
-  if (static_cast<std::size_t>(n) < sizeof small) return emit(small, n);
+  if (static_cast<std::size_t>(n) < sizeof small) return emit(small, static_cast<std::size_t>(n));
   std::string big(static_cast<std::size_t>(n) + 1, '\0');
   va_start(args, format);
   std::vsnprintf(big.data(), big.size(), format, args);

@@ -95,8 +95,8 @@ void on_continue(int) {  // fg: key mode and the page's colours again
 // Key-at-a-time, no echo; Enter arrives as 13.
 void make_key_modes() {
   key_modes = saved_modes;
-  key_modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-  key_modes.c_iflag &= ~(ICRNL | INLCR | IGNCR);
+  key_modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  key_modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR);
   key_modes.c_cc[VMIN] = 1;
   key_modes.c_cc[VTIME] = 0;
 }

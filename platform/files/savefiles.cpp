@@ -14,7 +14,7 @@ namespace {
 // The first of stem, stem-2, stem-3... under which no file is there yet.
 std::string free_stem(const std::string& folder, const std::string& stem, const SaveFile* files, int count) {
   for (int n = 1; n < kMaxNumber; ++n) {
-    const std::string s = numbered(stem, n);
+    std::string s = numbered(stem, n);
     bool free = true;
     struct stat st;
     for (int k = 0; k < count && free; ++k) free = lstat((folder + "/" + s + files[k].suffix).c_str(), &st) != 0;
@@ -48,14 +48,14 @@ std::string save_files(const SaveFile* files, int count, const std::string& fold
     std::string path;
     const std::string why = save_one(files[k], where, base, path);
     if (!why.empty()) {
-      const std::string text = (saved.empty() ? "" : "Inviluppo salvato:\n" + saved) +
-                               "Inviluppo non salvato: " + why + "\n" + path + "\n";
+      std::string text = (saved.empty() ? "" : "Inviluppo salvato:\n" + saved) +
+                         "Inviluppo non salvato: " + why + "\n" + path + "\n";
       message(text);
       return text;
     }
     saved += path + "\n";
   }
-  const std::string text = "Inviluppo salvato:\n" + saved;
+  std::string text = "Inviluppo salvato:\n" + saved;
   message(text);
   return text;
 }

@@ -3,6 +3,7 @@
 #include "font8x8.h"
 
 #include <array>
+#include <cstddef>
 
 namespace font8x8 {
 namespace {
@@ -783,7 +784,7 @@ constexpr std::uint8_t to_bits(const char* art) {
 
 constexpr std::array<std::uint8_t, kGlyphs * kSize> make_font() {
   std::array<std::uint8_t, kGlyphs * kSize> rows{};
-  for (int k = 0; k < kGlyphs * kSize; ++k) rows[k] = to_bits(kArt[k]);
+  for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = to_bits(kArt[k]);
   return rows;
 }
 
@@ -793,7 +794,8 @@ constexpr auto kRows = make_font();
 
 std::uint8_t row(unsigned char c, int r) {
   if (c < kFirst || c > kLast || r < 0 || r >= kSize) return 0;
-  return kRows[(c - kFirst) * kSize + r];
+  const auto glyph = static_cast<std::size_t>(c - kFirst);
+  return kRows[glyph * kSize + static_cast<std::size_t>(r)];
 }
 
 }  // namespace font8x8

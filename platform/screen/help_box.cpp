@@ -13,7 +13,7 @@ constexpr int kColumns = 68;     // the longest line
 
 void fill(gfx::Page& page, Area a, int colour) {
   for (int y = a.y0; y <= a.y1; ++y) {
-    for (int x = a.x0; x <= a.x1; ++x) page[y * gfx::kWidth + x] = static_cast<std::uint8_t>(colour);
+    for (int x = a.x0; x <= a.x1; ++x) page[gfx::pixel_index(x, y)] = static_cast<std::uint8_t>(colour);
   }
 }
 
@@ -22,7 +22,7 @@ void write(gfx::Page& page, int x, int y, const char* text) {
     for (int row = 0; row < font8x8::kSize; ++row) {
       const std::uint8_t bits = font8x8::row(static_cast<unsigned char>(text[c]), row);
       for (int col = 0; col < font8x8::kSize; ++col) {
-        if (bits & (0x80 >> col)) page[(y + row) * gfx::kWidth + x + 8 * int(c) + col] = kInk;
+        if (bits & (0x80 >> col)) page[gfx::pixel_index(x + 8 * int(c) + col, y + row)] = kInk;
       }
     }
   }

@@ -14,6 +14,11 @@ namespace gfx {
 namespace {
 
 using Wide = std::int64_t;
+// Wide enough for the line walk's numerator (a GCC and Clang extension).
+__extension__ using Int128 = __int128;
+
+// The place of pixel (x, y), on the screen, in a Page.
+std::size_t pixel_index(Wide x, Wide y) { return static_cast<std::size_t>(y * kWidth + x); }
 
 // The rectangle, in absolute screen coordinates, that drawing may touch.
 struct Box {
@@ -48,7 +53,7 @@ void walk(const Walk& w, Plot plot) {
   if (first > last) return;
   // off(i) = floor((2*i*m + n - 1) / 2n); the numerator needs 128 bits at i = first.
   const Wide den = 2 * std::max<Wide>(w.n, 1);
-  const __int128 num = static_cast<__int128>(2) * first * w.m + std::max<Wide>(w.n - 1, 0);
+  const Int128 num = static_cast<Int128>(2) * first * w.m + std::max<Wide>(w.n - 1, 0);
   Wide off = static_cast<Wide>(num / den);
   Wide rem = static_cast<Wide>(num % den);
   for (Wide i = first; i <= last; ++i) {
@@ -94,45 +99,45 @@ void Screen::clip_to_viewport() {
 }
 
 void Screen::cleardevice() {
-  pages_[active_].fill(0);
-  ++versions_[active_];
+  active().fill(0);
+  ++active_version();
   pos_x_ = pos_y_ = 0;
 }
 
 void Screen::plot(int x, int y, int colour) {
   const Wide ax = Wide{viewport_.left} + x, ay = Wide{viewport_.top} + y;
   if (ax < clip_.x0 || ax > clip_.x1 || ay < clip_.y0 || ay > clip_.y1) return;
-  pages_[active_][ay * kWidth + ax] = static_cast<std::uint8_t>(colour & 15);
+  active()[pixel_index(ax, ay)] = static_cast<std::uint8_t>(colour & 15);
 }
 
 void Screen::putpixel(int x, int y, int colour) {
-  ++versions_[active_];
+  ++active_version();
   plot(x, y, colour);
 }
 
 void Screen::line(int x1, int y1, int x2, int y2) {
-  ++versions_[active_];
+  ++active_version();
   const Box b{clip_.x0, clip_.y0, clip_.x1, clip_.y1};
   if (b.x0 > b.x1 || b.y0 > b.y1) return;
   const Wide ax1 = Wide{viewport_.left} + x1, ay1 = Wide{viewport_.top} + y1;
   const Wide ax2 = Wide{viewport_.left} + x2, ay2 = Wide{viewport_.top} + y2;
   const Wide dx = std::abs(ax2 - ax1), dy = std::abs(ay2 - ay1);
   const int sx = ax2 >= ax1 ? 1 : -1, sy = ay2 >= ay1 ? 1 : -1;
-  Page& page = pages_[active_];
+  Page& page = active();
   const auto colour = static_cast<std::uint8_t>(colour_);
   auto set = [&](Wide x, Wide y) {
-    if (b.contains(x, y)) page[y * kWidth + x] = colour;
+    if (b.contains(x, y)) page[pixel_index(x, y)] = colour;
   };
   if (dy == 0) {  // the grid's lines: a clipped run of one row...
     if (ay1 < b.y0 || ay1 > b.y1) return;
     const Wide from = std::max(std::min(ax1, ax2), b.x0), to = std::min(std::max(ax1, ax2), b.x1);
-    if (from <= to) std::memset(&page[ay1 * kWidth + from], colour, static_cast<std::size_t>(to - from + 1));
+    if (from <= to) std::memset(&page[pixel_index(from, ay1)], colour, static_cast<std::size_t>(to - from + 1));
     return;
   }
   if (dx == 0) {  // ...or of one column
     if (ax1 < b.x0 || ax1 > b.x1) return;
     const Wide from = std::max(std::min(ay1, ay2), b.y0), to = std::min(std::max(ay1, ay2), b.y1);
-    for (Wide y = from; y <= to; ++y) page[y * kWidth + ax1] = colour;
+    for (Wide y = from; y <= to; ++y) page[pixel_index(ax1, y)] = colour;
     return;
   }
   if (dx >= dy) {
@@ -148,7 +153,7 @@ void Screen::moveto(int x, int y) {
 }
 
 void Screen::outtext(const char* text) {
-  ++versions_[active_];
+  ++active_version();
   if (text == nullptr) return;
   const std::size_t length = std::strlen(text);
   // Past this many characters the position is at the int limit anyway.
@@ -165,7 +170,7 @@ void Screen::outtext(const char* text) {
       if (bits == 0 || cy + r < b.y0 || cy + r > b.y1) continue;
       for (int col = 0; col < font8x8::kSize; ++col) {
         if ((bits & (0x80 >> col)) && cx + col >= b.x0 && cx + col <= b.x1) {
-          pages_[active_][(cy + r) * kWidth + cx + col] = static_cast<std::uint8_t>(colour_);
+          active()[pixel_index(cx + col, cy + r)] = static_cast<std::uint8_t>(colour_);
         }
       }
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace gfx {
@@ -14,6 +15,11 @@ constexpr int kHeight = 350;
 constexpr int kPages = 2;
 
 using Page = std::array<std::uint8_t, kWidth * kHeight>;
+
+// The place of pixel (x, y) of the screen in a Page.
+constexpr std::size_t pixel_index(int x, int y) {
+  return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
+}
 
 struct Viewport {
   int left = 0, top = 0, right = kWidth - 1, bottom = kHeight - 1;
@@ -61,10 +67,10 @@ class Screen {
   void setvisualpage(int page);
 
   // Inspection, in absolute screen coordinates.
-  std::uint8_t at(int page, int x, int y) const { return pages_[page][y * kWidth + x]; }
-  const Page& page(int p) const { return pages_[p]; }
+  std::uint8_t at(int page, int x, int y) const { return pages_[slot(page)][pixel_index(x, y)]; }
+  const Page& page(int p) const { return pages_[slot(p)]; }
   // Changes whenever a pixel of that page may have changed.
-  std::uint64_t version(int p) const { return versions_[p]; }
+  std::uint64_t version(int p) const { return versions_[slot(p)]; }
   int background() const { return background_; }
   int colour() const { return colour_; }
   int active_page() const { return active_; }
@@ -74,6 +80,10 @@ class Screen {
   int pos_y() const { return pos_y_; }
 
  private:
+  static std::size_t slot(int page) { return static_cast<std::size_t>(page); }
+  // The page drawn on, and its version.
+  Page& active() { return pages_[slot(active_)]; }
+  std::uint64_t& active_version() { return versions_[slot(active_)]; }
   void plot(int x, int y, int colour);  // viewport-relative, clipped
   void clip_to_viewport();
 

@@ -75,7 +75,7 @@ bool own_file_system(const std::string& folder, unsigned long flags, const char*
 void fill(const std::string& folder) {
   std::ofstream out(folder + "/filler", std::ios::binary);
   const std::string block(4096, 'x');
-  while (out.write(block.data(), block.size())) {
+  while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
   }
 }
 
@@ -152,7 +152,7 @@ Outcome run_case(const Case& c, const Setting& s) {
   close(pipe_fds[1]);
   std::string got;
   char buf[4096];
-  for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) got.append(buf, n);
+  for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
   close(pipe_fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
