@@ -125,10 +125,10 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
     for (std::size_t k = 0; k < t.size(); ++k, x = float(x - passo)) ASSERT_EQ(numero(t[k][1]), x) << k;
     EXPECT_LE(std::fabs(numero(t.back()[1]) - passo), 10 * passo);
     for (std::size_t n : {0u, 4999u, 12345u, 19999u}) {
-      const double x = punti[n].distcarico;
-      const double V = modulo(x, d.Vdcr, d.Vdci, d.Vrcr, d.Vrci);
-      const double I = modulo(x, d.Idcr, d.Idci, d.Ircr, d.Irci);
-      const double scala = std::exp(c.alfa * x) * (double(d.Vdc) + d.Vrc);  // the moduli's bound
+      const double dc = punti[n].distcarico;
+      const double V = modulo(dc, d.Vdcr, d.Vdci, d.Vrcr, d.Vrci);
+      const double I = modulo(dc, d.Idcr, d.Idci, d.Ircr, d.Irci);
+      const double scala = std::exp(c.alfa * dc) * (double(d.Vdc) + d.Vrc);  // the moduli's bound
       EXPECT_NEAR(numero(t[n][2]), V, 1e-5 * scala) << n;
       EXPECT_NEAR(numero(t[n][3]) * c.Ro, I * c.Ro, 1e-5 * scala) << n;
     }

@@ -95,7 +95,7 @@ std::unique_ptr<gfx::Screen> cornice(bool animazione, const std::vector<Didascal
 std::string differenze(const gfx::Page& got, const gfx::Page& want) {
   int count = 0;
   std::string first;
-  for (int k = 0; k < gfx::kWidth * gfx::kHeight; ++k) {
+  for (std::size_t k = 0; k < got.size(); ++k) {
     if (got[k] == want[k]) continue;
     if (count++ == 0) {
       first = " first at (" + std::to_string(k % gfx::kWidth) + ", " +
@@ -358,8 +358,8 @@ TEST_F(Plots, AnimatedWavesAddUpToTheEnvelope) {
   struct Caso { const char* nome; std::complex<double> Zc; float num_onde; double nepers; };
   const Caso casi[] = {
       {"200 ohm", 200, 2, 0},         {"50 ohm", 50, 2, 0},
-      {"50 + j30 ohm", {50, 30}, 2.125, 0}, {"0 + j100 ohm", {1e-10, 100}, 1.3, 0},
-      {"200 ohm, lossy", 200, 2, 1.0}, {"30 - j80 ohm, lossy", {30, -80}, 0.7, 0.5},
+      {"50 + j30 ohm", {50, 30}, 2.125f, 0}, {"0 + j100 ohm", {1e-10, 100}, 1.3f, 0},
+      {"200 ohm, lossy", 200, 2, 1.0}, {"30 - j80 ohm, lossy", {30, -80}, 0.7f, 0.5},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -488,7 +488,7 @@ class Modello {
 
   void plotta(int x, int y, int colore) {
     if (kLeft + x >= kLeft && kLeft + x <= 576 && kTop + y >= kTop && kTop + y <= 315) {
-      pagina[(kTop + y) * gfx::kWidth + kLeft + x] = static_cast<std::uint8_t>(colore);
+      pagina[gfx::pixel_index(kLeft + x, kTop + y)] = static_cast<std::uint8_t>(colore);
     }
   }
 
@@ -647,9 +647,9 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
     plotnodi(datilinea);
     k.Ro = Ro;
     std::vector<int> alto(512, 1000), basso(512, -1);  // envelope rows per column
-    for (int x = 0; x < 512; ++x) {
+    for (std::size_t x = 0; x < 512; ++x) {
       for (int y = 0; y <= 245; ++y) {
-        if (pixel_at(1, x, y) != kRosso) continue;
+        if (pixel_at(1, int(x), y) != kRosso) continue;
         alto[x] = std::min(alto[x], y);
         basso[x] = std::max(basso[x], y);
       }
@@ -671,9 +671,10 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
       a.totali(kBianco);
       for (const animazione::Coppia& r : a.righetotali()) {
         ASSERT_TRUE(r.x >= 0 && r.x < 512) << r.x;
+        const auto x = static_cast<std::size_t>(r.x);
         const int scarto = std::abs(61 - r.tensione);
-        EXPECT_LE(scarto, (245 - alto[r.x]) * scala + 1) << "frame " << f << ", column " << r.x;
-        massimo[r.x] = std::max(massimo[r.x], scarto);
+        EXPECT_LE(scarto, (245 - alto[x]) * scala + 1) << "frame " << f << ", column " << r.x;
+        massimo[x] = std::max(massimo[x], scarto);
       }
       a.cancelladirette();
       a.cancellatotali();
@@ -681,7 +682,7 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
       shift = reale(shift + 0.13083333333333333);
     }
     // 48 frames catch the crest within cos(pi / 48) of it.
-    for (int x = 0; x < 512; ++x) {
+    for (std::size_t x = 0; x < 512; ++x) {
       EXPECT_GE(massimo[x], (244 - basso[x]) * scala * std::cos(3.1416 / 48) - 1) << "column " << x;
     }
   }

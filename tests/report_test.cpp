@@ -63,7 +63,7 @@ class Report : public ::testing::Test {
   }
 
   void type(const std::string& keys) {
-    for (unsigned char k : keys) keyboard::push(k);
+    for (char k : keys) keyboard::push(static_cast<unsigned char>(k));
   }
   void number(const char* typed) { type(std::string(typed) + "\n"); }
 

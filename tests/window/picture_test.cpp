@@ -111,7 +111,8 @@ std::string first_difference(const Pixels& have, const Pixels& want, Size size) 
   for (std::size_t k = 0; k < have.size(); ++k) {
     if (have[k] == want[k]) continue;
     char text[96];
-    std::snprintf(text, sizeof text, "%d,%d: %06X, %06X", int(k % size.w), int(k / size.w), have[k], want[k]);
+    std::snprintf(text, sizeof text, "%d,%d: %06X, %06X", int(k % std::size_t(size.w)), int(k / std::size_t(size.w)),
+                  have[k], want[k]);
     return text;
   }
   return "";
@@ -153,7 +154,7 @@ TEST(Picture, ConvertedRowsFollowThePalette) {
       std::uint32_t row[gfx::kWidth];
       picture::convert_row(page, y, background, row);
       for (int x = 0; x < gfx::kWidth; ++x) {
-        ASSERT_EQ(row[x], gfx::rgb(page[y * gfx::kWidth + x], background)) << x << "," << y;
+        ASSERT_EQ(row[x], gfx::rgb(page[gfx::pixel_index(x, y)], background)) << x << "," << y;
       }
     }
   }
@@ -162,7 +163,8 @@ TEST(Picture, ConvertedRowsFollowThePalette) {
 TEST(Picture, RandomPagesAtEverySize) {
   for (const Size size : kSizes) {
     for (const int background : {0, 1, 11}) {
-      expect_same_picture(random_page(size.w * 31 + size.h + background), background, size, "random page");
+      const auto seed = static_cast<unsigned>(size.w * 31 + size.h + background);
+      expect_same_picture(random_page(seed), background, size, "random page");
     }
   }
 }
