@@ -29,7 +29,7 @@ void frames(benchmark::State& state, bool total) {
   animazione::impostazione();
   animazione::Animazione a(datilinea);
   float shift = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     a.fotogramma(shift);
     shift = reale(shift + 0.13083333333333333);
   }
@@ -64,7 +64,7 @@ void frame_floor_passes(benchmark::State& state, int passes) {
   const double a = datilinea.risultati.costanti.alfa;
   const bool decays = passes > 1;
   double shift = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const Onde& d = datilinea.risultati.onde;
     double sum = 0;
     for (int pass = 0; pass < passes; ++pass) {
@@ -85,7 +85,7 @@ void envelope(benchmark::State& state) {
   bench::example_report();
   keyboard::reset();
   animazione::impostazione();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     keyboard::push('x');
     plotnodi(datilinea);
   }
@@ -98,7 +98,7 @@ void envelope_floor(benchmark::State& state) {
   const Costanti& k = datilinea.risultati.costanti;
   const double l = lunghezza(datilinea.usati, k);
   const double a = k.alfa, b = k.beta;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     double sum = std::exp(a * l);
     for (int n = 0; n < kEnvelopePoints; ++n) {
       const double d = l - n * (l / kEnvelopePoints);

@@ -48,7 +48,7 @@ void run_report() {
 }
 
 void report(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     run_report();
     benchmark::DoNotOptimize(output().data());
   }
@@ -58,7 +58,7 @@ void report(benchmark::State& state) {
 // front end asks for them: no keys, no formatting.
 void results(benchmark::State& state) {
   const Ingressi typed{10, 40, 1, 0.4f, 1000, 2, 50, 30, 100};
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const Risultati r = risultati(maggiorati(typed));
     benchmark::DoNotOptimize(r);
   }
@@ -75,7 +75,7 @@ void results(benchmark::State& state) {
 void report_floor(benchmark::State& state) {
   double v = 1.2345;
   benchmark::DoNotOptimize(v);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     double sum = 0;
     for (int k = 0; k < 12; ++k) sum += std::sqrt(v + k);
     for (int k = 0; k < 7; ++k) sum += std::atan2(v * k, v + k);

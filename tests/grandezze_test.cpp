@@ -4,11 +4,11 @@
 // voltage, a short reverses it), and against what the pages store.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <complex>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "caricolinea.h"
@@ -191,6 +191,12 @@ TEST(Grandezze, ModelLimitAtARatioOf02) {
   }
 }
 
+// The bits of a record of results (floats and doubles, no padding).
+template <class T>
+std::array<std::uint32_t, sizeof(T) / 4> bit(const T& v) {
+  return std::bit_cast<std::array<std::uint32_t, sizeof(T) / 4>>(v);
+}
+
 // The pages store exactly what the pure functions compute from the values
 // typed: bit for bit, NaNs and infinities included.
 TEST(Grandezze, PagesStoreThePureResults) {
@@ -216,14 +222,11 @@ TEST(Grandezze, PagesStoreThePureResults) {
     potenzelinea();
     console::capture(nullptr);
     const Risultati puri = risultati(maggiorati(datilinea.digitati));
-    EXPECT_EQ(std::memcmp(&puri.costanti, &datilinea.risultati.costanti, sizeof puri.costanti), 0);
-    EXPECT_EQ(std::memcmp(&puri.carico, &datilinea.risultati.carico, sizeof puri.carico), 0);
-    EXPECT_EQ(std::memcmp(&puri.potenze, &datilinea.risultati.potenze, sizeof puri.potenze), 0);
-    const Onde& a = puri.onde;
-    const Onde& b = datilinea.risultati.onde;
-    EXPECT_EQ(std::memcmp(&a, &b, offsetof(Onde, Zi)), 0);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Zi.real()), std::bit_cast<std::uint64_t>(b.Zi.real()));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Zi.imag()), std::bit_cast<std::uint64_t>(b.Zi.imag()));
+    const Risultati& pagine = datilinea.risultati;
+    EXPECT_EQ(bit(puri.costanti), bit(pagine.costanti));
+    EXPECT_EQ(bit(puri.carico), bit(pagine.carico));
+    EXPECT_EQ(bit(puri.onde), bit(pagine.onde));
+    EXPECT_EQ(bit(puri.potenze), bit(pagine.potenze));
   }
 }
 
