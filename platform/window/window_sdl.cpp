@@ -17,6 +17,7 @@
 #include "help_box.h"
 #include "keyboard.h"
 #include "messages.h"
+#include "pacing.h"
 #include "picture.h"
 #include "savefiles.h"
 #include "screen.h"
@@ -27,7 +28,7 @@
 namespace window {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = pacing::Clock;
 
 constexpr auto kLivePeriod = std::chrono::milliseconds(16);
 constexpr unsigned kCallsPerClockCheck = 256;
@@ -41,16 +42,10 @@ struct State {
   Uint32 wake_event = SDL_USEREVENT;  // the event type of wake()
   bool shown = false;
   bool paced = false;        // the window shows paced frames only
-  bool pause_asked = false;  // Pause pressed: the next frame wait freezes
-  bool paused = false;
   bool help = false;         // F1's box is shown over the picture: frozen
   unsigned calls = 0;        // drawing calls, to look at the clock rarely
-  Clock::time_point last_live{};   // last refresh while drawing unpaced
-  Clock::time_point last_frame{};  // when the previous paced frame was due
-  // Keys already queued when a frame's wait last ended for a key: they stay
-  // for the program to read, and do not cut the frames that follow short
-  // (the envelope is drawn while the key that stopped the animation waits).
-  std::size_t keys_seen = 0;
+  Clock::time_point last_live{};  // last refresh while drawing unpaced
+  pacing::Pacer pacer;       // the frames' rhythm, Pause and the keys seen
   // What the window shows: the page, its version, the background colour,
   // and a copy of its pixels, which paced frames keep while the page changes.
   int up_page = -1;
@@ -187,12 +182,7 @@ int key_code(SDL_Keycode key) {
 
 // A key press meant for the program; while paused it only ends the pause.
 // Returns whether it was swallowed so.
-bool release_pause() {
-  State& s = state();
-  if (!s.paused) return false;
-  s.paused = false;
-  return true;
-}
+bool release_pause() { return state().pacer.release(); }
 
 // Keys that the window keeps for itself and that type no character.
 bool window_key(SDL_Keycode key) {
@@ -211,7 +201,7 @@ bool own_key(const SDL_KeyboardEvent& key) {
     case SDLK_s: if (once) save_files(); return true;  // its character is dropped too
     case SDLK_t: if (once) settotalwave(!totalwave()); return true;
     case SDLK_PAUSE:
-      if (once && !release_pause()) state().pause_asked = true;
+      if (once && !release_pause()) state().pacer.ask_pause();
       return true;
     default: return false;
   }
@@ -253,7 +243,7 @@ void on_text(const char* utf8) {
 // F1's box shows, it is the press that ends it, and nothing else.
 void on_wake() {
   State& s = state();
-  if ((s.paused || s.help) && keyboard::waiting() > s.keys_seen) {
+  if ((s.pacer.paused() || s.help) && s.pacer.unseen(keyboard::waiting())) {
     keyboard::take();
     if (s.help) close_help();
     else release_pause();
@@ -306,7 +296,7 @@ void handle_pending() {
 void wait_events() {
   State& s = state();
   s.paced = false;
-  s.pause_asked = false;
+  s.pacer.unpaced();
   refresh();
   SDL_Event e;
   if (!SDL_WaitEvent(&e)) {
@@ -394,41 +384,23 @@ bool create() {
 
 // ---- Paced frames ----
 
-// A key queued since a frame's wait last ended for one, from the terminal or
-// the window.
-bool new_key() {
-  State& s = state();
-  const std::size_t queued = keyboard::waiting();
-  const bool fresh = queued > s.keys_seen;
-  s.keys_seen = queued;
-  return fresh;
+// How long SDL may sleep before `until`, in whole milliseconds: at least 1,
+// so that an early wake does not spin, and at most a second.
+int timeout_ms(Clock::duration left) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return static_cast<int>(std::clamp<long long>(ms, 1, 1000));
 }
 
-// Sleeps in SDL until `due`, handling events, or until a new key is queued;
-// a pause asked for meanwhile holds it until a key press ends the pause.
-// Returns whether it ended before `due`, paused or for a key.
-bool wait_until(Clock::time_point due) {
+// Waits out the frame begun, as the pacer says: sleeps in SDL, handling
+// events, until the frame is due, a fresh key comes, or a pause or F1's box
+// that froze it is over.
+void wait_frame() {
   State& s = state();
-  bool froze = false;
-  s.keys_seen = std::min(s.keys_seen, keyboard::waiting());  // the program took some
   for (;;) {
-    if (s.pause_asked) {
-      s.pause_asked = false;
-      // A key not yet seen ends the animation anyway; one already seen is
-      // the key that stopped it, waiting while the envelope is drawn,
-      // which Pause freezes too.
-      s.paused = keyboard::waiting() <= s.keys_seen;
-      froze = froze || s.paused;
-    }
-    if (!s.paused && !s.help && new_key()) return true;
     const auto now = Clock::now();
-    froze = froze || s.help;
-    if (!s.paused && !s.help && now >= due) return froze;
-    int timeout = -1;
-    if (!s.paused && !s.help) {
-      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
-      timeout = static_cast<int>(std::clamp<long long>(ms, 1, 1000));
-    }
+    const pacing::Step step = s.pacer.step(now, keyboard::waiting(), s.help);
+    if (step.kind == pacing::Step::kKey || step.kind == pacing::Step::kDue) return;
+    const int timeout = step.kind == pacing::Step::kFrozen ? -1 : timeout_ms(step.until - now);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, timeout)) {
       handle(e);
@@ -448,8 +420,8 @@ bool show() {
   State& s = state();
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
-  s.paced = s.paused = s.pause_asked = s.help = false;
-  s.keys_seen = 0;
+  s.paced = s.help = false;
+  s.pacer.reset();
   if (!s.shown) {
     SDL_ShowWindow(s.window);
     SDL_StartTextInput();
@@ -466,7 +438,8 @@ void hide() {
   handle_pending();  // keys typed ahead in the window still count
   keyboard::set_waiter(nullptr);
   SDL_HideWindow(s.window);
-  s.shown = s.paced = s.paused = s.pause_asked = s.help = false;
+  s.shown = s.paced = s.help = false;
+  s.pacer.reset();
 }
 
 void shutdown() {
@@ -507,12 +480,7 @@ void frame(int per_second) {
   if (!s.real) return;
   refresh();
   handle_pending();
-  if (per_second < 1) return;
-  const auto now = Clock::now();
-  // Late, or the first frame: this one is due now, with no catching up.
-  const auto due = std::max(now, s.last_frame + std::chrono::nanoseconds(1'000'000'000 / per_second));
-  const bool early = wait_until(due);
-  s.last_frame = early ? Clock::now() : due;
+  if (s.pacer.begin(Clock::now(), per_second, keyboard::waiting())) wait_frame();
 }
 
 }  // namespace window
