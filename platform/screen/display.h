@@ -1,4 +1,5 @@
-// Where the in-memory screen is shown. Internal to platform/.
+// Where the in-memory screen is shown: the one interface between the core
+// and a window. Internal to platform/ and to the window that installs itself.
 //
 // The core draws on the screen and tells the display what happened; the
 // display, when one is installed, shows the visible page somewhere (the
@@ -11,33 +12,43 @@
 
 namespace display {
 
-// The operations a display provides; each is described at its caller below.
+// The operations a window provides, described here once. Those that handle
+// the window's events (show, drawn, frame, and the key waits the window
+// registers with the keyboard) can end the program through exitprogram:
+// with status 0 when the window is closed (its close button, another client
+// destroying it, the X server going away), with status 130 on Ctrl-C typed
+// in it.
 struct Display {
+  // Shows the window with the visible page, creating it the first time and
+  // reusing it afterwards. False when no window can be opened (no display).
   bool (*show)();
+  // Text mode again: the window is hidden, the terminal is the screen.
   void (*hide)();
+  // At exit: the window is closed.
   void (*shutdown)();
+  // A drawing call happened: while frames are not paced, the window is
+  // brought up to date, and its events handled, about 60 times a second.
   void (*drawn)();
+  // The window follows the visible page again instead of the paced frames.
   void (*follow)();
+  // One paced frame of showframe: shows the visible page and waits until
+  // 1/per_second after the previous one, handling events; Pause freezes
+  // here. Below 1 frame a second it only shows the page.
   void (*frame)(int per_second);
-  void (*fullscreen)();  // follows fullscreen() now (nullptr: no such thing)
+  // The window follows fullscreen() now (nullptr: it has no such thing).
+  void (*fullscreen)();
 };
 
 // From now on the screen is shown on `d` (nullptr: in memory only again).
 void install(const Display* d);
 
-// Shows the visible page, opening the display the first time. True when it
-// is showing (always, in memory only); false when it cannot be opened.
+// Each calls the installed display's operation of the same name; in memory
+// only, show() is true and the others do nothing.
 bool show();
-// Text mode again: the display is hidden, the terminal is the screen.
 void hide();
-// At exit: the display is closed.
 void shutdown();
-// A drawing call happened: an unpaced display catches up now and then.
 void drawn();
-// The display follows the visible page again instead of paced frames.
 void follow();
-// One paced frame: shows the visible page and waits until 1/per_second after
-// the previous one.
 void frame(int per_second);
 
 // What the window's S key saves (setsavefiles), from now until the display

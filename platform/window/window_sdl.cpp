@@ -409,13 +409,9 @@ void wait_frame() {
   }
 }
 
-}  // namespace
+// ---- The display's operations (display.h) ----
 
-void install() {
-  static const display::Display kWindow{&show, &hide, &shutdown, &drawn, &follow, &frame, &apply_fullscreen};
-  display::install(&kWindow);
-}
-
+// Display::show, as display.h describes it.
 bool show() {
   State& s = state();
   if (!s.video && !start_video()) return false;
@@ -432,6 +428,7 @@ bool show() {
   return true;
 }
 
+// Display::hide, as display.h describes it.
 void hide() {
   State& s = state();
   if (!s.shown) return;
@@ -442,6 +439,7 @@ void hide() {
   s.pacer.reset();
 }
 
+// Display::shutdown, as display.h describes it.
 void shutdown() {
   State& s = state();
   if (s.shown) keyboard::set_waiter(nullptr);  // no more wakes after this
@@ -454,6 +452,7 @@ void shutdown() {
   s.video = false;
 }
 
+// Display::drawn, as display.h describes it.
 void drawn() {
   State& s = state();
   if (!s.shown || s.paced || ++s.calls % kCallsPerClockCheck != 0) return;
@@ -464,6 +463,7 @@ void drawn() {
   refresh();
 }
 
+// Display::follow, as display.h describes it.
 void follow() {
   State& s = state();
   if (!s.shown) return;
@@ -471,6 +471,7 @@ void follow() {
   refresh();
 }
 
+// Display::frame, as display.h describes it.
 void frame(int per_second) {
   State& s = state();
   if (!s.shown) return;
@@ -481,6 +482,13 @@ void frame(int per_second) {
   refresh();
   handle_pending();
   if (s.pacer.begin(Clock::now(), per_second, keyboard::waiting())) wait_frame();
+}
+
+}  // namespace
+
+void install() {
+  static const display::Display kWindow{&show, &hide, &shutdown, &drawn, &follow, &frame, &apply_fullscreen};
+  display::install(&kWindow);
 }
 
 }  // namespace window
