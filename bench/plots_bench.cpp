@@ -12,6 +12,7 @@
 #include "keyboard.h"
 #include "animazione.h"
 #include "plots.h"
+#include "tastifinestra.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "simlinea.h"
 #include "console.h"
 #include "graphics.h"
+#include "tastifinestra.h"
 #include "window.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
   if (options.schermo_intero) setfullscreen(1);
   console_start();
   window::install();
+  tastifinestra::installa();
   exitprogram(simlinea());
 }

@@ -121,6 +121,8 @@ const Option* find(const std::string& arg) {
 
 }  // namespace
 
+const char* help_text() { return kHelp; }
+
 Options read_options(int argc, char** argv) {
   Options options;
   for (int k = 1; k < argc; ++k) {
@@ -139,7 +141,7 @@ Options read_options(int argc, char** argv) {
     }
     o->apply(options, value);
   }
-  if (options.help) print("%s", kHelp);
+  if (options.help) print("%s", help_text());
   else if (options.version) print("simlinea %s\n", SIMLINEA_VERSION);
   if (options.help || options.version) exitprogram(0);
   return options;

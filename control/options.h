@@ -13,3 +13,7 @@ struct Options {
 // prints one line of usage on standard error and ends the program with
 // status 2; --help and --version print their text and end it with status 0.
 Options read_options(int argc, char** argv);
+
+// What --help prints: what the program does, how to use it, its keys, its
+// exit statuses and its environment.
+const char* help_text();

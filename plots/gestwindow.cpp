@@ -6,6 +6,7 @@
 #include "graphics.h"
 #include "geometria.h"
 #include "plots.h"
+#include "tastifinestra.h"
 
 using geometria::altezza;
 using geometria::larghezza;

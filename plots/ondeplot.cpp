@@ -14,6 +14,7 @@
 #include "animazione.h"
 #include "geometria.h"
 #include "plots.h"
+#include "tastifinestra.h"
 
 
 namespace {

@@ -23,6 +23,7 @@
 #include "screen.h"
 #include "animazione.h"
 #include "plots.h"
+#include "tastifinestra.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Messages for the user on standard error, beside the report. Internal to
-// platform/.
+// Messages for the user on standard error, beside the report: from
+// platform/, and from the program's actions for the window's own keys.
 #pragma once
 
 #include <string>

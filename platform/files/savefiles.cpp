@@ -4,7 +4,6 @@
 
 #include <cerrno>
 
-#include "messages.h"
 #include "newfile.h"
 #include "reason.h"
 
@@ -40,24 +39,20 @@ std::string save_one(const SaveFile& f, const std::string& folder, const std::st
 
 }  // namespace
 
-std::string save_files(const SaveFile* files, int count, const std::string& folder, const std::string& stem) {
+Saved save_files(const SaveFile* files, int count, const std::string& folder, const std::string& stem) {
   const std::string where = folder_or_current(folder);
   const std::string base = free_stem(where, stem, files, count);
-  std::string saved;
+  Saved saved;
   for (int k = 0; k < count; ++k) {
     std::string path;
-    const std::string why = save_one(files[k], where, base, path);
-    if (!why.empty()) {
-      const std::string text = (saved.empty() ? "" : "Inviluppo salvato:\n" + saved) +
-                               "Inviluppo non salvato: " + why + "\n" + path + "\n";
-      message(text);
-      return text;
+    saved.reason = save_one(files[k], where, base, path);
+    if (!saved.reason.empty()) {
+      saved.wanted = path;
+      return saved;
     }
-    saved += path + "\n";
+    saved.paths.push_back(path);
   }
-  const std::string text = "Inviluppo salvato:\n" + saved;
-  message(text);
-  return text;
+  return saved;
 }
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 // is what the in-process tests, the fuzzers and the benchmarks of drawing use.
 #pragma once
 
+#include <string>
+
 #include "savefile.h"
 
 namespace display {
@@ -37,19 +39,41 @@ struct Display {
   void (*frame)(int per_second);
   // The window follows fullscreen() now (nullptr: it has no such thing).
   void (*fullscreen)();
+
+  // The services the actions of the window's own keys call (graphics.h);
+  // nullptr where the window has no such thing.
+  // Shows F1's box with these `count` lines (kept by the caller) over the
+  // picture, which freezes; the next key press only closes the box.
+  void (*help)(const std::string* lines, int count);
+  // Saves the picture shown as a PNG named after this moment, and tells the
+  // user where, or why not (platform::take_screenshot).
+  void (*screenshot)();
+  // The paced frame in progress, or the next, freezes until a key press,
+  // which only ends the pause; while frozen, ends the pause.
+  void (*pause)();
+  // Saves these `count` files under one new name after this moment, where
+  // the window keeps files; tells the user nothing.
+  Saved (*save)(const SaveFile* files, int count);
 };
 
 // From now on the screen is shown on `d` (nullptr: in memory only again).
 void install(const Display* d);
 
 // Each calls the installed display's operation of the same name; in memory
-// only, show() is true and the others do nothing.
+// only, or where the window has no such service, show() is true and the
+// others do nothing.
 bool show();
 void hide();
 void shutdown();
 void drawn();
 void follow();
 void frame(int per_second);
+void help(const std::string* lines, int count);
+void screenshot();
+void pause();
+// Saves the files on offer (offer()) as Display::save does, into `saved`.
+// False, with nothing saved, when none are on offer or nothing can save them.
+bool save(Saved& saved);
 
 // What the window's S key saves (setsavefiles), from now until the display
 // is shown anew or hidden; offered() gives none (count 0) otherwise.

@@ -1,6 +1,8 @@
 // Everything SDL: the window that shows the visible page, its events, the
-// table from SDL keys to the program's key codes. The F12 picture is written
-// by screenshot.cpp, X errors are taken by x_errors.cpp.
+// table from SDL keys to the program's key codes, and the services behind
+// the window's own keys, which the program takes and acts on (graphics.h).
+// The F12 picture is written by screenshot.cpp, the files saved by
+// savefiles.cpp, X errors are taken by x_errors.cpp.
 // All of it runs on the main thread, except wake(), which the reader of
 // standard input calls after queueing a key.
 #include <SDL.h>
@@ -23,6 +25,7 @@
 #include "screen.h"
 #include "screenshot.h"
 #include "window.h"
+#include "windowkeys.h"
 #include "x_errors.h"
 
 namespace window {
@@ -43,6 +46,8 @@ struct State {
   bool shown = false;
   bool paced = false;        // the window shows paced frames only
   bool help = false;         // F1's box is shown over the picture: frozen
+  const std::string* help_lines = nullptr;  // what the box shows, `help_count` lines
+  int help_count = 0;
   unsigned calls = 0;        // drawing calls, to look at the clock rarely
   Clock::time_point last_live{};  // last refresh while drawing unpaced
   pacing::Pacer pacer;       // the frames' rhythm, Pause and the keys seen
@@ -85,7 +90,7 @@ bool stale() {
 const gfx::Page& with_help(const gfx::Page& page) {
   static gfx::Page copy;
   copy = page;
-  help_box::draw(copy);
+  help_box::draw(copy, state().help_lines, state().help_count);
   return copy;
 }
 
@@ -115,8 +120,10 @@ void refresh() {
   render();
 }
 
-// ---- Screenshot ----
+// ---- The services of the window's own keys (Display) ----
 
+// Display::screenshot: the picture shown, which paced frames keep while the
+// next one is drawn.
 void screenshot() {
   State& s = state();
   if (!s.paced && stale()) upload();
@@ -127,10 +134,12 @@ void screenshot() {
 // which paced frames keep while the next one is drawn.
 void repaint() { render(); }
 
-// ---- Window keys: F1, F11, S ----
-
-void open_help() {
-  state().help = true;
+// Display::help.
+void open_help(const std::string* lines, int count) {
+  State& s = state();
+  s.help_lines = lines;
+  s.help_count = count;
+  s.help = true;
   repaint();
 }
 
@@ -146,15 +155,18 @@ void apply_fullscreen() {
   if (s.window) SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-// The files on offer, named after this moment.
-void save_files() {
-  int count = 0;
-  const SaveFile* files = display::offered(count);
-  if (count == 0) {
-    platform::message("Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
-    return;
-  }
-  platform::save_files(files, count, "", platform::dated_stem());
+// Display::save: in the current folder, named after this moment.
+Saved save_files(const SaveFile* files, int count) {
+  return platform::save_files(files, count, "", platform::dated_stem());
+}
+
+// A key press meant for the program, while paused, only ends the pause:
+// whether it was swallowed so.
+bool release_pause() { return state().pacer.release(); }
+
+// Display::pause.
+void pause_frames() {
+  if (!release_pause()) state().pacer.ask_pause();
 }
 
 // ---- Keys ----
@@ -180,31 +192,49 @@ int key_code(SDL_Keycode key) {
   }
 }
 
-// A key press meant for the program; while paused it only ends the pause.
-// Returns whether it was swallowed so.
-bool release_pause() { return state().pacer.release(); }
+// The keys the window may keep for itself (WindowKey), and the characters
+// each types: none for keys that type no text.
+struct OwnKey {
+  SDL_Keycode sym;
+  WindowKey key;
+  const char* text;
+};
+constexpr OwnKey kOwnKeys[] = {
+    {SDLK_F1, WindowKey::kF1, ""},       {SDLK_F11, WindowKey::kF11, ""}, {SDLK_F12, WindowKey::kF12, ""},
+    {SDLK_PAUSE, WindowKey::kPause, ""}, {SDLK_s, WindowKey::kS, "sS"},   {SDLK_t, WindowKey::kT, "tT"},
+};
 
-// Keys that the window keeps for itself and that type no character.
-bool window_key(SDL_Keycode key) {
-  return key == SDLK_F12 || key == SDLK_PAUSE || key == SDLK_F1 || key == SDLK_F11;
+// The entry of kOwnKeys for `sym`, or nullptr.
+const OwnKey* own_key_of(SDL_Keycode sym) {
+  for (const OwnKey& k : kOwnKeys) {
+    if (k.sym == sym) return &k;
+  }
+  return nullptr;
 }
 
-void toggle_fullscreen() { display::setfullscreen(!display::fullscreen()); }
+// Keys that the window may keep for itself and that type no character.
+bool window_key(SDL_Keycode sym) {
+  const OwnKey* own = own_key_of(sym);
+  return own && *own->text == '\0';
+}
 
-// The window's own keys, a held one acting once. True when `key` is one.
+// A press of a key the program took (setwindowkeys): reported once however
+// long it is held. True when `key` is one.
 bool own_key(const SDL_KeyboardEvent& key) {
-  const bool once = !key.repeat;
-  switch (key.keysym.sym) {
-    case SDLK_F12: if (once) screenshot(); return true;
-    case SDLK_F1: if (once) open_help(); return true;
-    case SDLK_F11: if (once) toggle_fullscreen(); return true;
-    case SDLK_s: if (once) save_files(); return true;  // its character is dropped too
-    case SDLK_t: if (once) settotalwave(!totalwave()); return true;
-    case SDLK_PAUSE:
-      if (once && !release_pause()) state().pacer.ask_pause();
-      return true;
-    default: return false;
+  const OwnKey* own = own_key_of(key.keysym.sym);
+  if (!own || !windowkeys::taken(own->key)) return false;
+  if (!key.repeat) windowkeys::press(own->key);
+  return true;
+}
+
+// Whether `utf8` is the one character a key the program took types: its
+// press was the window's (own_key), so the character is dropped.
+bool own_text(const char* utf8) {
+  if (utf8[0] == '\0' || utf8[1] != '\0') return false;
+  for (const OwnKey& k : kOwnKeys) {
+    if (std::strchr(k.text, utf8[0]) && windowkeys::taken(k.key)) return true;
   }
+  return false;
 }
 
 void on_key(const SDL_KeyboardEvent& key) {
@@ -224,10 +254,7 @@ void on_key(const SDL_KeyboardEvent& key) {
 // cannot read, as on the terminal.
 void on_text(const char* utf8) {
   if (state().help) return close_help();
-  // T and S, either case: their presses are the window's (own_key).
-  for (const char* own : {"t", "T", "s", "S"}) {
-    if (std::strcmp(utf8, own) == 0) return;
-  }
+  if (own_text(utf8)) return;
   if (release_pause()) return;
   for (const char* p = utf8; *p; ++p) {
     const auto byte = static_cast<unsigned char>(*p);
@@ -487,7 +514,9 @@ void frame(int per_second) {
 }  // namespace
 
 void install() {
-  static const display::Display kWindow{&show, &hide, &shutdown, &drawn, &follow, &frame, &apply_fullscreen};
+  static const display::Display kWindow{&show,        &hide,       &shutdown, &drawn,
+                                        &follow,      &frame,      &apply_fullscreen,
+                                        &open_help,   &screenshot, &pause_frames, &save_files};
   display::install(&kWindow);
 }
 

@@ -24,6 +24,7 @@
 #include "screen.h"
 #include "animazione.h"
 #include "plots.h"
+#include "tastifinestra.h"
 
 namespace {
 
