@@ -57,8 +57,9 @@ void showframe(int per_second);
 
 // The keys the window may keep for itself. The program says which it takes
 // and what each does (setwindowkeys); the window reports a press of one of
-// those, once however long it is held, and never queues it as a key nor
-// lets it end a pause. A key the program does not take is an ordinary key.
+// those, once however long it is held, and never queues it as a key: it
+// ends a pause only if its action does. A key the program does not take is
+// an ordinary key.
 enum class WindowKey { kF1, kF11, kF12, kPause, kS, kT };
 
 // From now on the window keeps the `count` keys of `keys` (kept by the
@@ -67,10 +68,11 @@ enum class WindowKey { kF1, kF11, kF12, kPause, kS, kT };
 // wait). nullptr: none.
 void setwindowkeys(const WindowKey* keys, int count, void (*press)(WindowKey key));
 
-// What the window can do for those keys' actions; with no window, nothing.
+// What the window can do for those keys' actions; with no window they do
+// nothing but keep the setting of full screen.
 // Shows F1's box with these `count` lines (kept by the caller) over the
 // picture, which freezes until the next key press; that press only closes
-// the box, 14 lines of 68 characters at most.
+// the box. The box holds 14 lines of 68 characters at most.
 void showhelp(const std::string* lines, int count);
 // Full screen if in a window, a window if full screen (setfullscreen).
 void togglefullscreen();
