@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench.h"
+#include "display.h"
 #include "window.h"
 
 namespace {
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
   FloorReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.summary();
-  window::shutdown();
+  display::shutdown();
   benchmark::Shutdown();
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "animazione.h"
 #include "grandezze.h"
 #include "inviluppo.h"
+#include "tastifinestra.h"
 
 namespace {
 

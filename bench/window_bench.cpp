@@ -16,6 +16,7 @@
 #include "graphics.h"
 #include "keyboard.h"
 #include "screen.h"
+#include "display.h"
 #include "window.h"
 
 namespace {
@@ -31,7 +32,7 @@ void window_present(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     putpixel(n % gfx::kWidth, 100, 1 + n % 15);
     ++n;
-    window::frame(0);
+    display::frame(0);
   }
 }
 

@@ -2,15 +2,31 @@
 #include "simlinea.h"
 #include "console.h"
 #include "graphics.h"
+#include "messages.h"
+#include "tastifinestra.h"
 #include "window.h"
+
+namespace {
+
+// The command line asked to end at once (--help, --version, a mistake):
+// its text printed, the program ends with its status.
+[[noreturn]] void end_at_once(const Command& command) {
+  if (!command.out.empty()) print("%s", command.out.c_str());
+  platform::fail(command.status, command.err);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   keep_standard_streams();
-  const Options options = read_options(argc, argv);
+  const Command command = read_options(argc, argv);
+  if (command.status >= 0) end_at_once(command);
+  const Options& options = command.options;
   // Before the title page, and before the terminal changes mode.
   if (options.rapporto != nullptr) console_report(options.rapporto);
   if (options.schermo_intero) setfullscreen(1);
   console_start();
   window::install();
+  tastifinestra::installa();
   exitprogram(simlinea());
 }

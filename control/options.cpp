@@ -1,10 +1,6 @@
 #include "options.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
-
-#include "console.h"
 
 #ifndef SIMLINEA_VERSION
 #define SIMLINEA_VERSION "0"
@@ -107,11 +103,7 @@ std::string usage() {
   return line + "  (simlinea --help per l'aiuto)\n";
 }
 
-[[noreturn]] void mistake() {
-  std::fputs(usage().c_str(), stderr);
-  exitprogram(2);
-}
-
+// The option `arg` names (--name, or -letter), or nullptr.
 const Option* find(const std::string& arg) {
   for (const Option& o : kOptions) {
     if (arg == o.name || (o.letter && arg.size() == 2 && arg[0] == '-' && arg[1] == o.letter)) return &o;
@@ -119,9 +111,29 @@ const Option* find(const std::string& arg) {
   return nullptr;
 }
 
+// A mistake on the command line: status 2 and the line of usage.
+Command mistake() {
+  Command c;
+  c.status = 2;
+  c.err = usage();
+  return c;
+}
+
+// The options read, or what --help and --version print instead.
+Command finished(const Options& options) {
+  Command c;
+  c.options = options;
+  if (options.help) c.out = help_text();
+  else if (options.version) c.out = std::string("simlinea ") + SIMLINEA_VERSION + "\n";
+  if (options.help || options.version) c.status = 0;
+  return c;
+}
+
 }  // namespace
 
-Options read_options(int argc, char** argv) {
+const char* help_text() { return kHelp; }
+
+Command read_options(int argc, char** argv) {
   Options options;
   for (int k = 1; k < argc; ++k) {
     std::string arg = argv[k];
@@ -132,15 +144,12 @@ Options read_options(int argc, char** argv) {
       arg.resize(equals);
     }
     const Option* o = find(arg);
-    if (o == nullptr || (value && !o->value)) mistake();
+    if (o == nullptr || (value && !o->value)) return mistake();
     if (o->value && !value) {
-      if (k + 1 >= argc) mistake();
+      if (k + 1 >= argc) return mistake();
       value = argv[++k];
     }
     o->apply(options, value);
   }
-  if (options.help) print("%s", kHelp);
-  else if (options.version) print("simlinea %s\n", SIMLINEA_VERSION);
-  if (options.help || options.version) exitprogram(0);
-  return options;
+  return finished(options);
 }

@@ -2,6 +2,8 @@
 // and, if it carries a setting, one field here.
 #pragma once
 
+#include <string>
+
 struct Options {
   bool help = false;     // --help, -h: what the program does and how to use it
   bool version = false;  // --version: name and version
@@ -9,7 +11,22 @@ struct Options {
   bool schermo_intero = false;     // --schermo-intero: the window opens full screen
 };
 
-// Reads argv. A mistake (an unknown option, an argument, a value missing)
-// prints one line of usage on standard error and ends the program with
-// status 2; --help and --version print their text and end it with status 0.
-Options read_options(int argc, char** argv);
+// What the command line asks for: a run with `options`, or, when `status`
+// is 0 or more, to end at once with that status after printing `out` on
+// standard output and `err` on standard error.
+struct Command {
+  Options options;
+  int status = -1;
+  std::string out;  // --help's text, or --version's line
+  std::string err;  // the line of usage after a mistake
+};
+
+// Reads argv, printing nothing. A mistake (an unknown option, an argument,
+// a value missing, a value given to an option that takes none) asks for
+// status 2 and one line of usage; --help, or else --version, for status 0
+// and its text.
+Command read_options(int argc, char** argv);
+
+// What --help prints: what the program does, how to use it, its keys, its
+// exit statuses and its environment.
+const char* help_text();

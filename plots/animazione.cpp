@@ -10,6 +10,7 @@
 #include "graphics.h"
 #include "grandezze.h"
 #include "inviluppo.h"
+#include "tastifinestra.h"
 
 namespace animazione {
 namespace {

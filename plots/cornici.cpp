@@ -6,6 +6,7 @@
 #include "datilinea.h"
 #include "geometria.h"
 #include "graphics.h"
+#include "tastifinestra.h"
 
 using geometria::altezza;
 using geometria::larghezza;

@@ -24,6 +24,7 @@
 #include "animazione.h"
 #include "cornici.h"
 #include "inviluppo.h"
+#include "tastifinestra.h"
 
 namespace {
 

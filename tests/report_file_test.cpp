@@ -118,3 +118,28 @@ TEST_F(ReportFile, CreatedAnewOrRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A report that can no longer be written (a full disk) is told once, at the
+// next pause, on standard error through the messages' path, and the session
+// goes on.
+TEST(ReportFileFull, ToldOnceOnStandardError) {
+  keyboard::reset();
+  console::reset();
+  std::string screen;
+  console::capture(&screen);
+  ASSERT_TRUE(report_file::open("/dev/full"));
+  for (char k : std::string("xy")) keyboard::push(static_cast<unsigned char>(k));
+  print("  PREMERE INVIO PER CONTINUARE");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(getch(), 'x');
+  EXPECT_EQ(getch(), 'y');
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "\nsimlinea: rapporto non più scritto in /dev/full: spazio esaurito sul disco\n");
+  EXPECT_EQ(report_file::close(), "");
+  EXPECT_EQ(screen, "  PREMERE INVIO PER CONTINUARE");
+  console::capture(nullptr);
+}
+
+}  // namespace

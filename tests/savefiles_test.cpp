@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "savefiles.h"
 
@@ -29,7 +30,7 @@ class SaveFiles : public ::testing::Test {
     folder = name;
   }
   void TearDown() override { ASSERT_EQ(std::system(("rm -rf " + folder).c_str()), 0); }
-  std::string save() { return platform::save_files(kFiles, 2, folder, kStem); }
+  Saved save() { return platform::save_files(kFiles, 2, folder, kStem); }
   std::string at(const std::string& name) const { return folder + "/" + name; }
   static std::string read(const std::string& path) {
     std::ifstream in(path);
@@ -57,8 +58,9 @@ TEST_F(SaveFiles, TakenNamesMoveEveryFileToTheNextBase) {
       ASSERT_EQ(symlink(at("victim").c_str(), at(c.planted).c_str()), 0);
     }
     if (c.what == kFile) std::ofstream(at(c.planted)) << "older";
-    const std::string said = save();
-    EXPECT_EQ(said, "Inviluppo salvato:\n" + at(c.wanted + "-a.svg") + "\n" + at(c.wanted + "-a.csv") + "\n");
+    const Saved said = save();
+    EXPECT_EQ(said.paths, (std::vector<std::string>{at(c.wanted + "-a.svg"), at(c.wanted + "-a.csv")}));
+    EXPECT_EQ(said.reason, "");
     EXPECT_EQ(read(at(c.wanted + "-a.svg")), "figure");
     EXPECT_EQ(read(at(c.wanted + "-a.csv")), "table");
     struct stat st;
@@ -73,11 +75,13 @@ TEST_F(SaveFiles, TakenNamesMoveEveryFileToTheNextBase) {
 
 TEST_F(SaveFiles, TwiceInOneSecondAndAFolderThatCannotBeWritten) {
   save();
-  EXPECT_EQ(save(), "Inviluppo salvato:\n" + at(std::string(kStem) + "-2-a.svg") + "\n" +
-                        at(std::string(kStem) + "-2-a.csv") + "\n");
+  EXPECT_EQ(save().paths, (std::vector<std::string>{at(std::string(kStem) + "-2-a.svg"),
+                                                     at(std::string(kStem) + "-2-a.csv")}));
   const std::string gone = at("gone");
-  const std::string said = platform::save_files(kFiles, 2, gone, kStem);
-  EXPECT_EQ(said, "Inviluppo non salvato: cartella inesistente\n" + gone + "/" + kStem + "-a.svg\n");
+  const Saved said = platform::save_files(kFiles, 2, gone, kStem);
+  EXPECT_TRUE(said.paths.empty());
+  EXPECT_EQ(said.reason, "cartella inesistente");
+  EXPECT_EQ(said.wanted, gone + "/" + kStem + "-a.svg");
 }
 
 }  // namespace

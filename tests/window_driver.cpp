@@ -14,6 +14,7 @@
 #include "console.h"
 #include "graphics.h"
 #include "screen.h"
+#include "tastifinestra.h"
 #include "window.h"
 #include "visible_page.h"
 
@@ -75,6 +76,7 @@ long resident_kb() {
 int main(int argc, char** argv) {
   console_start();
   window::install();
+  tastifinestra::installa();  // the program's own keys: F12, Pause, T, S...
   if (argc == 3 && std::strcmp(argv[1], "picture") == 0) picture(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "cycles") == 0) cycles(std::atoi(argv[2]));
   std::fprintf(stderr, "usage: %s picture FILE | cycles N\n", argv[0]);

@@ -69,8 +69,24 @@ void control(const std::string& sequence) {
   if (!sink && terminal::sequences()) write_out(sequence.data(), sequence.size());
 }
 
+// Standard error, where every message for the user goes: `text` starts on a
+// line of its own. When the report on the same terminal has left the cursor
+// in the middle of a line, a line end comes first, unless `text` brings its
+// own.
+void tell(const std::string& text) {
+  if (text.empty()) return;
+  if (text[0] != '\n' && !at_line_start && terminal::output_is_tty() && isatty(STDERR_FILENO)) {
+    std::fputs("\n", stderr);
+    at_line_start = true;
+  }
+  std::fputs(text.c_str(), stderr);
+  std::fflush(stderr);
+}
+
+// What was printed reaches the report file and the screen; a report that
+// can no longer be written says so first.
 void flush() {
-  report_file::flush();
+  tell(report_file::flush());
   if (sink || output_broken) return;
   if (std::fflush(stdout) != 0) output_failed(errno);
 }
@@ -166,12 +182,7 @@ bool readreal(float& field, bool (*accept)(float value)) {
 
 void platform::message(const std::string& text) {
   flush();
-  if (!at_line_start && terminal::output_is_tty() && isatty(STDERR_FILENO)) {
-    std::fputs("\n", stderr);
-    at_line_start = true;
-  }
-  std::fputs(text.c_str(), stderr);
-  std::fflush(stderr);
+  tell(text);
 }
 
 namespace console {
@@ -257,7 +268,7 @@ namespace {
   if (!output_broken && !sink && terminal::output_is_tty() && !at_line_start) write_out("\r\n", 2);
   flush();
   terminal::restore();
-  report_file::close();
+  tell(report_file::close());
   display::shutdown();
   if (!why.empty()) std::fputs(why.c_str(), stderr);
   if (exit_hook) exit_hook(status);

@@ -14,11 +14,11 @@ std::FILE* file = nullptr;  // null when no report is asked for, or it failed
 std::string name;           // for the message of a failed write
 bool line_start = true;
 
-void failed(int error) {
-  std::fprintf(stderr, "\nsimlinea: rapporto non più scritto in %s: %s\n", name.c_str(),
-               platform::reason(error).c_str());
+// The report stops at a write that failed with `error`: the message.
+std::string failed(int error) {
   std::fclose(file);
   file = nullptr;
+  return "\nsimlinea: rapporto non più scritto in " + name + ": " + platform::reason(error) + "\n";
 }
 
 }  // namespace
@@ -54,18 +54,19 @@ void typed(const std::string& line) {
 
 bool at_line_start() { return file == nullptr || line_start; }
 
-void flush() {
-  if (file != nullptr && (std::fflush(file) != 0 || std::ferror(file))) failed(errno ? errno : EIO);
+std::string flush() {
+  if (file != nullptr && (std::fflush(file) != 0 || std::ferror(file))) return failed(errno ? errno : EIO);
+  return "";
 }
 
-void close() {
+std::string close() {
   if (!line_start) text("\n", 1);  // a text file ends with a line end
-  flush();
+  std::string said = flush();
   if (file != nullptr && std::fclose(file) != 0) {
-    std::fprintf(stderr, "\nsimlinea: rapporto non scritto per intero in %s: %s\n", name.c_str(),
-                 platform::reason(errno).c_str());
+    said = "\nsimlinea: rapporto non scritto per intero in " + name + ": " + platform::reason(errno) + "\n";
   }
   file = nullptr;
+  return said;
 }
 
 }  // namespace report_file

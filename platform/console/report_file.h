@@ -22,10 +22,14 @@ void typed(const std::string& line);
 bool at_line_start();
 
 // Everything written so far reaches the file: at every pause, so a session
-// cut short keeps all up to its last pause. A write that fails is told once
-// on standard error, and the report stops there; the session goes on.
-void flush();
-// At exit: flushed and closed.
-void close();
+// cut short keeps all up to its last pause. A write that fails stops the
+// report there, the session going on, and is told once: the message for
+// standard error, "\nsimlinea: rapporto non più scritto in FILE: <reason>\n",
+// is returned then; "" otherwise.
+std::string flush();
+// At exit: flushed and closed. Returns flush's message, or, when closing
+// fails, "\nsimlinea: rapporto non scritto per intero in FILE: <reason>\n";
+// "" when all went well.
+std::string close();
 
 }  // namespace report_file

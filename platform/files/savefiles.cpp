@@ -4,7 +4,6 @@
 
 #include <cerrno>
 
-#include "messages.h"
 #include "newfile.h"
 #include "reason.h"
 
@@ -14,7 +13,7 @@ namespace {
 // The first of stem, stem-2, stem-3... under which no file is there yet.
 std::string free_stem(const std::string& folder, const std::string& stem, const SaveFile* files, int count) {
   for (int n = 1; n < kMaxNumber; ++n) {
-    std::string s = numbered(stem, n);
+    const std::string s = numbered(stem, n);
     bool free = true;
     struct stat st;
     for (int k = 0; k < count && free; ++k) free = lstat((folder + "/" + s + files[k].suffix).c_str(), &st) != 0;
@@ -40,24 +39,20 @@ std::string save_one(const SaveFile& f, const std::string& folder, const std::st
 
 }  // namespace
 
-std::string save_files(const SaveFile* files, int count, const std::string& folder, const std::string& stem) {
+Saved save_files(const SaveFile* files, int count, const std::string& folder, const std::string& stem) {
   const std::string where = folder_or_current(folder);
   const std::string base = free_stem(where, stem, files, count);
-  std::string saved;
+  Saved saved;
   for (int k = 0; k < count; ++k) {
     std::string path;
-    const std::string why = save_one(files[k], where, base, path);
-    if (!why.empty()) {
-      std::string text = (saved.empty() ? "" : "Inviluppo salvato:\n" + saved) +
-                         "Inviluppo non salvato: " + why + "\n" + path + "\n";
-      message(text);
-      return text;
+    saved.reason = save_one(files[k], where, base, path);
+    if (!saved.reason.empty()) {
+      saved.wanted = path;
+      return saved;
     }
-    saved += path + "\n";
+    saved.paths.push_back(path);
   }
-  std::string text = "Inviluppo salvato:\n" + saved;
-  message(text);
-  return text;
+  return saved;
 }
 
 }  // namespace platform

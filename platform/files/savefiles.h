@@ -11,11 +11,8 @@
 
 namespace platform {
 
-// Saves the `count` files in `folder` (empty: the current one) and tells the
-// user on standard error, on lines of their own: "Inviluppo salvato:" and
-// each full path, or "Inviluppo non salvato: <reason>" and the path wanted.
-// Returns the message.
-std::string save_files(const SaveFile* files, int count, const std::string& folder,
-                       const std::string& stem);
+// Saves the `count` files in `folder` (empty: the current one), in order,
+// until one fails, and says what happened; it tells the user nothing itself.
+Saved save_files(const SaveFile* files, int count, const std::string& folder, const std::string& stem);
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 namespace {
 
 bool not_opened = false;  // the last initgraph could not open the window
-bool total_wave = false;  // the animation draws the total wave too
 
 constexpr char kNoDisplay[] =
     "simlinea: nessuno schermo grafico disponibile: avviare il programma da una sessione "
@@ -91,6 +90,12 @@ void showframe(int per_second) {
   display::frame(per_second);
 }
 
-bool totalwave() { return total_wave; }
+void showhelp(const std::string* lines, int count) { display::help(lines, count); }
 
-void settotalwave(bool shown) { total_wave = shown; }
+void togglefullscreen() { display::setfullscreen(!display::fullscreen()); }
+
+void savescreen() { display::screenshot(); }
+
+void pauseframes() { display::pause(); }
+
+bool savefiles(Saved& saved) { return display::save(saved); }

@@ -15,6 +15,8 @@
 //   it with status 130, as in a key read.
 #pragma once
 
+#include <string>
+
 #include "savefile.h"
 
 // Opens the screen (driver 9, mode 1; the path is not used) in the state of
@@ -36,20 +38,14 @@ void setvisualpage(int page);
 // cleared in its own colours.
 void restorecrtmode();
 
-// Whether the animation also draws the total wave, the sum of its direct and
-// reflected waves: false when the program starts; the window's T key turns
-// it over, for the rest of the run.
-bool totalwave();
-void settotalwave(bool shown);
-
 // With on != 0 the window shows the screen full size on the whole display,
 // the picture scaled and letterboxed; 0 goes back to a window. Can be called
 // before initgraph: the window then opens so. The window's F11 key switches
 // between the two.
 void setfullscreen(int on);
 
-// From now until the screen goes back to text or is opened again, S in the
-// window saves these `count` files (kept by the caller) under one base name.
+// From now until the screen goes back to text or is opened again,
+// savefiles() saves these `count` files (kept by the caller).
 void setsavefiles(const SaveFile* files, int count);
 
 // Shows the visible page as one finished frame and holds it until
@@ -58,3 +54,35 @@ void setsavefiles(const SaveFile* files, int count);
 // them, until the next key wait or page change. The window's Pause key
 // freezes here until the next key press, which only releases the pause.
 void showframe(int per_second);
+
+// The keys the window may keep for itself. The program says which it takes
+// and what each does (setwindowkeys); the window reports a press of one of
+// those, once however long it is held, and never queues it as a key: it
+// ends a pause only if its action does. A key the program does not take is
+// an ordinary key.
+enum class WindowKey { kF1, kF11, kF12, kPause, kS, kT };
+
+// From now on the window keeps the `count` keys of `keys` (kept by the
+// caller) for itself and calls `press` with each one pressed, on the main
+// thread, while it handles its events (in a drawing call, a frame, a key
+// wait). nullptr: none.
+void setwindowkeys(const WindowKey* keys, int count, void (*press)(WindowKey key));
+
+// What the window can do for those keys' actions; with no window they do
+// nothing but keep the setting of full screen.
+// Shows F1's box with these `count` lines (kept by the caller) over the
+// picture, which freezes until the next key press; that press only closes
+// the box. The box holds 14 lines of 68 characters at most.
+void showhelp(const std::string* lines, int count);
+// Full screen if in a window, a window if full screen (setfullscreen).
+void togglefullscreen();
+// Saves the picture shown as simlinea-YYYYMMDD-HHMMSS.png in the current
+// folder, never over another file, and tells the user on standard error.
+void savescreen();
+// The animation, or the drawing paced by showframe, freezes at its next
+// frame until a key press, which only ends the pause; while frozen, ends it.
+void pauseframes();
+// Saves the files setsavefiles offers in the current folder under one new
+// name after this moment, telling the user nothing: what happened is in
+// `saved`. False, with nothing saved, when none are on offer.
+bool savefiles(Saved& saved);

@@ -36,6 +36,24 @@ void frame(int per_second) {
   if (installed) installed->frame(per_second);
 }
 
+void help(const std::string* lines, int count) {
+  if (installed && installed->help) installed->help(lines, count);
+}
+
+void screenshot() {
+  if (installed && installed->screenshot) installed->screenshot();
+}
+
+void pause() {
+  if (installed && installed->pause) installed->pause();
+}
+
+bool save(Saved& saved) {
+  if (file_count == 0 || !installed || !installed->save) return false;
+  saved = installed->save(files, file_count);
+  return true;
+}
+
 void offer(const SaveFile* offered_files, int count) {
   files = offered_files;
   file_count = offered_files ? count : 0;

@@ -1,4 +1,5 @@
-// Where the in-memory screen is shown. Internal to platform/.
+// Where the in-memory screen is shown: the one interface between the core
+// and a window. Internal to platform/ and to the window that installs itself.
 //
 // The core draws on the screen and tells the display what happened; the
 // display, when one is installed, shows the visible page somewhere (the
@@ -7,38 +8,72 @@
 // is what the in-process tests, the fuzzers and the benchmarks of drawing use.
 #pragma once
 
+#include <string>
+
 #include "savefile.h"
 
 namespace display {
 
-// The operations a display provides; each is described at its caller below.
+// The operations a window provides, described here once. Those that handle
+// the window's events (show, drawn, frame, and the key waits the window
+// registers with the keyboard) can end the program through exitprogram:
+// with status 0 when the window is closed (its close button, another client
+// destroying it, the X server going away), with status 130 on Ctrl-C typed
+// in it.
 struct Display {
+  // Shows the window with the visible page, creating it the first time and
+  // reusing it afterwards. False when no window can be opened (no display).
   bool (*show)();
+  // Text mode again: the window is hidden, the terminal is the screen.
   void (*hide)();
+  // At exit: the window is closed.
   void (*shutdown)();
+  // A drawing call happened: while frames are not paced, the window is
+  // brought up to date, and its events handled, about 60 times a second.
   void (*drawn)();
+  // The window follows the visible page again instead of the paced frames.
   void (*follow)();
+  // One paced frame of showframe: shows the visible page and waits until
+  // 1/per_second after the previous one, handling events; Pause freezes
+  // here. Below 1 frame a second it only shows the page.
   void (*frame)(int per_second);
-  void (*fullscreen)();  // follows fullscreen() now (nullptr: no such thing)
+  // The window follows fullscreen() now (nullptr: it has no such thing).
+  void (*fullscreen)();
+
+  // The services the actions of the window's own keys call (graphics.h);
+  // nullptr where the window has no such thing.
+  // Shows F1's box with these `count` lines (kept by the caller) over the
+  // picture, which freezes; the next key press only closes the box.
+  void (*help)(const std::string* lines, int count);
+  // Saves the picture shown as a PNG named after this moment, and tells the
+  // user where, or why not (platform::take_screenshot).
+  void (*screenshot)();
+  // The paced frame in progress, or the next, freezes until a key press,
+  // which only ends the pause; while frozen, ends the pause.
+  void (*pause)();
+  // Saves these `count` files under one new name after this moment, where
+  // the window keeps files; tells the user nothing.
+  Saved (*save)(const SaveFile* files, int count);
 };
 
 // From now on the screen is shown on `d` (nullptr: in memory only again).
 void install(const Display* d);
 
-// Shows the visible page, opening the display the first time. True when it
-// is showing (always, in memory only); false when it cannot be opened.
+// Each calls the installed display's operation of the same name; in memory
+// only, or where the window has no such service, show() is true and the
+// others do nothing.
 bool show();
-// Text mode again: the display is hidden, the terminal is the screen.
 void hide();
-// At exit: the display is closed.
 void shutdown();
-// A drawing call happened: an unpaced display catches up now and then.
 void drawn();
-// The display follows the visible page again instead of paced frames.
 void follow();
-// One paced frame: shows the visible page and waits until 1/per_second after
-// the previous one.
 void frame(int per_second);
+void help(const std::string* lines, int count);
+void screenshot();
+void pause();
+// Saves the files on offer (offer()) as Display::save does, into `saved`.
+// False, with nothing saved, when none are on offer or nothing can save them.
+bool save(Saved& saved);
 
 // What the window's S key saves (setsavefiles), from now until the display
 // is shown anew or hidden; offered() gives none (count 0) otherwise.

@@ -1,7 +1,5 @@
 #include "help_box.h"
 
-#include <cstring>
-
 #include "font8x8.h"
 
 namespace help_box {
@@ -9,16 +7,17 @@ namespace {
 
 constexpr int kLineHeight = 12;  // 8x8 characters, 4 rows apart
 constexpr int kPadding = 12;     // between the border and the text
-constexpr int kColumns = 68;     // the longest line
 
+// The rectangle `a`, edges included, in `colour`.
 void fill(gfx::Page& page, Area a, int colour) {
   for (int y = a.y0; y <= a.y1; ++y) {
     for (int x = a.x0; x <= a.x1; ++x) page[gfx::pixel_index(x, y)] = static_cast<std::uint8_t>(colour);
   }
 }
 
-void write(gfx::Page& page, int x, int y, const char* text) {
-  for (std::size_t c = 0; text[c] != '\0'; ++c) {
+// One line in the box's ink, from (x, y), cut at kColumns characters.
+void write(gfx::Page& page, int x, int y, const std::string& text) {
+  for (std::size_t c = 0; c < text.size() && c < std::size_t{kColumns}; ++c) {
     for (int row = 0; row < font8x8::kSize; ++row) {
       const std::uint8_t bits = font8x8::row(static_cast<unsigned char>(text[c]), row);
       for (int col = 0; col < font8x8::kSize; ++col) {
@@ -30,23 +29,6 @@ void write(gfx::Page& page, int x, int y, const char* text) {
 
 }  // namespace
 
-const char* const kText[kLines] = {
-    "TASTI DELLA FINESTRA",
-    "",
-    "Un tasto qualsiasi  ferma l'animazione; sull'inviluppo disegnato,",
-    "                    e esce, un altro tasto ricomincia",
-    "Pausa               ferma l'animazione fino al tasto seguente",
-    "F12                 salva l'immagine (PNG) nella cartella corrente",
-    "S                   salva figura (SVG) e dati (CSV) dell'inviluppo",
-    "T                   mostra o nasconde l'onda totale",
-    "F11                 schermo intero o finestra",
-    "F1                  questo elenco",
-    "Ctrl-C              termina il programma",
-    "Chiusura finestra   termina il programma",
-    "",
-    "Un tasto qualsiasi chiude questo elenco",
-};
-
 Area area() {
   const int w = kColumns * font8x8::kSize + 2 * kPadding;
   const int h = (kLines - 1) * kLineHeight + font8x8::kSize + 2 * kPadding;
@@ -57,11 +39,11 @@ Area area() {
 int text_x() { return area().x0 + kPadding; }
 int text_y(int k) { return area().y0 + kPadding + k * kLineHeight; }
 
-void draw(gfx::Page& page) {
+void draw(gfx::Page& page, const std::string* lines, int count) {
   const Area a = area();
   fill(page, a, kBorder);
   fill(page, {a.x0 + 2, a.y0 + 2, a.x1 - 2, a.y1 - 2}, kFill);
-  for (int k = 0; k < kLines; ++k) write(page, text_x(), text_y(k), kText[k]);
+  for (int k = 0; k < count && k < kLines; ++k) write(page, text_x(), text_y(k), lines[k]);
 }
 
 }  // namespace help_box

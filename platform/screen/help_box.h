@@ -1,20 +1,22 @@
-// The window's F1 box: the keys of the window, in Italian, drawn over a copy
-// of the page shown, never over the screen's own pages. Needs no display.
+// The window's F1 box: lines of text the program gives (the window's keys),
+// drawn over a copy of the page shown, never over the screen's own pages.
+// Needs no display.
 #pragma once
+
+#include <string>
 
 #include "screen.h"
 
 namespace help_box {
 
-// The box's rectangle on the page, edges included.
+// The box's rectangle on the page, edges included: the same whatever it
+// shows, room for kLines lines of kColumns characters.
 struct Area {
   int x0, y0, x1, y1;
 };
 Area area();
-
-// The box's lines of text, top to bottom (printable ASCII).
 constexpr int kLines = 14;
-extern const char* const kText[kLines];
+constexpr int kColumns = 68;
 
 // Top-left pixel of the text's line `k`.
 int text_x();
@@ -24,7 +26,9 @@ int text_y(int k);
 // the box looks the same whatever colour the page's background shows.
 constexpr int kFill = 1, kBorder = 14, kInk = 15;
 
-// Draws the box on `page`: filled, bordered, each line in the 8x8 font.
-void draw(gfx::Page& page);
+// Draws the box on `page`: filled, bordered, and `count` lines of printable
+// ASCII, top to bottom, each in the 8x8 font; lines beyond kLines, and
+// characters beyond kColumns, are left out.
+void draw(gfx::Page& page, const std::string* lines, int count);
 
 }  // namespace help_box

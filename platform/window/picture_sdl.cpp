@@ -17,7 +17,7 @@ using Palette = std::array<std::uint32_t, 16>;
 
 Palette palette(int background) {
   Palette colours;
-  for (int i = 0; i < 16; ++i) colours[i] = gfx::rgb(i, background);
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = gfx::rgb(static_cast<int>(i), background);
   return colours;
 }
 
@@ -32,7 +32,7 @@ void convert_plain(const std::uint8_t* in, std::uint32_t* out, const Palette& co
 __attribute__((target("ssse3"))) void convert_shuffled(const std::uint8_t* in, std::uint32_t* out,
                                                         const Palette& colours) {
   alignas(16) std::uint8_t channel[3][16];
-  for (int i = 0; i < 16; ++i) {
+  for (std::size_t i = 0; i < 16; ++i) {
     for (int c = 0; c < 3; ++c) channel[c][i] = static_cast<std::uint8_t>(colours[i] >> (8 * c));
   }
   const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[0]));
@@ -76,7 +76,7 @@ bool fill(SDL_Texture* texture, const gfx::Page& page, int background, bool whol
   if (SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return false;
   const Palette colours = palette(background);
   auto* base = static_cast<std::uint8_t*>(pixels);
-  auto row = [&](int r) { return reinterpret_cast<std::uint32_t*>(base + std::size_t(r) * pitch); };
+  auto row = [&](int r) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(r) * static_cast<std::size_t>(pitch)); };
   for (int r = 0; r < rows.h; ++r) {
     const int y = whole ? page_row(r) : r;
     if (r > 0 && whole && y == page_row(r - 1)) {
@@ -115,9 +115,10 @@ SDL_Rect covered(SDL_Renderer* renderer, float scale) {
   SDL_RenderGetViewport(renderer, &area);
   if (scale == 1.0f) return area;
   const int margin = static_cast<int>(std::ceil(scale)) + 2;
-  const int x0 = static_cast<int>(area.x * scale) + margin, y0 = static_cast<int>(area.y * scale) + margin;
-  const int x1 = static_cast<int>((area.x + area.w) * scale) - margin;
-  const int y1 = static_cast<int>((area.y + area.h) * scale) - margin;
+  auto scaled = [scale](int v) { return static_cast<int>(static_cast<float>(v) * scale); };
+  const int x0 = scaled(area.x) + margin, y0 = scaled(area.y) + margin;
+  const int x1 = scaled(area.x + area.w) - margin;
+  const int y1 = scaled(area.y + area.h) - margin;
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

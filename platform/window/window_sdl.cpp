@@ -1,6 +1,8 @@
 // Everything SDL: the window that shows the visible page, its events, the
-// table from SDL keys to the program's key codes. The F12 picture is written
-// by screenshot.cpp, X errors are taken by x_errors.cpp.
+// table from SDL keys to the program's key codes, and the services behind
+// the window's own keys, which the program takes and acts on (graphics.h).
+// The F12 picture is written by screenshot.cpp, the files saved by
+// savefiles.cpp, X errors are taken by x_errors.cpp.
 // All of it runs on the main thread, except wake(), which the reader of
 // standard input calls after queueing a key.
 #include <SDL.h>
@@ -17,17 +19,19 @@
 #include "help_box.h"
 #include "keyboard.h"
 #include "messages.h"
+#include "pacing.h"
 #include "picture.h"
 #include "savefiles.h"
 #include "screen.h"
 #include "screenshot.h"
 #include "window.h"
+#include "windowkeys.h"
 #include "x_errors.h"
 
 namespace window {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = pacing::Clock;
 
 constexpr auto kLivePeriod = std::chrono::milliseconds(16);
 constexpr unsigned kCallsPerClockCheck = 256;
@@ -41,16 +45,12 @@ struct State {
   Uint32 wake_event = SDL_USEREVENT;  // the event type of wake()
   bool shown = false;
   bool paced = false;        // the window shows paced frames only
-  bool pause_asked = false;  // Pause pressed: the next frame wait freezes
-  bool paused = false;
   bool help = false;         // F1's box is shown over the picture: frozen
+  const std::string* help_lines = nullptr;  // what the box shows, `help_count` lines
+  int help_count = 0;
   unsigned calls = 0;        // drawing calls, to look at the clock rarely
-  Clock::time_point last_live{};   // last refresh while drawing unpaced
-  Clock::time_point last_frame{};  // when the previous paced frame was due
-  // Keys already queued when a frame's wait last ended for a key: they stay
-  // for the program to read, and do not cut the frames that follow short
-  // (the envelope is drawn while the key that stopped the animation waits).
-  std::size_t keys_seen = 0;
+  Clock::time_point last_live{};  // last refresh while drawing unpaced
+  pacing::Pacer pacer;       // the frames' rhythm, Pause and the keys seen
   // What the window shows: the page, its version, the background colour,
   // and a copy of its pixels, which paced frames keep while the page changes.
   int up_page = -1;
@@ -90,7 +90,7 @@ bool stale() {
 const gfx::Page& with_help(const gfx::Page& page) {
   static gfx::Page copy;
   copy = page;
-  help_box::draw(copy);
+  help_box::draw(copy, state().help_lines, state().help_count);
   return copy;
 }
 
@@ -120,8 +120,10 @@ void refresh() {
   render();
 }
 
-// ---- Screenshot ----
+// ---- The services of the window's own keys (Display) ----
 
+// Display::screenshot: the picture shown, which paced frames keep while the
+// next one is drawn.
 void screenshot() {
   State& s = state();
   if (!s.paced && stale()) upload();
@@ -132,10 +134,12 @@ void screenshot() {
 // which paced frames keep while the next one is drawn.
 void repaint() { render(); }
 
-// ---- Window keys: F1, F11, S ----
-
-void open_help() {
-  state().help = true;
+// Display::help.
+void open_help(const std::string* lines, int count) {
+  State& s = state();
+  s.help_lines = lines;
+  s.help_count = count;
+  s.help = true;
   repaint();
 }
 
@@ -151,15 +155,18 @@ void apply_fullscreen() {
   if (s.window) SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-// The files on offer, named after this moment.
-void save_files() {
-  int count = 0;
-  const SaveFile* files = display::offered(count);
-  if (count == 0) {
-    platform::message("Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
-    return;
-  }
-  platform::save_files(files, count, "", platform::dated_stem());
+// Display::save: in the current folder, named after this moment.
+Saved save_files(const SaveFile* files, int count) {
+  return platform::save_files(files, count, "", platform::dated_stem());
+}
+
+// A key press meant for the program, while paused, only ends the pause:
+// whether it was swallowed so.
+bool release_pause() { return state().pacer.release(); }
+
+// Display::pause.
+void pause_frames() {
+  if (!release_pause()) state().pacer.ask_pause();
 }
 
 // ---- Keys ----
@@ -185,36 +192,49 @@ int key_code(SDL_Keycode key) {
   }
 }
 
-// A key press meant for the program; while paused it only ends the pause.
-// Returns whether it was swallowed so.
-bool release_pause() {
-  State& s = state();
-  if (!s.paused) return false;
-  s.paused = false;
+// The keys the window may keep for itself (WindowKey), and the characters
+// each types: none for keys that type no text.
+struct OwnKey {
+  SDL_Keycode sym;
+  WindowKey key;
+  const char* text;
+};
+constexpr OwnKey kOwnKeys[] = {
+    {SDLK_F1, WindowKey::kF1, ""},       {SDLK_F11, WindowKey::kF11, ""}, {SDLK_F12, WindowKey::kF12, ""},
+    {SDLK_PAUSE, WindowKey::kPause, ""}, {SDLK_s, WindowKey::kS, "sS"},   {SDLK_t, WindowKey::kT, "tT"},
+};
+
+// The entry of kOwnKeys for `sym`, or nullptr.
+const OwnKey* own_key_of(SDL_Keycode sym) {
+  for (const OwnKey& k : kOwnKeys) {
+    if (k.sym == sym) return &k;
+  }
+  return nullptr;
+}
+
+// Keys that the window may keep for itself and that type no character.
+bool window_key(SDL_Keycode sym) {
+  const OwnKey* own = own_key_of(sym);
+  return own && *own->text == '\0';
+}
+
+// A press of a key the program took (setwindowkeys): reported once however
+// long it is held. True when `key` is one.
+bool own_key(const SDL_KeyboardEvent& key) {
+  const OwnKey* own = own_key_of(key.keysym.sym);
+  if (!own || !windowkeys::taken(own->key)) return false;
+  if (!key.repeat) windowkeys::press(own->key);
   return true;
 }
 
-// Keys that the window keeps for itself and that type no character.
-bool window_key(SDL_Keycode key) {
-  return key == SDLK_F12 || key == SDLK_PAUSE || key == SDLK_F1 || key == SDLK_F11;
-}
-
-void toggle_fullscreen() { display::setfullscreen(!display::fullscreen()); }
-
-// The window's own keys, a held one acting once. True when `key` is one.
-bool own_key(const SDL_KeyboardEvent& key) {
-  const bool once = !key.repeat;
-  switch (key.keysym.sym) {
-    case SDLK_F12: if (once) screenshot(); return true;
-    case SDLK_F1: if (once) open_help(); return true;
-    case SDLK_F11: if (once) toggle_fullscreen(); return true;
-    case SDLK_s: if (once) save_files(); return true;  // its character is dropped too
-    case SDLK_t: if (once) settotalwave(!totalwave()); return true;
-    case SDLK_PAUSE:
-      if (once && !release_pause()) state().pause_asked = true;
-      return true;
-    default: return false;
+// Whether `utf8` is the one character a key the program took types: its
+// press was the window's (own_key), so the character is dropped.
+bool own_text(const char* utf8) {
+  if (utf8[0] == '\0' || utf8[1] != '\0') return false;
+  for (const OwnKey& k : kOwnKeys) {
+    if (std::strchr(k.text, utf8[0]) && windowkeys::taken(k.key)) return true;
   }
+  return false;
 }
 
 void on_key(const SDL_KeyboardEvent& key) {
@@ -234,10 +254,7 @@ void on_key(const SDL_KeyboardEvent& key) {
 // cannot read, as on the terminal.
 void on_text(const char* utf8) {
   if (state().help) return close_help();
-  // T and S, either case: their presses are the window's (own_key).
-  for (const char* own : {"t", "T", "s", "S"}) {
-    if (std::strcmp(utf8, own) == 0) return;
-  }
+  if (own_text(utf8)) return;
   if (release_pause()) return;
   for (const char* p = utf8; *p; ++p) {
     const auto byte = static_cast<unsigned char>(*p);
@@ -253,7 +270,7 @@ void on_text(const char* utf8) {
 // F1's box shows, it is the press that ends it, and nothing else.
 void on_wake() {
   State& s = state();
-  if ((s.paused || s.help) && keyboard::waiting() > s.keys_seen) {
+  if ((s.pacer.paused() || s.help) && s.pacer.unseen(keyboard::waiting())) {
     keyboard::take();
     if (s.help) close_help();
     else release_pause();
@@ -306,7 +323,7 @@ void handle_pending() {
 void wait_events() {
   State& s = state();
   s.paced = false;
-  s.pause_asked = false;
+  s.pacer.unpaced();
   refresh();
   SDL_Event e;
   if (!SDL_WaitEvent(&e)) {
@@ -394,41 +411,23 @@ bool create() {
 
 // ---- Paced frames ----
 
-// A key queued since a frame's wait last ended for one, from the terminal or
-// the window.
-bool new_key() {
-  State& s = state();
-  const std::size_t queued = keyboard::waiting();
-  const bool fresh = queued > s.keys_seen;
-  s.keys_seen = queued;
-  return fresh;
+// How long SDL may sleep before `until`, in whole milliseconds: at least 1,
+// so that an early wake does not spin, and at most a second.
+int timeout_ms(Clock::duration left) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return static_cast<int>(std::clamp<long long>(ms, 1, 1000));
 }
 
-// Sleeps in SDL until `due`, handling events, or until a new key is queued;
-// a pause asked for meanwhile holds it until a key press ends the pause.
-// Returns whether it ended before `due`, paused or for a key.
-bool wait_until(Clock::time_point due) {
+// Waits out the frame begun, as the pacer says: sleeps in SDL, handling
+// events, until the frame is due, a fresh key comes, or a pause or F1's box
+// that froze it is over.
+void wait_frame() {
   State& s = state();
-  bool froze = false;
-  s.keys_seen = std::min(s.keys_seen, keyboard::waiting());  // the program took some
   for (;;) {
-    if (s.pause_asked) {
-      s.pause_asked = false;
-      // A key not yet seen ends the animation anyway; one already seen is
-      // the key that stopped it, waiting while the envelope is drawn,
-      // which Pause freezes too.
-      s.paused = keyboard::waiting() <= s.keys_seen;
-      froze = froze || s.paused;
-    }
-    if (!s.paused && !s.help && new_key()) return true;
     const auto now = Clock::now();
-    froze = froze || s.help;
-    if (!s.paused && !s.help && now >= due) return froze;
-    int timeout = -1;
-    if (!s.paused && !s.help) {
-      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
-      timeout = static_cast<int>(std::clamp<long long>(ms, 1, 1000));
-    }
+    const pacing::Step step = s.pacer.step(now, keyboard::waiting(), s.help);
+    if (step.kind == pacing::Step::kKey || step.kind == pacing::Step::kDue) return;
+    const int timeout = step.kind == pacing::Step::kFrozen ? -1 : timeout_ms(step.until - now);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, timeout)) {
       handle(e);
@@ -437,19 +436,15 @@ bool wait_until(Clock::time_point due) {
   }
 }
 
-}  // namespace
+// ---- The display's operations (display.h) ----
 
-void install() {
-  static const display::Display kWindow{&show, &hide, &shutdown, &drawn, &follow, &frame, &apply_fullscreen};
-  display::install(&kWindow);
-}
-
+// Display::show, as display.h describes it.
 bool show() {
   State& s = state();
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
-  s.paced = s.paused = s.pause_asked = s.help = false;
-  s.keys_seen = 0;
+  s.paced = s.help = false;
+  s.pacer.reset();
   if (!s.shown) {
     SDL_ShowWindow(s.window);
     SDL_StartTextInput();
@@ -460,15 +455,18 @@ bool show() {
   return true;
 }
 
+// Display::hide, as display.h describes it.
 void hide() {
   State& s = state();
   if (!s.shown) return;
   handle_pending();  // keys typed ahead in the window still count
   keyboard::set_waiter(nullptr);
   SDL_HideWindow(s.window);
-  s.shown = s.paced = s.paused = s.pause_asked = s.help = false;
+  s.shown = s.paced = s.help = false;
+  s.pacer.reset();
 }
 
+// Display::shutdown, as display.h describes it.
 void shutdown() {
   State& s = state();
   if (s.shown) keyboard::set_waiter(nullptr);  // no more wakes after this
@@ -481,6 +479,7 @@ void shutdown() {
   s.video = false;
 }
 
+// Display::drawn, as display.h describes it.
 void drawn() {
   State& s = state();
   if (!s.shown || s.paced || ++s.calls % kCallsPerClockCheck != 0) return;
@@ -491,6 +490,7 @@ void drawn() {
   refresh();
 }
 
+// Display::follow, as display.h describes it.
 void follow() {
   State& s = state();
   if (!s.shown) return;
@@ -498,6 +498,7 @@ void follow() {
   refresh();
 }
 
+// Display::frame, as display.h describes it.
 void frame(int per_second) {
   State& s = state();
   if (!s.shown) return;
@@ -507,12 +508,16 @@ void frame(int per_second) {
   if (!s.real) return;
   refresh();
   handle_pending();
-  if (per_second < 1) return;
-  const auto now = Clock::now();
-  // Late, or the first frame: this one is due now, with no catching up.
-  const auto due = std::max(now, s.last_frame + std::chrono::nanoseconds(1'000'000'000 / per_second));
-  const bool early = wait_until(due);
-  s.last_frame = early ? Clock::now() : due;
+  if (s.pacer.begin(Clock::now(), per_second, keyboard::waiting())) wait_frame();
+}
+
+}  // namespace
+
+void install() {
+  static const display::Display kWindow{&show,        &hide,       &shutdown, &drawn,
+                                        &follow,      &frame,      &apply_fullscreen,
+                                        &open_help,   &screenshot, &pause_frames, &save_files};
+  display::install(&kWindow);
 }
 
 }  // namespace window

@@ -19,6 +19,7 @@
 #include "simlinea.h"
 #include "console_capture.h"
 #include "keyboard.h"
+#include "display.h"
 #include "window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
   const long heap_growth = late.heap - early.heap;
   long rss_growth = late.rss - early.rss;
   std::printf("growth: heap %ld B, resident %ld B (limit %ld B)\n", heap_growth, rss_growth, kMiB);
-  window::shutdown();
+  display::shutdown();
 #ifdef SOAK_ASAN
   rss_growth = 0;  // freed blocks held in quarantine make the resident size grow
 #endif

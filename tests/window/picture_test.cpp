@@ -28,6 +28,7 @@
 #include "animazione.h"
 #include "cornici.h"
 #include "inviluppo.h"
+#include "tastifinestra.h"
 
 namespace {
 

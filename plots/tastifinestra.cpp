@@ -1,0 +1,109 @@
+#include "tastifinestra.h"
+
+#include <array>
+
+#include "messages.h"
+
+namespace {
+
+bool ondatotale = false;  // the animation draws the total wave too
+
+constexpr int kColonna = 20;  // where each key's description begins in F1's box
+
+// S: the files on offer (the envelope, once drawn), and what happened, on
+// standard error.
+void salva() {
+  Saved saved;
+  if (!savefiles(saved)) {
+    platform::message("Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
+    return;
+  }
+  platform::message(tastifinestra::salvataggio(saved));
+}
+
+// F1: the box of riquadro() over the picture, until the next key.
+void mostraelenco() {
+  const std::vector<std::string>& righe = tastifinestra::riquadro();
+  showhelp(righe.data(), static_cast<int>(righe.size()));
+}
+
+// T: the total wave shown if hidden, hidden if shown.
+void cambiatotale() { settotalwave(!totalwave()); }
+
+const tastifinestra::Tasto kTasti[] = {
+    {WindowKey::kPause, pauseframes, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
+    {WindowKey::kF12, savescreen, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
+    {WindowKey::kS, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
+    {WindowKey::kT, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
+    {WindowKey::kF11, togglefullscreen, "F11", "F11", {"schermo intero o finestra"}},
+    {WindowKey::kF1, mostraelenco, "F1", "F1", {"questo elenco"}},
+};
+
+// What F1's box says of keys that are not the window's own.
+struct Voce {
+  const char* nome;
+  const char* righe[2];
+};
+constexpr Voce kPrima = {"Un tasto qualsiasi",
+                         {"ferma l'animazione; sull'inviluppo disegnato,", "e esce, un altro tasto ricomincia"}};
+constexpr Voce kUscite[] = {{"Ctrl-C", {"termina il programma"}}, {"Chiusura finestra", {"termina il programma"}}};
+
+// The box's lines for one name and its one or two lines of description.
+void aggiungi(std::vector<std::string>& box, const char* nome, const char* const (&righe)[2]) {
+  std::string prima = nome;
+  prima.resize(kColonna, ' ');
+  box.push_back(prima + righe[0]);
+  if (righe[1]) box.push_back(std::string(kColonna, ' ') + righe[1]);
+}
+
+// All of F1's box, as riquadro() describes it.
+std::vector<std::string> componi() {
+  std::vector<std::string> box = {"TASTI DELLA FINESTRA", ""};
+  aggiungi(box, kPrima.nome, kPrima.righe);
+  for (const tastifinestra::Tasto& t : kTasti) aggiungi(box, t.nome, t.righe);
+  for (const Voce& v : kUscite) aggiungi(box, v.nome, v.righe);
+  box.push_back("");
+  box.push_back("Un tasto qualsiasi chiude questo elenco");
+  return box;
+}
+
+// The window reports a key of the table pressed: its action.
+void premuto(WindowKey codice) {
+  for (const tastifinestra::Tasto& t : kTasti) {
+    if (t.codice == codice) return t.azione();
+  }
+}
+
+}  // namespace
+
+namespace tastifinestra {
+
+std::span<const Tasto> tasti() { return kTasti; }
+
+const std::vector<std::string>& riquadro() {
+  static const std::vector<std::string> box = componi();
+  return box;
+}
+
+void installa() {
+  static const auto codici = [] {
+    std::array<WindowKey, std::size(kTasti)> c{};
+    for (std::size_t k = 0; k < c.size(); ++k) c[k] = kTasti[k].codice;
+    return c;
+  }();
+  setwindowkeys(codici.data(), static_cast<int>(codici.size()), premuto);
+}
+
+std::string salvataggio(const Saved& saved) {
+  std::string text;
+  if (!saved.paths.empty()) text = "Inviluppo salvato:\n";
+  for (const std::string& path : saved.paths) text += path + "\n";
+  if (!saved.reason.empty()) text += "Inviluppo non salvato: " + saved.reason + "\n" + saved.wanted + "\n";
+  return text;
+}
+
+}  // namespace tastifinestra
+
+bool totalwave() { return ondatotale; }
+
+void settotalwave(bool shown) { ondatotale = shown; }

@@ -1,0 +1,47 @@
+// The window's own keys, in one table: which keys the window keeps for
+// itself (they never reach the program as keys, nor end a pause), what each
+// does, and how it is called in F1's box, in --help, in the manual page and
+// in the README (a test holds those three to the table). The total wave's
+// flag, which T turns over, is here too.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "graphics.h"
+
+namespace tastifinestra {
+
+struct Tasto {
+  WindowKey codice;      // the key, as the window reports it
+  void (*azione)();      // what pressing it does
+  const char* nome;      // its name in Italian: F1's box, --help, the manual
+  const char* nome_readme;  // its name in the README, in English
+  const char* righe[2];  // what it does, in F1's box: one line or two (nullptr: one)
+};
+
+// The window's keys, in the order F1's box lists them.
+std::span<const Tasto> tasti();
+
+// F1's box, line by line: its title, what any key does, each key of
+// tasti(), the two ways out of the program, and how the box closes. Each
+// key's name starts its line, its description from column 20.
+const std::vector<std::string>& riquadro();
+
+// From now on the window keeps the keys of tasti() for itself and runs
+// their action when one is pressed.
+void installa();
+
+// What S says once the files are saved, or one is not: "Inviluppo
+// salvato:" and each full path, then, on a failure, "Inviluppo non salvato:"
+// with the reason and the path wanted, each on a line of its own.
+std::string salvataggio(const Saved& saved);
+
+}  // namespace tastifinestra
+
+// Whether the animation also draws the total wave, the sum of its direct and
+// reflected waves: false when the program starts; the window's T key turns
+// it over, for the rest of the run.
+bool totalwave();
+void settotalwave(bool shown);

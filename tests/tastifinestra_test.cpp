@@ -1,0 +1,132 @@
+// The window's keys as the program's one table has them: F1's box as it has
+// always read, every key named where the user reads about it (--help, the
+// manual page, the README), each press reaching its action, and what S says
+// of what saving did.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display.h"
+#include "options.h"
+#include "savefile.h"
+#include "tastifinestra.h"
+#include "windowkeys.h"
+
+namespace {
+
+std::string source_file(const std::string& path) {
+  std::ifstream in(std::string(SIMLINEA_SOURCE_DIR) + "/" + path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The part of `text` from the line `from` starts (included) to the next
+// line that starts with one of `to` (excluded); empty when `from` is absent.
+std::string section(const std::string& text, const std::string& from, const std::vector<std::string>& to) {
+  const std::size_t begin = text.find(from);
+  if (begin == std::string::npos) return "";
+  std::size_t end = text.size();
+  for (const std::string& t : to) {
+    const std::size_t at = text.find("\n" + t, begin + from.size());
+    if (at != std::string::npos && at < end) end = at;
+  }
+  return text.substr(begin, end - begin);
+}
+
+// Whether `word` stands in `text` on its own: no letter or digit either side.
+bool has_word(const std::string& text, const std::string& word) {
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool before = at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]));
+    const std::size_t after = at + word.size();
+    const bool next = after < text.size() && std::isalnum(static_cast<unsigned char>(text[after]));
+    if (!before && !next) return true;
+  }
+  return false;
+}
+
+TEST(WindowKeys, TheBoxReadsAsItAlwaysHas) {
+  const std::vector<std::string> want = {
+      "TASTI DELLA FINESTRA",
+      "",
+      "Un tasto qualsiasi  ferma l'animazione; sull'inviluppo disegnato,",
+      "                    e esce, un altro tasto ricomincia",
+      "Pausa               ferma l'animazione fino al tasto seguente",
+      "F12                 salva l'immagine (PNG) nella cartella corrente",
+      "S                   salva figura (SVG) e dati (CSV) dell'inviluppo",
+      "T                   mostra o nasconde l'onda totale",
+      "F11                 schermo intero o finestra",
+      "F1                  questo elenco",
+      "Ctrl-C              termina il programma",
+      "Chiusura finestra   termina il programma",
+      "",
+      "Un tasto qualsiasi chiude questo elenco",
+  };
+  EXPECT_EQ(tastifinestra::riquadro(), want);
+}
+
+// Each key of the table in the window's part of each text: a word of
+// --help, a ".B" line of the manual page, a bold name in the README.
+TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
+  const std::string help = section(help_text(), "Tasti nella finestra:", {"Stato di uscita:"});
+  const std::string manual = section(source_file("docs/simlinea.1"), ".SS Tasti nella finestra", {".SH", ".SS"});
+  const std::string readme = section(source_file("README.md"), "### Keys", {"### "});
+  ASSERT_FALSE(help.empty());
+  ASSERT_FALSE(manual.empty());
+  ASSERT_FALSE(readme.empty());
+  ASSERT_EQ(tastifinestra::tasti().size(), 6u);
+  for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
+    SCOPED_TRACE(t.nome);
+    EXPECT_TRUE(has_word(help, t.nome));
+    EXPECT_NE(manual.find("\n.B " + std::string(t.nome) + "\n"), std::string::npos);
+    EXPECT_NE(readme.find("**" + std::string(t.nome_readme) + "**"), std::string::npos);
+  }
+}
+
+// Installed, the table takes its six keys; T and F11 each turn their
+// setting over, and S with nothing on offer says so on standard error.
+TEST(WindowKeys, EachPressReachesItsAction) {
+  tastifinestra::installa();
+  for (WindowKey k : {WindowKey::kF1, WindowKey::kF11, WindowKey::kF12, WindowKey::kPause, WindowKey::kS,
+                      WindowKey::kT}) {
+    EXPECT_TRUE(windowkeys::taken(k));
+  }
+  settotalwave(false);
+  windowkeys::press(WindowKey::kT);
+  EXPECT_TRUE(totalwave());
+  windowkeys::press(WindowKey::kT);
+  EXPECT_FALSE(totalwave());
+  display::setfullscreen(false);
+  windowkeys::press(WindowKey::kF11);
+  EXPECT_TRUE(display::fullscreen());
+  windowkeys::press(WindowKey::kF11);
+  EXPECT_FALSE(display::fullscreen());
+  display::offer(nullptr, 0);
+  testing::internal::CaptureStderr();
+  windowkeys::press(WindowKey::kS);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
+  setwindowkeys(nullptr, 0, nullptr);
+  EXPECT_FALSE(windowkeys::taken(WindowKey::kT));
+}
+
+TEST(WindowKeys, WhatSSaysOfWhatSavingDid) {
+  struct Case { const char* name; Saved saved; const char* said; };
+  const Case cases[] = {
+      {"both saved", {{"/w/a.svg", "/w/a.csv"}, "", ""}, "Inviluppo salvato:\n/w/a.svg\n/w/a.csv\n"},
+      {"the first refused", {{}, "cartella inesistente", "/w/a.svg"},
+       "Inviluppo non salvato: cartella inesistente\n/w/a.svg\n"},
+      {"the second refused", {{"/w/a.svg"}, "spazio esaurito sul disco", "/w/a.csv"},
+       "Inviluppo salvato:\n/w/a.svg\nInviluppo non salvato: spazio esaurito sul disco\n/w/a.csv\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(tastifinestra::salvataggio(c.saved), c.said);
+  }
+}
+
+}  // namespace
