@@ -39,6 +39,8 @@ def main():
                 problems.append(f"{h.name} is in both {owner[h.name]} and {folder}")
             owner[h.name] = folder
     for folder, allowed in LAYERS.items():
+        if not (root / folder).is_dir():
+            continue  # a copy of the sources without the window, say
         sources = sorted((root / folder).glob("*.h")) + sorted((root / folder).glob("*.cpp"))
         if not sources:
             problems.append(f"{folder}: no sources")
@@ -48,6 +50,9 @@ def main():
                     problems.append(f"{f.relative_to(root)}: includes {name} by a path")
                     continue
                 used = owner.get(name)
+                absent = [u for u in allowed if not (root / u).is_dir()]
+                if used is None and absent:
+                    continue  # a header of a folder left out of this copy
                 if used is None:
                     problems.append(f"{f.relative_to(root)}: {name} is no header of the house")
                 elif used != folder and used not in allowed:
