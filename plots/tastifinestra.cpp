@@ -21,6 +21,12 @@ void salva() {
   platform::message(tastifinestra::salvataggio(saved));
 }
 
+// F12: the picture shown, and what happened, on standard error.
+void fotografa() {
+  Saved saved;
+  if (savescreen(saved)) platform::message(tastifinestra::schermata(saved));
+}
+
 // F1: the box of riquadro() over the picture, until the next key.
 void mostraelenco() {
   const std::vector<std::string>& righe = tastifinestra::riquadro();
@@ -32,7 +38,7 @@ void cambiatotale() { settotalwave(!totalwave()); }
 
 const tastifinestra::Tasto kTasti[] = {
     {WindowKey::kPause, pauseframes, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
-    {WindowKey::kF12, savescreen, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
+    {WindowKey::kF12, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
     {WindowKey::kS, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
     {WindowKey::kT, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
     {WindowKey::kF11, togglefullscreen, "F11", "F11", {"schermo intero o finestra"}},
@@ -92,6 +98,11 @@ void installa() {
     return c;
   }();
   setwindowkeys(codici.data(), static_cast<int>(codici.size()), premuto);
+}
+
+std::string schermata(const Saved& saved) {
+  if (!saved.paths.empty()) return "Schermata salvata:\n" + saved.paths.front() + "\n";
+  return "Schermata non salvata: " + saved.reason + "\n" + saved.wanted + "\n";
 }
 
 std::string salvataggio(const Saved& saved) {

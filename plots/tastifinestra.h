@@ -38,6 +38,11 @@ void installa();
 // with the reason and the path wanted, each on a line of its own.
 std::string salvataggio(const Saved& saved);
 
+// What F12 says once the picture is saved, or not: "Schermata salvata:" and
+// its full path, or "Schermata non salvata:" with the reason, and the path
+// wanted, each on a line of its own.
+std::string schermata(const Saved& saved);
+
 }  // namespace tastifinestra
 
 // Whether the animation also draws the total wave, the sum of its direct and

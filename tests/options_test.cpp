@@ -20,6 +20,7 @@ Command read(const std::vector<std::string>& args) {
   kept = args;
   kept.insert(kept.begin(), "simlinea");
   std::vector<char*> argv;
+  argv.reserve(kept.size() + 1);
   for (std::string& a : kept) argv.push_back(a.data());
   argv.push_back(nullptr);
   return read_options(static_cast<int>(kept.size()), argv.data());

@@ -129,4 +129,11 @@ TEST(WindowKeys, WhatSSaysOfWhatSavingDid) {
   }
 }
 
+TEST(WindowKeys, WhatF12SaysOfWhatSavingDid) {
+  EXPECT_EQ(tastifinestra::schermata({{"/w/simlinea-20261225-193000.png"}, "", ""}),
+            "Schermata salvata:\n/w/simlinea-20261225-193000.png\n");
+  EXPECT_EQ(tastifinestra::schermata({{}, "permesso negato", "/w/simlinea-20261225-193000.png"}),
+            "Schermata non salvata: permesso negato\n/w/simlinea-20261225-193000.png\n");
+}
+
 }  // namespace

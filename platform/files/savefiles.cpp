@@ -13,7 +13,7 @@ namespace {
 // The first of stem, stem-2, stem-3... under which no file is there yet.
 std::string free_stem(const std::string& folder, const std::string& stem, const SaveFile* files, int count) {
   for (int n = 1; n < kMaxNumber; ++n) {
-    const std::string s = numbered(stem, n);
+    std::string s = numbered(stem, n);
     bool free = true;
     struct stat st;
     for (int k = 0; k < count && free; ++k) free = lstat((folder + "/" + s + files[k].suffix).c_str(), &st) != 0;

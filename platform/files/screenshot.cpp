@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "messages.h"
 #include "reason.h"
 #include "screen.h"
 
@@ -32,18 +31,17 @@ bool write_png(const gfx::Page& page, int background, NewFile& file) {
   return file.commit();
 }
 
-std::string take_screenshot(const gfx::Page& page, int background, const std::string& folder,
-                            const std::string& stem) {
+Saved take_screenshot(const gfx::Page& page, int background, const std::string& folder,
+                      const std::string& stem) {
   NewFile file(folder, stem, ".png");
-  std::string text;
+  Saved saved;
   if (file.open() && write_png(page, background, file)) {
-    text = "Schermata salvata:\n" + file.path() + "\n";
+    saved.paths.push_back(file.path());
   } else {
-    const std::string why = file.reason().empty() ? "errore nella scrittura del PNG" : file.reason();
-    text = "Schermata non salvata: " + why + "\n" + file.path() + "\n";
+    saved.reason = file.reason().empty() ? "errore nella scrittura del PNG" : file.reason();
+    saved.wanted = file.path();
   }
-  message(text);
-  return text;
+  return saved;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "newfile.h"
+#include "savefile.h"
 #include "screen.h"
 
 namespace platform {
@@ -17,10 +18,9 @@ bool write_png(const gfx::Page& page, int background, NewFile& file);
 
 // F12: saves `page` (index 0 showing `background`) in `folder` (empty: the
 // current one) under the name `stem` (dated_stem(), say) + ".png", or -2,
-// -3... (never replacing anything), and tells the user on standard error,
-// on lines of their own: "Schermata salvata:" and the full path, or
-// "Schermata non salvata: <reason>" and the path wanted. Returns the message.
-std::string take_screenshot(const gfx::Page& page, int background, const std::string& folder,
-                            const std::string& stem);
+// -3... (never replacing anything). Tells the user nothing: the full path
+// saved, or why not (in Italian) and the path wanted, are in the result.
+Saved take_screenshot(const gfx::Page& page, int background, const std::string& folder,
+                      const std::string& stem);
 
 }  // namespace platform

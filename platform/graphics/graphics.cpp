@@ -94,7 +94,7 @@ void showhelp(const std::string* lines, int count) { display::help(lines, count)
 
 void togglefullscreen() { display::setfullscreen(!display::fullscreen()); }
 
-void savescreen() { display::screenshot(); }
+bool savescreen(Saved& saved) { return display::screenshot(saved); }
 
 void pauseframes() { display::pause(); }
 

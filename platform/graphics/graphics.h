@@ -77,8 +77,9 @@ void showhelp(const std::string* lines, int count);
 // Full screen if in a window, a window if full screen (setfullscreen).
 void togglefullscreen();
 // Saves the picture shown as simlinea-YYYYMMDD-HHMMSS.png in the current
-// folder, never over another file, and tells the user on standard error.
-void savescreen();
+// folder, never over another file, telling the user nothing: what happened
+// is in `saved`. False, with nothing saved, when no window shows it.
+bool savescreen(Saved& saved);
 // The animation, or the drawing paced by showframe, freezes at its next
 // frame until a key press, which only ends the pause; while frozen, ends it.
 void pauseframes();

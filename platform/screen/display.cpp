@@ -40,8 +40,10 @@ void help(const std::string* lines, int count) {
   if (installed && installed->help) installed->help(lines, count);
 }
 
-void screenshot() {
-  if (installed && installed->screenshot) installed->screenshot();
+bool screenshot(Saved& saved) {
+  if (!installed || !installed->screenshot) return false;
+  saved = installed->screenshot();
+  return true;
 }
 
 void pause() {

@@ -45,9 +45,9 @@ struct Display {
   // Shows F1's box with these `count` lines (kept by the caller) over the
   // picture, which freezes; the next key press only closes the box.
   void (*help)(const std::string* lines, int count);
-  // Saves the picture shown as a PNG named after this moment, and tells the
-  // user where, or why not (platform::take_screenshot).
-  void (*screenshot)();
+  // Saves the picture shown as a PNG named after this moment, where the
+  // window keeps files; tells the user nothing.
+  Saved (*screenshot)();
   // The paced frame in progress, or the next, freezes until a key press,
   // which only ends the pause; while frozen, ends the pause.
   void (*pause)();
@@ -69,8 +69,10 @@ void drawn();
 void follow();
 void frame(int per_second);
 void help(const std::string* lines, int count);
-void screenshot();
 void pause();
+// Saves the picture shown as Display::screenshot does, into `saved`. False,
+// with nothing saved, when nothing can save it.
+bool screenshot(Saved& saved);
 // Saves the files on offer (offer()) as Display::save does, into `saved`.
 // False, with nothing saved, when none are on offer or nothing can save them.
 bool save(Saved& saved);

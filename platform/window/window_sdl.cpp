@@ -124,10 +124,10 @@ void refresh() {
 
 // Display::screenshot: the picture shown, which paced frames keep while the
 // next one is drawn.
-void screenshot() {
+Saved screenshot() {
   State& s = state();
   if (!s.paced && stale()) upload();
-  platform::take_screenshot(s.page, s.up_background, "", platform::dated_stem());
+  return platform::take_screenshot(s.page, s.up_background, "", platform::dated_stem());
 }
 
 // The picture shown again, the box having come or gone: the same page,

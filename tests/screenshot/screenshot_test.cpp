@@ -130,7 +130,13 @@ const Case kCases[] = {
     {"full file system", full, 1, "spazio esaurito sul disco", "filler "},
 };
 
-// What a child sends back: its messages, then the folder's listing.
+// What a shot's result tells: "saved PATH" or "not saved: REASON, PATH".
+std::string told(const Saved& saved) {
+  if (!saved.paths.empty()) return "saved " + saved.paths.front() + "\n";
+  return "not saved: " + saved.reason + ", " + saved.wanted + "\n";
+}
+
+// What a child sends back: what its shots told, then the folder's listing.
 struct Outcome {
   bool skipped = false;
   std::string messages, holds;
@@ -144,7 +150,7 @@ Outcome run_case(const Case& c, const Setting& s) {
     close(pipe_fds[0]);
     c.prepare(s);
     std::string report;
-    for (int k = 0; k < c.shots; ++k) report += platform::take_screenshot(kPicture, 0, s.folder, kStem);
+    for (int k = 0; k < c.shots; ++k) report += told(platform::take_screenshot(kPicture, 0, s.folder, kStem));
     report += '\0' + listing(s.folder);
     if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(1);
     _exit(0);
@@ -181,10 +187,10 @@ std::vector<std::string> words(const std::string& text) {
 std::string wanted_messages(const Case& c, const std::string& folder) {
   const std::string saved = expand(c.saved);
   if (saved.find(".png") == std::string::npos) {  // a failure and its reason
-    return "Schermata non salvata: " + saved + "\n" + folder + "/" + kStem + ".png\n";
+    return "not saved: " + saved + ", " + folder + "/" + kStem + ".png\n";
   }
   std::string all;
-  for (const std::string& name : words(saved)) all += "Schermata salvata:\n" + folder + "/" + name + "\n";
+  for (const std::string& name : words(saved)) all += "saved " + folder + "/" + name + "\n";
   return all;
 }
 
