@@ -5,10 +5,11 @@ transcript, byte for byte, with the independent model of report_model.py.
     compare.py PROGRAM [--seed N] [--count N] [--show N] [--nan-sign]
 
 The cases come from a fixed seed: typical lines and loads, and the corners a
-student reaches (loads below, at and above Zo, pure reactances, near shorts
-and opens, negative voltages, matched loads, no length, no frequency, a
-lossless and a very lossy line). Prints every case that differs, with the
-differing lines side by side; exits 1 if any does.
+student reaches (loads below, at and above Zo, pure reactances, shorts, near
+shorts and opens, matched loads and a zero reflected wave, a lossless and a
+very lossy line, lines whose generator end is beyond the float range, and
+values refused at every prompt, then typed again). Prints every case that
+differs, with the differing lines side by side; exits 1 if any does.
 """
 import argparse
 import difflib
@@ -22,7 +23,9 @@ sys.dont_write_bytecode = True  # the source tree stays as checked out
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import report_model  # noqa: E402
 
-LENGTHS = ["0", "0.125", "0.25", "0.375", "0.5", "0.75", "1", "1.25", "2", "2.125",
+# A length of 0 is refused: it is typed, then a tiny length that is read.
+ZERO = "0|1e-06"
+LENGTHS = [ZERO, "0.125", "0.25", "0.375", "0.5", "0.75", "1", "1.25", "2", "2.125",
            "2.25", "2.5", "3.3", "5", "7.75", "10"]
 
 
@@ -52,20 +55,20 @@ def cases(seed, count):
            ("example 50 kHz", "10 40 1 0.4 50000 2 50 30 100".split())]
     matched = ["10", "40", "1", "0.4"]
     for F in ["10", "1000", "50000", "1e6"]:
-        for n in ["0", "0.25", "2", "2.125"]:
+        for n in [ZERO, "0.25", "2", "2.125"]:
             out.append(("matched", matched + [F, n, "100", "0", "100"]))
     lossless = ["0", "40", "0", "0.4"]
     for F in ["1000", "1e6", "50000"]:
-        for n in ["0", "0.25", "0.5", "1", "2.125", "2.25"]:
+        for n in [ZERO, "0.25", "0.5", "1", "2.125", "2.25"]:
             for load in (["50", "30", "100"], ["0", "100", "10"], ["1e6", "0", "100"],
                          ["200", "-50", "100"]):
                 out.append(("lossless", lossless + [F, n] + load))
     for F in ["10", "1000", "1e6", "1e7"]:
-        for n in ["0", "0.1", "0.25", "1", "2"]:
+        for n in [ZERO, "0.1", "0.25", "1", "2"]:
             out.append(("lossy R=100000", ["100000", "40", "1", "0.4", F, n, "50", "30", "100"]))
-    for n in ["0", "1", "2.5"]:
+    for n in [ZERO, "1", "2.5"]:
         for load in (["50", "30", "100"], ["0", "50", "10"]):
-            out.append(("F=0", ["10", "40", "1", "0.4", "0", n] + load))
+            out.append(("F=0 refused", ["10", "40", "1", "0.4", "0|1000", n] + load))
     corners = [("pure reactance", lambda z: ["0", num(rng.choice([-1, 1]) * rng.uniform(1, 300))]),
                ("near short", lambda z: [rng.choice(["0.001", "1e-4"]), rng.choice(["0", "0.001", "-0.001"])]),
                ("near open", lambda z: [rng.choice(["1e5", "1e6", "1e9"]), rng.choice(["0", "10", "-10"])]),
@@ -80,11 +83,12 @@ def cases(seed, count):
             out.append((label, line + load(zo_of(line)) + [num(rng.uniform(1, 200))]))
     for _ in range(20):
         line = typical_line(rng)
-        out.append(("negative Vc", line + typical_load(rng)[:2] + [num(-rng.uniform(1, 200))]))
+        vc = num(rng.uniform(1, 200))
+        out.append(("negative Vc refused", line + typical_load(rng)[:2] + ["-" + vc + "|" + vc]))
     for _ in range(15):
         line = typical_line(rng)
-        line[5] = "0"
-        out.append(("zero length", line + typical_load(rng)))
+        line[5] = ZERO
+        out.append(("zero length refused", line + typical_load(rng)))
     for _ in range(15):
         out.append(("Rc 50 Xc 50 on 100 ohm", ["10", "40", "1", "0.4", num(10 ** rng.uniform(1, 7)),
                                                  rng.choice(LENGTHS), "50", "50", "100"]))
@@ -94,7 +98,7 @@ def cases(seed, count):
     refusals = [(1, "0|40"), (1, "-40 55|40"), (1, "1e999|40"), (1, "1e39|35"), (1, "1e-50|40"),
                 (1, "abc|0|1e-46|45"), (1, "1e-45"), (3, "0|0.4"), (3, "-0.4|nan|0.35"), (3, "inf|0.5"),
                 (0, "abc|12.5"), (2, "x|0"), (4, "12abc|1000"), (5, "-|2"), (6, "o|50"),
-                (7, "j30|30"), (8, "100V|100"), (0, "1e39"), (2, "-1"), (0, "-5")]
+                (7, "j30|30"), (8, "100V|100"), (0, "1e39|10"), (2, "-1|1"), (0, "-5|5")]
     for field, typed in refusals:
         values = ["10", "40", "1", "0.4", "1000", "2", "50", "30", "100"]
         values[field] = typed
@@ -110,8 +114,72 @@ def cases(seed, count):
         out.append(("notice edge exact", [R, "40", "0", L, F, "1", "50", "30", "100"]))
     for G, C, F in [("0.2512", "40", "5000"), ("1.256", "50", "20000"), ("0.628", "50", "10000")]:
         out.append(("notice edge exact", ["0", C, G, "0.4", F, "1", "50", "30", "100"]))
+    out += new_cases(rng)
     while len(out) < count:
         out.append(("typical", typical_line(rng) + typical_load(rng)))
+    return out
+
+
+def stored_zo(C, L):
+    """Zo as the program stores it, from C and L as typed."""
+    f32, typed = report_model.f32, report_model.typed_f32
+    C, L = f32(typed(C) + 1e-10), f32(typed(L) + 1e-10)
+    return f32(report_model.sqrt(L * 1000000 / C))
+
+
+def new_cases(rng):
+    """Shorts, matched loads, a zero reflected wave, refused values at every
+    prompt, and lines whose generator end overflows."""
+    out = []
+    # Shorts: Rc and Xc typed 0, then the short's current.
+    for line in (["0", "40", "0", "0.4"], ["10", "40", "1", "0.4"], ["0", "100", "0", "0.25"],
+                 ["25", "55", "0.5", "0.3"]):
+        for F in ["1000", "50000", "1e6"]:
+            for n in ["0.125", "0.25", "1", "2.125", "10"]:
+                out.append(("short", line + [F, n, "0", "0", rng.choice(["1", "2", "0.5", "12.5"])]))
+    for _ in range(15):
+        line = typical_line(rng)
+        out.append(("short", line + ["0", "0", num(rng.uniform(0.01, 50))]))
+    # Matched loads on a round Zo: L 0.4 C 40 is 100 ohm, L 0.25 C 100 is 50 ohm.
+    for C, L, zo in (("40", "0.4", "100"), ("100", "0.25", "50")):
+        for R, G in (("0", "0"), ("10", "1"), ("30", "2")):
+            for F in ["50", "1000", "50000", "1e6"]:
+                for n in ["0.25", "1", "2.125", "7.75"]:
+                    out.append(("matched round Zo", [R, C, G, L, F, n, zo, "0",
+                                                     rng.choice(["100", "1", "230"])]))
+    # A zero reflected wave: Rc typed as Zo's stored value, Vc the same, Xc 0.
+    for _ in range(20):
+        line = typical_line(rng)
+        zo = "%.9g" % stored_zo(line[1], line[3])
+        out.append(("zero reflected wave", line + [zo, "0", rng.choice([zo, num(rng.uniform(1, 200))])]))
+    # Every prompt that refuses, each refusal followed by a value read.
+    good = ["10", "40", "1", "0.4", "1000", "2", "50", "30", "100"]
+    refused = {0: ["-1|10", "-1e-6|0", "nan|10", "inf|10", "1e39|10", "-inf|5", "1e999|0"],
+               1: ["nan|40", "-inf|40", "1e39|40"],
+               2: ["-1|1", "-1e-30|0", "nan|1", "inf|0.5", "1e39|1"],
+               3: ["nan|0.4", "-inf|0.4", "1e39|0.3"],
+               4: ["0|1000", "-1000|1000", "-0|50000", "nan|1000", "inf|50", "1e39|1000", "1e-50|1000"],
+               5: ["0|2", "-1|2", "10.5|2", "11|10", "nan|1", "inf|2", "1e39|0.25", "1e-50|3",
+                   "10.000001|2", "10.0000001", "10", "10,0"],
+               6: ["-1|50", "-0.001|0", "nan|50", "inf|50", "1e39|100", "-1e39|0"],
+               7: ["nan|30", "inf|-30", "-inf|30", "1e39|0", "-1e39|30"],
+               8: ["0|100", "-100|100", "nan|100", "inf|100", "1e39|100", "-0|5", "1e-50|5"]}
+    for field, typings in sorted(refused.items()):
+        for typed in typings:
+            values = list(good)
+            values[field] = typed
+            out.append(("refused value", values))
+    for typed in ["0|1", "-1|1", "nan|2", "inf|2", "1e39|3", "-0|1", "1e-50|0.5"]:
+        out.append(("refused short current", good[:6] + ["0", "0", typed]))
+    for rc, xc in (("-0", "0"), ("0.0", "-0"), ("0,0", "0e3"), ("1e-50", "0"), ("0", "-1e-50")):
+        out.append(("short typed otherwise", good[:6] + [rc, xc, "3"]))
+    for rc, xc in (("-1|0", "0"), ("0", "nan|0"), ("1e39|0", "1e39|0")):
+        out.append(("refused, then a short", good[:6] + [rc, xc, "0|2"]))
+    # The prompt's own R or G of 100000: the generator end is beyond the float range.
+    for R, G in (("100000", "1"), ("10", "100000"), ("100000", "100000")):
+        for F in ["1000", "50000", "1e6"]:
+            for n in ["0.1", "0.5", "1", "2", "5", "10"]:
+                out.append(("R or G 100000", [R, "40", G, "0.4", F, n, "50", "30", "100"]))
     return out
 
 
@@ -146,7 +214,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("program")
     ap.add_argument("--seed", type=int, default=20261223)
-    ap.add_argument("--count", type=int, default=600)
+    ap.add_argument("--count", type=int, default=900)
     ap.add_argument("--show", type=int, default=1000, help="cases shown at most")
     ap.add_argument("--nan-sign", action="store_true", help="tell nan from -nan too")
     args = ap.parse_args()

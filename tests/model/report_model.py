@@ -13,7 +13,8 @@ NaNs and their signs come out as C gives them.
     report_model.py R C G L F n Rc Xc Vc     prints the model's transcript
 
 Each value is what is typed at its prompt; "abc|40" types two lines, the
-first refused and the second read.
+first refused and the second read. When Rc and Xc are typed as 0 the load is
+a short and the last value is the short's current Ic instead of Vc.
 """
 import cmath
 import ctypes
@@ -34,6 +35,10 @@ sqrt, exp, cos, sin, log10, atan2 = (_libm.sqrt, _libm.exp, _libm.cos, _libm.sin
                                      _libm.log10, _libm.atan2)
 INF = float("inf")
 M_PI = 3.14159265358979323846
+TWO_PI = 2 * M_PI
+FOUR_PI2 = 4 * M_PI * M_PI
+# A stored modulus below this is a zero phasor, whose phase is 0.
+ZERO_PHASOR = 5e-7
 # Halfway between the largest float and 2^128: from here on a double rounds
 # to infinity.
 F32_OVERFLOW = 2.0 ** 128 - 2.0 ** 103
@@ -97,18 +102,34 @@ NUMBER = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?")
 REFUSED = "\n  VALORE NON VALIDO, REINSERIRE:"
 
 
-def read(typed, out, positive=False):
+def finite(v):
+    return v == v and v not in (INF, -INF)
+
+
+def positive(v):
+    """A capacitance, inductance, frequency, or the short's current."""
+    return v > 0 and finite(v)
+
+
+def not_negative(v):
+    """A resistance or conductance: 0 is fine, -0 is not below 0."""
+    return not v < 0 and finite(v)
+
+
+def a_length(v):
+    """The line's length in wavelengths: above 0, up to 10."""
+    return 0 < v <= 10
+
+
+def read(typed, out, accept=finite):
     """A number read at a prompt. `typed` holds the lines typed, separated
-    by '|': a line whose first word is not a number (or, for a capacitance or
-    inductance, not a finite float above zero) is refused, with the rest of
-    it, and the number is asked again."""
+    by '|': a line whose first word is not a number, or whose number read
+    into a float is not accepted, is refused, with the rest of it, and the
+    number is asked again."""
     words = typed.split("|")
     for k, word in enumerate(words):
         first = word.split()[0] if word.split() else ""
-        ok = NUMBER.fullmatch(first) is not None
-        if ok and positive:
-            v = typed_f32(first)
-            ok = v > 0 and v != INF
+        ok = NUMBER.fullmatch(first) is not None and accept(typed_f32(first))
         if ok:
             if k != len(words) - 1:
                 raise ValueError("words typed after an accepted one: " + typed)
@@ -118,8 +139,14 @@ def read(typed, out, positive=False):
 
 
 def phase(wi, wr):
-    """Four-quadrant phase in degrees with the model's 3.14, stored."""
-    return f32(atan2(wi, wr) * 180 / 3.14)
+    """Four-quadrant phase in degrees, stored."""
+    return f32(atan2(wi, wr) * 180 / M_PI)
+
+
+def phase_of(w, arg):
+    """The stored phase of a phasor of stored modulus w: 0 for a zero one
+    (a NaN modulus keeps its phase)."""
+    return 0.0 if w < ZERO_PHASOR else arg
 
 
 def modulus(wr, wi):
@@ -135,74 +162,86 @@ def constants_page(d, R, C, G, L, F, n, out):
             "  RESISTENZA KILOMETRICA R (da 5 a 30 OHM/Km)\n",
             " (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n",
             "  ZIONE LUNGO LA LINEA) :"]
-    d.resistenzak = f32(read(R, out) + 1e-10)
+    d.resistenzak = f32(read(R, out, not_negative) + 1e-10)
     out += ["\n", "  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):"]
-    d.capacitak = f32(read(C, out, positive=True) + 1e-10)
+    d.capacitak = f32(read(C, out, positive) + 1e-10)
     out += ["\n", "  CONDUTTANZA KILOMETRICA G (da 1e-4 a 1 \u00b5S/Km)\n",
             " (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n",
             "  ZIONE LUNGO LA LINEA) :"]
-    d.conduttanzak = f32(read(G, out) + 1e-10)
+    d.conduttanzak = f32(read(G, out, not_negative) + 1e-10)
     out += ["\n", "  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):"]
-    d.induttanzak = f32(read(L, out, positive=True) + 1e-10)
+    d.induttanzak = f32(read(L, out, positive) + 1e-10)
     out.append("\n")
     R, C, G, L = d.resistenzak, d.capacitak, d.conduttanzak, d.induttanzak
     d.Vf = f32(div(1, sqrt(L * 1e-6 * C * 1e-12)))
     out += ["\n", cfmt("  LA VELOCITA' DI FASE VALE V = 1/\u221a(LC) %f (km/s)\n", d.Vf * 0.001),
             "\n", "  FREQUENZA, F (Hz):"]
-    d.F = F = read(F, out)
+    d.F = F = read(F, out, positive)
     out.append("\n")
     # The radicand is never negative in exact arithmetic; a negative one is
     # rounding on a line without loss, taken as the zero it stands for.
-    radicand = (0.5 * (R * 0.001 * G * 1e-9 - F * 39.478 * F * L * 1e-6 * C * 1e-12)
-                + 0.5 * sqrt((F * 39.478 * F * C * C * 1e-24 + G * G * 1e-18)
-                             * (F * 39.478 * F * L * L * 1e-12 + R * R * 1e-6)))
+    radicand = (0.5 * (R * 0.001 * G * 1e-9 - F * FOUR_PI2 * F * L * 1e-6 * C * 1e-12)
+                + 0.5 * sqrt((F * FOUR_PI2 * F * C * C * 1e-24 + G * G * 1e-18)
+                             * (F * FOUR_PI2 * F * L * L * 1e-12 + R * R * 1e-6)))
     d.alfa = f32(sqrt(0.0 if radicand < 0 else radicand))
     out += [cfmt("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", d.alfa), "\n"]
-    d.beta = f32(sqrt(L * 1e-6 * C * 1e-12) * (F * 6.28))
-    out += [cfmt("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", d.beta), "\n"]
-    d.lam = f32(div(6.28, d.beta))
+    d.beta = f32(sqrt(L * 1e-6 * C * 1e-12) * (F * TWO_PI))
+    out.append(cfmt("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", d.beta))
+    out += limits_notice(d)
+    out.append("\n")
+    d.lam = f32(div(TWO_PI, d.beta))
     out += [cfmt("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", d.lam), "\n"]
     d.Ro = f32(sqrt(div(L * 1000000, C)))
     out.append("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):")
-    d.num_onde = read(n, out)
+    d.num_onde = read(n, out, a_length)
     out += ["  PREMERE INVIO PER CONTINUARE\n", "\n"]
 
 
 def limits_notice(d):
     """The notice when R is not small beside wL or G beside wC, else []."""
-    w = 6.28 * d.F
+    w = TWO_PI * d.F
     Rm, Lm = d.resistenzak * 0.001, d.induttanzak * 1e-6
     Gm, Cm = d.conduttanzak * 1e-9, d.capacitak * 1e-12
     rl = div(Rm, w * Lm)
     gc = div(Gm, w * Cm)
-    if not (rl > 0.2 or gc > 0.2 or d.F == 0):
+    if not (rl > 0.2 or gc > 0.2):
         return []
     z = complex(Rm, w * Lm)
     y = complex(Gm, w * Cm)
     zo = cmath.sqrt(z / y)
     beta = cmath.sqrt(z * y).imag
-    fmin = max(div(Rm, 0.2 * 6.28 * Lm), div(Gm, 0.2 * 6.28 * Cm))
+    fmin = max(div(Rm, 0.2 * TWO_PI * Lm), div(Gm, 0.2 * TWO_PI * Cm))
     return ["  ATTENZIONE: A QUESTA FREQUENZA LA LINEA NON E' A BASSE PERDITE\n",
-            cfmt("  (R/\u03c9L = %.3g, G/\u03c9C = %.3g): Zo ESATTA = %f %+f j (OHM),"
-                 " BETA ESATTA = %e (rad/m)\n", rl, gc, zo.real, zo.imag, beta),
+            cfmt("  (R/\u03c9L = %.3g, G/\u03c9C = %.3g)\n", rl, gc),
+            cfmt("  Zo ESATTA = %f %+f j (OHM)\n", zo.real, zo.imag),
+            cfmt("  BETA ESATTA = %e (rad/m)\n", beta),
             cfmt("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", fmin)]
 
 
 def load_page(d, Rc, Xc, Vc, out):
-    out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", d.Ro)]
-    out += limits_notice(d)
-    out += ["\n", "  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"]
-    d.Rc = f32(read(Rc, out) + 1e-10)
+    out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", d.Ro),
+            "\n", "  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"]
+    rc = read(Rc, out, not_negative)
+    d.Rc = f32(rc + 1e-10)
     out += ["\n", "  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):"]
-    d.Xc = f32(read(Xc, out) + 1e-10)
-    out += ["\n", "  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):"]
-    d.Vc = f32(read(Vc, out) + 1e-10)
+    xc = read(Xc, out)
+    d.Xc = f32(xc + 1e-10)
+    d.short = rc == 0 and xc == 0
+    if d.short:
+        out += ["\n", "  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):"]
+        short_current = read(Vc, out, positive)
+    else:
+        out += ["\n", "  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):"]
+        d.Vc = f32(read(Vc, out, positive) + 1e-10)
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n", "\n", "\n", "\n"]
-    Rc, Xc, Vc = d.Rc, d.Xc, d.Vc
-    d.Icr = f32(div(Vc * Rc, Rc * Rc + Xc * Xc))
-    d.Ici = f32(div(-Vc * Xc, Rc * Rc + Xc * Xc))
+    if d.short:
+        d.Vc, d.Icr, d.Ici = 0.0, short_current, 0.0
+    else:
+        Rc, Xc, Vc = d.Rc, d.Xc, d.Vc
+        d.Icr = f32(div(Vc * Rc, Rc * Rc + Xc * Xc))
+        d.Ici = f32(div(-Vc * Xc, Rc * Rc + Xc * Xc))
     d.Ic = modulus(d.Icr, d.Ici)
-    d.argIc = phase(d.Ici, d.Icr)
+    d.argIc = phase_of(d.Ic, phase(d.Ici, d.Icr))
     out += ["  COMPONENTE Icr DELLA CORRENTE DI CARICO\n",
             cfmt("  IN FASE CON LA TENSIONE Vc:%f (A)\n", d.Icr),
             "  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n",
@@ -213,14 +252,16 @@ def load_page(d, Rc, Xc, Vc, out):
             "  PREMERE INVIO PER CONTINUARE\n", "\n"]
 
 
-def wave_block(what, unit, wr, wi, out):
-    """Prints a wave's components, modulus and phase; returns both."""
-    w, arg = modulus(wr, wi), phase(wi, wr)
+def wave_block(what, unit, wr, wi, ref, out):
+    """Prints a wave's components, modulus and phase against the reference
+    phasor `ref`; returns the modulus and the phase."""
+    w = modulus(wr, wi)
+    arg = phase_of(w, phase(wi, wr))
     head = "  COMPONENTE DELLA %s\n" % what
     out += [head, cfmt("  IN FASE CON Vc:%f (" + unit + ")\n", wr),
             head, cfmt("  IN QUADRATURA CON Vc:%f (" + unit + ")\n", wi),
             cfmt("  MODULO DELLA " + what + ":%f (" + unit + ")\n", w),
-            "  SFASAMENTO DELLA %s\n" % what, cfmt("  RISPETTO A Vc:%f \u00b0\n", arg)]
+            "  SFASAMENTO DELLA %s\n" % what, cfmt("  RISPETTO A " + ref + ":%f \u00b0\n", arg)]
     return w, arg
 
 
@@ -244,35 +285,43 @@ def reflection(d):
         a -= 2 * M_PI
     elif a <= -M_PI:
         a += 2 * M_PI
-    d.argR = f32(a * 180 / 3.14)
+    d.argR = phase_of(d.R, f32(a * 180 / M_PI))
 
 
 def waves_page(d, out):
     reflection(d)
+    ref = "Ic" if d.short else "Vc"
+    ref_name = "LA CORRENTE Ic" if d.short else "LA TENSIONE Vc"
     out += ["\n", cfmt("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f", d.R), "\n",
             cfmt("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:\u00b0", d.argR), "\n", "\n",
             "  N.B.:PER LE ROTAZIONI DI FASE DI TENSIONI E CORRENTI\n",
-            "  SI ASSUME COME VETTORE DI RIFERIMENTO LA TENSIONE Vc\n", "\n"]
+            "  SI ASSUME COME VETTORE DI RIFERIMENTO %s\n" % ref_name, "\n"]
     d.Vdcr = f32((d.Ro * d.Icr + d.Vc) / 2)
     d.Vdci = f32(d.Ro * d.Ici / 2)
-    d.Vdc, d.argVdc = wave_block("TENSIONE INCIDENTE SUL CARICO", "V", d.Vdcr, d.Vdci, out)
+    d.Vdc, d.argVdc = wave_block("TENSIONE INCIDENTE SUL CARICO", "V", d.Vdcr, d.Vdci, ref, out)
     out += ["\n", "\n"]
     d.Vrcr = f32((d.Vc - d.Ro * d.Icr) / 2)
     d.Vrci = f32(-d.Vdci)
-    d.Vrc, d.argVrc = wave_block("TENSIONE RIFLESSA DAL CARICO", "V", d.Vrcr, d.Vrci, out)
+    d.Vrc, d.argVrc = wave_block("TENSIONE RIFLESSA DAL CARICO", "V", d.Vrcr, d.Vrci, ref, out)
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n", "\n", "\n"]
     d.Vdg = f32(d.Vdc * exp(d.alfa * d.num_onde * d.lam))
     d.Vrg = f32(d.Vrc * exp(-d.alfa * d.num_onde * d.lam))
     vre, vim, vg = at_generator(d, d.Vdcr, d.Vdci, d.Vrcr, d.Vrci)
     out += ["  MODULO DELLA TENSIONE APPLICATA DAL GENERATORE\n",
-            cfmt("  ALLA LINEA:%f (V)\n", vg), "\n", "  PREMERE INVIO PER CONTINUARE\n"]
+            cfmt("  ALLA LINEA:%f (V)\n", vg)]
+    if not finite(vg) and finite(d.Vdc):
+        length = d.num_onde * d.lam
+        out += [cfmt("  ATTENZIONE: ATTENUAZIONE TOTALE alfa\u00b7l = %.3g Np: I VALORI ALL'INGRESSO"
+                     " SUPERANO LA SCALA DEL CALCOLO\n", d.alfa * length),
+                "  (RIDURRE R O G, LA LUNGHEZZA, O AUMENTARE LA FREQUENZA)\n"]
+    out += ["\n", "  PREMERE INVIO PER CONTINUARE\n"]
     d.Idcr = f32(div(d.Ro * d.Icr + d.Vc, 2 * d.Ro))
     d.Idci = f32(d.Ici / 2)
-    d.Idc, d.argIdc = wave_block("CORRENTE INCIDENTE SUL CARICO", "A", d.Idcr, d.Idci, out)
+    d.Idc, d.argIdc = wave_block("CORRENTE INCIDENTE SUL CARICO", "A", d.Idcr, d.Idci, ref, out)
     d.Ircr = f32(div(-(d.Vc - d.Ro * d.Icr), 2 * d.Ro))
     d.Irci = d.Idci
     out += ["\n", "\n"]
-    d.Irc, d.argIrc = wave_block("CORRENTE RIFLESSA DAL CARICO", "A", d.Ircr, d.Irci, out)
+    d.Irc, d.argIrc = wave_block("CORRENTE RIFLESSA DAL CARICO", "A", d.Ircr, d.Irci, ref, out)
     out += ["\n", "\n"]
     d.Idg = f32(div(d.Vdg, d.Ro))
     d.Irg = f32(div(d.Vrg, d.Ro))
