@@ -7,33 +7,29 @@
 
 namespace {
 
-// Beyond a ratio of 0.2 the student is told how far the line is from the
-// model's, with the exact Zo and beta, and from which frequency on the model
-// holds.
-void avvisolimiti() {
-  const std::optional<LimitiModello> m = limitimodello(datilinea.usati);
-  if (!m) return;
-  print("  ATTENZIONE: A QUESTA FREQUENZA LA LINEA NON E' A BASSE PERDITE\n");
-  print("  (R/ωL = %.3g, G/ωC = %.3g): Zo ESATTA = %f %+f j (OHM), BETA ESATTA = %e (rad/m)\n", m->rl,
-        m->gc, m->Zo.real(), m->Zo.imag(), m->beta);
-  print("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", m->Fmin);
-}
-
 void leggicarico() {
   Ingressi& t = datilinea.digitati;
   Ingressi& u = datilinea.usati;
   print("\n");
   print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", double(datilinea.risultati.costanti.Ro));
-  avvisolimiti();
   print("\n");
   print("  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):");
-  pagina::leggimaggiorato(t.Rc, u.Rc);
+  pagina::leggimaggiorato(t.Rc, u.Rc, pagina::nonnegativo);
   print("\n");
   print("  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):");
-  pagina::leggimaggiorato(t.Xc, u.Xc);
+  pagina::leggimaggiorato(t.Xc, u.Xc, pagina::finito);
   print("\n");
-  print("  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):");
-  pagina::leggimaggiorato(t.Vc, u.Vc);
+  t.corto = u.corto = cortocircuito(t.Rc, t.Xc);
+  if (t.corto) {
+    // A short has no voltage to give: the load is given by its current.
+    print("  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):");
+    pagina::leggi(t.Ic, u.Ic, pagina::positivo);
+    t.Vc = 0;
+    u.Vc = tensionecarico(true, t.Vc);
+  } else {
+    print("  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):");
+    pagina::leggimaggiorato(t.Vc, u.Vc, pagina::positivo);
+  }
   print("\n");
   print("  PREMERE INVIO PER CONTINUARE\n");
   print("\n");

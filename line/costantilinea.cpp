@@ -15,19 +15,32 @@ void leggicostanti() {
   print("  RESISTENZA KILOMETRICA R (da 5 a 30 OHM/Km)\n");
   print(" (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n");
   print("  ZIONE LUNGO LA LINEA) :");
-  pagina::leggimaggiorato(t.resistenzak, u.resistenzak);
+  pagina::leggimaggiorato(t.resistenzak, u.resistenzak, pagina::nonnegativo);
   print("\n");
   print("  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):");
-  pagina::leggipositivo(t.capacitak, u.capacitak);
+  pagina::leggimaggiorato(t.capacitak, u.capacitak, pagina::positivo);
   print("\n");
   print("  CONDUTTANZA KILOMETRICA G (da 1e-4 a 1 µS/Km)\n");
   print(" (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n");
   print("  ZIONE LUNGO LA LINEA) :");
-  pagina::leggimaggiorato(t.conduttanzak, u.conduttanzak);
+  pagina::leggimaggiorato(t.conduttanzak, u.conduttanzak, pagina::nonnegativo);
   print("\n");
   print("  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):");
-  pagina::leggipositivo(t.induttanzak, u.induttanzak);
+  pagina::leggimaggiorato(t.induttanzak, u.induttanzak, pagina::positivo);
   print("\n");
+}
+
+// Beyond a ratio of 0.2 the student is told how far the line is from the
+// model's, with the exact Zo and beta, and from which frequency on the model
+// holds: here, where a frequency or other constants can still be chosen.
+void avvisolimiti(const Ingressi& u) {
+  const std::optional<LimitiModello> m = limitimodello(u);
+  if (!m) return;
+  print("  ATTENZIONE: A QUESTA FREQUENZA LA LINEA NON E' A BASSE PERDITE\n");
+  print("  (R/ωL = %.3g, G/ωC = %.3g)\n", m->rl, m->gc);
+  print("  Zo ESATTA = %f %+f j (OHM)\n", m->Zo.real(), m->Zo.imag());
+  print("  BETA ESATTA = %e (rad/m)\n", m->beta);
+  print("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", m->Fmin);
 }
 
 void costantisecondarie() {
@@ -36,12 +49,13 @@ void costantisecondarie() {
   print("  LA VELOCITA' DI FASE VALE V = 1/√(LC) %f (km/s)\n", velocitafase(d.usati) * 0.001);
   print("\n");
   print("  FREQUENZA, F (Hz):");
-  pagina::leggi(d.digitati.F, d.usati.F);
+  pagina::leggi(d.digitati.F, d.usati.F, pagina::positivo);
   print("\n");
   const Costanti& k = d.risultati.costanti = costanti(d.usati);
   print("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", double(k.alfa));
   print("\n");
   print("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", double(k.beta));
+  avvisolimiti(d.usati);
   print("\n");
   print("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", double(k.lambda));
   print("\n");
@@ -54,7 +68,7 @@ void costantilinea() {
   leggicostanti();
   costantisecondarie();
   print("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):");
-  pagina::leggi(datilinea.digitati.num_onde, datilinea.usati.num_onde);
+  pagina::leggi(datilinea.digitati.num_onde, datilinea.usati.num_onde, pagina::lunghezza);
   print("  PREMERE INVIO PER CONTINUARE\n");
   print("\n");
   pagina::pausa();

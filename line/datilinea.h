@@ -21,6 +21,9 @@ struct Ingressi {
   float Rc;            // load resistance, ohm
   float Xc;            // load reactance, ohm
   float Vc;            // RMS voltage across the load (phase reference), V
+  bool corto = false;  // the load is a short: Rc and Xc typed as 0, so the load
+                       // is given by its current Ic and its voltage is 0
+  float Ic = 0;        // RMS current in the short (its phase reference), A
 };
 
 // The secondary constants of the line (the primary constants page).
@@ -126,11 +129,20 @@ inline float reale(double v) {
 // keeps a typed 0 from becoming an exact zero divisor.
 inline float maggiorato(float digitato) { return reale(double(digitato) + 1e-10); }
 
+// Whether typed values of Rc and Xc make the load a short.
+constexpr bool cortocircuito(float Rc, float Xc) { return Rc == 0 && Xc == 0; }
+
+// The voltage across the load as the formulas read it: 0 on a short, else
+// the typed value maggiorato.
+inline float tensionecarico(bool corto, float Vc) { return corto ? 0.0f : maggiorato(Vc); }
+
 // The values the formulas read for the values typed: the seven that may be
-// typed as 0 and divide (R, C, G, L, Rc, Xc, Vc) maggiorati, F and the
-// length as typed.
+// typed as 0 and divide (R, C, G, L, Rc, Xc, Vc) maggiorati, F, the length
+// and the short's current as typed.
 inline Ingressi maggiorati(const Ingressi& d) {
+  const bool corto = cortocircuito(d.Rc, d.Xc);
   return {maggiorato(d.resistenzak), maggiorato(d.capacitak), maggiorato(d.conduttanzak),
           maggiorato(d.induttanzak), d.F,                     d.num_onde,
-          maggiorato(d.Rc),          maggiorato(d.Xc),        maggiorato(d.Vc)};
+          maggiorato(d.Rc),          maggiorato(d.Xc),        tensionecarico(corto, d.Vc),
+          corto,                     d.Ic};
 }

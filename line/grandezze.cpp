@@ -4,8 +4,14 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <numbers>
 
 namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDuePi = 2 * kPi;              // w = 2 pi F
+constexpr double kQuattroPiQuadro = 4 * kPi * kPi;  // w^2 = 4 pi^2 F^2
+constexpr double kZero = 5e-7;                  // a modulus that prints as 0.000000
 
 constexpr double quadrato(double x) { return x * x; }
 
@@ -22,16 +28,16 @@ constexpr double quadrato(double x) { return x * x; }
 float attenuazione(const Ingressi& u) {
   const double R = u.resistenzak, C = u.capacitak, G = u.conduttanzak, L = u.induttanzak, F = u.F;
   const double radicando =
-      0.5 * (R * 0.001 * G * 1e-9 - F * 39.478 * F * L * 1e-6 * C * 1e-12) +
-      0.5 * std::sqrt((F * 39.478 * F * C * C * 1e-24 + G * G * 1e-18) *
-                      (F * 39.478 * F * L * L * 1e-12 + R * R * 1e-6));
+      0.5 * (R * 0.001 * G * 1e-9 - F * kQuattroPiQuadro * F * L * 1e-6 * C * 1e-12) +
+      0.5 * std::sqrt((F * kQuattroPiQuadro * F * C * C * 1e-24 + G * G * 1e-18) *
+                      (F * kQuattroPiQuadro * F * L * L * 1e-12 + R * R * 1e-6));
   return reale(std::sqrt(radicando < 0 ? 0.0 : radicando));
 }
 
 // The lossless line's w sqrt(L'C'), rad/m, whatever R and G are.
 float costantefase(const Ingressi& u) {
   const double L = u.induttanzak, C = u.capacitak, F = u.F;
-  return reale(std::sqrt(L * 1e-6 * C * 1e-12) * (F * 6.28));
+  return reale(std::sqrt(L * 1e-6 * C * 1e-12) * (F * kDuePi));
 }
 
 // The lossless line's sqrt(L'/C'), ohm.
@@ -52,7 +58,7 @@ void coefficienteriflessione(const Ingressi& u, const Costanti& k, Onde& o) {
   double a = std::atan2(Xc - Xo, Rc - Ro) - std::atan2(Xc + Xo, Rc + Ro);
   if (a > M_PI) a -= 2 * M_PI;
   else if (a <= -M_PI) a += 2 * M_PI;
-  o.argR = reale(a * 180 / 3.14);
+  o.argR = o.R < kZero ? 0.0f : reale(a * 180 / kPi);
 }
 
 // At the load the voltage and current split into an incident wave,
@@ -136,7 +142,10 @@ float perdite(const Potenze& p) {
 
 float modulo(float re, float im) { return reale(std::sqrt(double(re) * re + double(im) * im)); }
 
-float argomento(float re, float im) { return reale(std::atan2(double(im), double(re)) * 180 / 3.14); }
+float argomento(float re, float im) {
+  if (modulo(re, im) < kZero) return 0;
+  return reale(std::atan2(double(im), double(re)) * 180 / kPi);
+}
 
 float velocitafase(const Ingressi& u) {
   const double L = u.induttanzak, C = u.capacitak;
@@ -148,7 +157,7 @@ Costanti costanti(const Ingressi& u) {
   k.Vf = velocitafase(u);
   k.alfa = attenuazione(u);
   k.beta = costantefase(u);
-  k.lambda = reale(6.28 / k.beta);
+  k.lambda = reale(kDuePi / k.beta);
   k.Ro = impedenzacaratteristica(u);
   return k;
 }
@@ -159,20 +168,21 @@ std::optional<LimitiModello> limitimodello(const Ingressi& u) {
   using Complesso = std::complex<double>;
   const double R = u.resistenzak * 0.001, L = u.induttanzak * 1e-6;
   const double G = u.conduttanzak * 1e-9, C = u.capacitak * 1e-12;
-  const double w = 6.28 * u.F;
+  const double w = kDuePi * u.F;
   const double rl = R / (w * L), gc = G / (w * C);
   if (!(u.F == 0 || rl > 0.2 || gc > 0.2)) return std::nullopt;
   const Complesso serie(R, w * L), parallelo(G, w * C);
   return LimitiModello{rl, gc, std::sqrt(serie / parallelo), std::sqrt(serie * parallelo).imag(),
-                       std::max(R / (0.2 * 6.28 * L), G / (0.2 * 6.28 * C))};
+                       std::max(R / (0.2 * kDuePi * L), G / (0.2 * kDuePi * C))};
 }
 
-// Icr + jIci = Vc / (Rc + jXc): an inductive load (Xc > 0) makes Ici negative.
+// Icr + jIci = Vc / (Rc + jXc): an inductive load (Xc > 0) makes Ici
+// negative. A short is given by its current, the phase reference then.
 Carico carico(const Ingressi& u) {
   const double Vc = u.Vc, Rc = u.Rc, Xc = u.Xc;
   Carico c{};
-  c.Icr = reale(Vc * Rc / (Rc * Rc + Xc * Xc));
-  c.Ici = reale(-Vc * Xc / (Rc * Rc + Xc * Xc));
+  c.Icr = u.corto ? u.Ic : reale(Vc * Rc / (Rc * Rc + Xc * Xc));
+  c.Ici = u.corto ? 0.0f : reale(-Vc * Xc / (Rc * Rc + Xc * Xc));
   c.Ic = modulo(c.Icr, c.Ici);
   c.argIc = argomento(c.Icr, c.Ici);
   return c;
@@ -221,6 +231,12 @@ Potenze potenze(const Onde& o) {
   p.attenuazlineadB = reale(20 * std::log10(double(o.Vdg) / o.Vdc));
   return p;
 }
+
+double attenuazionetotale(const Ingressi& u, const Costanti& k) {
+  return double(k.alfa) * lunghezza(u, k);
+}
+
+bool fuoriscala(const Onde& o) { return !std::isfinite(o.generatore.Vx) && std::isfinite(o.Vdc); }
 
 double ros(const Estremi& e) {
   if (!(e.Vmin > 0)) return std::numeric_limits<double>::infinity();

@@ -6,8 +6,7 @@
 //
 // The model: Zo = sqrt(L/C), real, equal to the generator's internal
 // resistance, so the one reflection is at the load; beta = w sqrt(LC) as on
-// a line without loss, w taken as 6.28 F (and w^2 as 39.478 F^2), phases in
-// degrees with 3.14 for pi.
+// a line without loss, w = 2 pi F; phases in degrees.
 #pragma once
 
 #include <optional>
@@ -21,7 +20,7 @@ float velocitafase(const Ingressi& u);
 Costanti costanti(const Ingressi& u);
 
 // How far the line is from the model's low-loss line at its frequency:
-// present when R/wL or G/wC is above 0.2, or F is 0.
+// present when R/wL or G/wC is above 0.2 (or F is 0).
 struct LimitiModello {
   double rl, gc;              // R/wL and G/wC
   std::complex<double> Zo;    // the exact sqrt((R + jwL)/(G + jwC)), ohm
@@ -46,6 +45,14 @@ PuntoLinea puntolinea(const Costanti& k, const Onde& o, float distcarico);
 // The waves page's results.
 Onde onde(const Ingressi& u, const Costanti& k, const Carico& c);
 
+// The line's whole attenuation alfa l, nepers.
+double attenuazionetotale(const Ingressi& u, const Costanti& k);
+
+// The values at the generator end are beyond the calculation's range (the
+// generator's voltage is no finite number while the load's waves are): the
+// line's attenuation is too large for it.
+bool fuoriscala(const Onde& o);
+
 // The last page's results.
 Potenze potenze(const Onde& o);
 
@@ -56,7 +63,8 @@ double ros(const Estremi& e);
 // The whole report, page after page.
 Risultati risultati(const Ingressi& u);
 
-// The phasor re + j im's modulus and phase (degrees, 3.14 for pi, in its own
-// quadrant), from the stored components.
+// The phasor re + j im's modulus and phase (degrees, in its own quadrant),
+// from the stored components. A phasor whose modulus is below 5e-7 (it
+// prints as 0.000000) has phase 0: the angle of a zero is only rounding.
 float modulo(float re, float im);
 float argomento(float re, float im);

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The phase reference of the page: the load's voltage, or on a short (no
+// voltage) its current.
+const char* riferimento() { return datilinea.usati.corto ? "Ic" : "Vc"; }
+
 // One wave at the load: its components in phase (Wr) and in quadrature (Wi)
 // with Vc, its modulus W and its phase argW. `nome` is the wave's name as the
 // headings give it, `unita` its unit.
@@ -17,7 +21,7 @@ void bloccoonda(const char* nome, const char* unita, float Wr, float Wi, float W
   print("  IN QUADRATURA CON Vc:%f (%s)\n", double(Wi), unita);
   print("  MODULO DELLA %s:%f (%s)\n", nome, double(W), unita);
   print("  SFASAMENTO DELLA %s\n", nome);
-  print("  RISPETTO A Vc:%f °\n", double(argW));
+  print("  RISPETTO A %s:%f °\n", riferimento(), double(argW));
 }
 
 void tensionicarico(const Onde& o) {
@@ -27,9 +31,14 @@ void tensionicarico(const Onde& o) {
   bloccoonda("TENSIONE RIFLESSA DAL CARICO", "V", o.Vrcr, o.Vrci, o.Vrc, o.argVrc);
 }
 
+// Beyond the calculation's range the student is told why, and what to change.
 void tensionegeneratore(const Onde& o) {
   print("  MODULO DELLA TENSIONE APPLICATA DAL GENERATORE\n");
   print("  ALLA LINEA:%f (V)\n", double(o.generatore.Vx));
+  if (!fuoriscala(o)) return;
+  print("  ATTENZIONE: ATTENUAZIONE TOTALE alfa·l = %.3g Np: I VALORI ALL'INGRESSO SUPERANO LA SCALA DEL CALCOLO\n",
+        attenuazionetotale(datilinea.usati, datilinea.risultati.costanti));
+  print("  (RIDURRE R O G, LA LUNGHEZZA, O AUMENTARE LA FREQUENZA)\n");
 }
 
 void correnti(const Onde& o) {
@@ -53,7 +62,8 @@ void ondecarico() {
   print("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:°\n", double(o.argR));
   print("\n");
   print("  N.B.:PER LE ROTAZIONI DI FASE DI TENSIONI E CORRENTI\n");
-  print("  SI ASSUME COME VETTORE DI RIFERIMENTO LA TENSIONE Vc\n");
+  print("  SI ASSUME COME VETTORE DI RIFERIMENTO %s\n",
+        datilinea.usati.corto ? "LA CORRENTE Ic" : "LA TENSIONE Vc");
   print("\n");
   tensionicarico(o);
   print("\n");

@@ -7,22 +7,18 @@
 
 namespace pagina {
 
-void leggi(float& digitato, float& usato) {
-  if (!readreal(digitato)) digitato = usato;
+bool positivo(float v) { return std::isfinite(v) && v > 0; }
+bool nonnegativo(float v) { return std::isfinite(v) && v >= 0; }
+bool finito(float v) { return std::isfinite(v); }
+bool lunghezza(float v) { return std::isfinite(v) && v > 0 && v <= 10; }
+
+void leggi(float& digitato, float& usato, Accetta accetta) {
+  if (!readreal(digitato, accetta)) digitato = usato;
   usato = digitato;
 }
 
-void leggimaggiorato(float& digitato, float& usato) {
-  if (!readreal(digitato)) digitato = usato;
-  usato = maggiorato(digitato);
-}
-
-namespace {
-bool positivo(float v) { return std::isfinite(v) && v > 0; }
-}  // namespace
-
-void leggipositivo(float& digitato, float& usato) {
-  if (!readreal(digitato, positivo)) digitato = usato;
+void leggimaggiorato(float& digitato, float& usato, Accetta accetta) {
+  if (!readreal(digitato, accetta)) digitato = usato;
   usato = maggiorato(digitato);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "colours.h"
 #include "console.h"
@@ -20,17 +21,17 @@ constexpr int kVerde = gfx::kLightGreen;   // reflected waves
 constexpr int kBianco = gfx::kWhite;       // their sum, the total wave
 constexpr int kFondo = gfx::kBlack;        // the background: erases
 constexpr int kFotogrammi = 25;            // frames shown a second
-constexpr double kAvanzamento = 0.13083333333333333;  // 6.28 / 48 rad a frame
+constexpr double kPi = std::numbers::pi;
 
 // A phase of the report, degrees, back to radians.
-double radianti(float gradi) { return gradi * 3.14 / 180; }
+double radianti(float gradi) { return gradi * kPi / 180; }
 
 Animazione::Traccia traccia(const DatiLinea& d) {
   const Costanti& k = d.risultati.costanti;
   const Onde& o = d.risultati.onde;
   const double l = lunghezza(d.usati, k);
   return {l,
-          6.28 / k.lambda,
+          2 * kPi / k.lambda,
           l / kPunti,
           gfx::kWidth * 0.8,
           gfx::kHeight * 0.7 / 4,
@@ -94,9 +95,10 @@ std::vector<Animazione::Passo> calcolapassi(const Animazione::Traccia& t) {
   return passi;
 }
 
-// One pair of points at column `x`, voltage first.
-Coppia disegna(const Animazione::Traccia& t, std::int16_t x, Istante v, int colore) {
-  const Coppia c{x, riga(t, t.zeroV, v.tensione, t.Vdg), riga(t, t.zeroI, v.corrente, t.Idg)};
+// One pair of points at column `x`, voltage first, on the scale `s`.
+Coppia disegna(const Animazione::Traccia& t, const Animazione::Scala& s, std::int16_t x, Istante v,
+               int colore) {
+  const Coppia c{x, riga(t, t.zeroV, v.tensione, s.V), riga(t, t.zeroI, v.corrente, s.I)};
   putpixel(c.x, c.tensione, colore);
   putpixel(c.x, c.corrente, colore);
   return c;
@@ -105,6 +107,34 @@ Coppia disegna(const Animazione::Traccia& t, std::int16_t x, Istante v, int colo
 void cancella(const Coppia& c) {
   putpixel(c.x, c.tensione, kFondo);
   putpixel(c.x, c.corrente, kFondo);
+}
+
+// The peak of the total where the two waves' amplitudes are a and b and
+// their phases differ by `fase`: |a + b e^(-j fase)|.
+double piccototale(double a, double b, double fase) {
+  return std::sqrt(a * a + b * b + 2 * a * b * std::cos(fase));
+}
+
+// The largest of `v`, keeping a value that is no finite number: a line out
+// of the calculation's range draws nothing rather than something wrong.
+void massimo(double& m, double v) {
+  if (!std::isfinite(m)) return;
+  if (!std::isfinite(v) || v > m) m = v;
+}
+
+// With the total shown: the largest peak of the direct, the reflected and
+// the total wave along the line, for the voltage and for the current.
+Animazione::Scala scalatotale(const Animazione::Traccia& t, const std::vector<Animazione::Passo>& passi) {
+  double V = 0, I = 0;
+  for (const Animazione::Passo& p : passi) {
+    const Animazione::Onda& d = p.diretta;
+    const Animazione::Onda& r = p.riflessa;
+    massimo(V, std::fmax(d.tensione, r.tensione));
+    massimo(V, piccototale(d.tensione, r.tensione, (d.fase + t.fVd) - (r.fase + t.fVr)));
+    massimo(I, std::fmax(d.corrente, r.corrente));
+    massimo(I, piccototale(d.corrente, r.corrente, (d.fase + t.fId) - (r.fase + t.fIr)));
+  }
+  return {reale(V), reale(I)};
 }
 
 }  // namespace
@@ -117,7 +147,18 @@ void impostazione() {
   geometria::finestra();
 }
 
-Animazione::Animazione(const DatiLinea& d) : traccia_(traccia(d)), passi_(calcolapassi(traccia_)) {}
+Animazione::Animazione(const DatiLinea& d)
+    : traccia_(traccia(d)),
+      passi_(calcolapassi(traccia_)),
+      scaladiretta_{traccia_.Vdg, traccia_.Idg},
+      scalatotale_(scalatotale(traccia_, passi_)),
+      scala_(scaladiretta_) {}
+
+void Animazione::mostratotale(bool totale) { scala_ = totale ? scalatotale_ : scaladiretta_; }
+
+bool Animazione::fuoriscala() const {
+  return !std::isfinite(scala_.V) || !std::isfinite(scala_.I);
+}
 
 Istante Animazione::diretta(float xavanti, float shift) const {
   const Traccia& t = traccia_;
@@ -144,7 +185,7 @@ void Animazione::disegnaonda(Onda Passo::*onda, double fV, double fI, float shif
   valori.clear();
   for (const Passo& p : passi_) {
     const Istante v = istante(p.*onda, shift, fV, fI);
-    disegnati.push_back(disegna(traccia_, p.x, v, colore));
+    disegnati.push_back(disegna(traccia_, scala_, p.x, v, colore));
     valori.push_back(v);
   }
 }
@@ -155,7 +196,7 @@ void Animazione::totali(int colore) {
   for (std::size_t n = 0; n < quanti; ++n) {
     const Istante d = valoridiretti_[n], r = valoririflessi_[n];
     const Istante somma{reale(double(d.tensione) + r.tensione), reale(double(d.corrente) + r.corrente)};
-    totalidisegnati_.push_back(disegna(traccia_, passi_[n].x, somma, colore));
+    totalidisegnati_.push_back(disegna(traccia_, scala_, passi_[n].x, somma, colore));
   }
 }
 
@@ -176,11 +217,14 @@ void Animazione::cancellariflesse() {
 }
 
 bool Animazione::fotogramma(float shift) {
+  const bool totale = totalwave();
+  mostratotale(totale);
   setcolor(kVerde);
   gestwindow1();
+  if (fuoriscala()) didascaliafuoriscala();
   dirette(shift, kRosso);
   riflesse(shift, kVerde);
-  if (totalwave()) totali(kBianco);
+  if (totale) totali(kBianco);
   showframe(kFotogrammi);
   cancelladirette();
   cancellatotali();
@@ -196,7 +240,7 @@ void ondeplot(const DatiLinea& d) {
   float shift = 0;
   while (shift < 1000000) {
     if (a.fotogramma(shift)) break;
-    shift = reale(shift + animazione::kAvanzamento);
+    shift = reale(shift + animazione::kAvanzamento);  // 2 pi / 48: a period in 48 frames
   }
   plotnodi(d);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "datilinea.h"
@@ -16,6 +17,8 @@ namespace animazione {
 
 // Points on each trace.
 constexpr int kPunti = 2000;
+// The phase advance of a frame, rad: a period in 48 frames.
+constexpr double kAvanzamento = 2 * std::numbers::pi / 48;
 
 // The instantaneous voltage (V) and current (A) of one wave at a point, as
 // the animation plots them.
@@ -39,6 +42,19 @@ void impostazione();
 class Animazione {
  public:
   explicit Animazione(const DatiLinea& d);
+
+  // The full scale of the voltage and of the current half, V and A.
+  struct Scala {
+    float V, I;
+  };
+  // The scale of the traces drawn from now on: the direct wave's peak, or,
+  // with the total shown, the largest peak of the direct, the reflected and
+  // the total wave along the line, so that the total stays within its half.
+  void mostratotale(bool totale);
+  const Scala& scala() const { return scala_; }
+  // The scale is no finite number: the line is beyond the calculation's
+  // range, and nothing can be drawn.
+  bool fuoriscala() const;
 
   // The direct and the reflected wave at `xavanti` metres from the
   // generator, at `shift`.
@@ -64,8 +80,9 @@ class Animazione {
   void cancellariflesse();
 
   // One whole frame at `shift`: grid, waves drawn (the total too, after
-  // them, while the total wave is shown) and shown, waves erased, the
-  // reflected last. True when a key stopped it; the key stays queued.
+  // them, while the total wave is shown, on the scale that keeps it within
+  // its half) and shown, waves erased, the reflected last. True when a key
+  // stopped it; the key stays queued.
   bool fotogramma(float shift);
 
   // What every point of a trace shares, each value the very subexpression
@@ -105,6 +122,7 @@ class Animazione {
 
   Traccia traccia_;
   std::vector<Passo> passi_;
+  Scala scaladiretta_, scalatotale_, scala_;
   std::vector<Coppia> direttidisegnati_, riflessidisegnati_, totalidisegnati_;
   std::vector<Istante> valoridiretti_, valoririflessi_;
 };

@@ -106,3 +106,9 @@ void gestwindow2() {
   setbkcolor(gfx::kBlack);
   setcolor(gfx::kYellow);
 }
+
+void didascaliafuoriscala() {
+  constexpr char kTesto[] = "valori fuori scala";
+  setcolor(gfx::kYellow);
+  scritta(larghezza() - 8.0 * (sizeof kTesto - 1), 2, kTesto);
+}

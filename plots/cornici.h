@@ -8,3 +8,8 @@ void gestwindow1();
 // The standing-wave envelope's: sets its own viewport and clears the page on
 // a light cyan background, which turns black again when the frame is done.
 void gestwindow2();
+
+// "valori fuori scala" in yellow at the plot's top right (columns 368 to
+// 511, rows 2 to 9), over the frame: the line's values at the generator are
+// beyond the calculation's range, which is why the grid stays empty.
+void didascaliafuoriscala();

@@ -243,6 +243,21 @@ std::string carico(const Inviluppo& inv) {
   return cifre(t.Rc) + (std::signbit(x) ? " − j" : " + j") + cifre(std::fabs(x)) + " Ω";
 }
 
+// Where the line is not low-loss at its frequency, what the report's notice
+// says: the ratios, the exact Zo and beta, the frequency from which the
+// model holds.
+std::string limiti(const Inviluppo& inv, double y) {
+  const std::optional<LimitiModello> m = limitimodello(inv.dati.usati);
+  if (!m) return "";
+  const double zi = m->Zo.imag();
+  return scritta(kLarghezza / 2, y, "",
+                 "Fuori dal modello a basse perdite: R/ωL = " + cifre(m->rl) + ",  G/ωC = " + cifre(m->gc) +
+                     ";  il modello vale per F > " + cifre(m->Fmin) + " Hz") +
+         scritta(kLarghezza / 2, y + 25, "",
+                 "Zo esatta = " + cifre(m->Zo.real()) + (std::signbit(zi) ? " − j" : " + j") +
+                     cifre(std::fabs(zi)) + " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
+}
+
 std::string didascalia(const Inviluppo& inv) {
   const Ingressi& d = inv.dati.digitati;
   const double y = kBasso + 140;
@@ -254,9 +269,12 @@ std::string didascalia(const Inviluppo& inv) {
   t += scritta(kLarghezza / 2, y + 30, "",
                "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) +
                    " m  (λ = " + cifre(inv.dati.risultati.costanti.lambda) + " m)");
+  const std::string dato = d.corto ? "cortocircuito,  Ic = " + cifre(d.Ic) + " A"
+                                   : "Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V";
   t += scritta(kLarghezza / 2, y + 60, "",
-               "Carico: Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V;  |Γ| = " + cifre(inv.dati.risultati.onde.R) +
-                   ",  ROS al carico = " + rosalcarico(inv));
+               "Carico: " + dato + ";  |Γ| = " + cifre(inv.dati.risultati.onde.R) + ",  ROS al carico = " +
+                   rosalcarico(inv));
+  t += limiti(inv, y + 90);
   return t + "</g>\n";
 }
 

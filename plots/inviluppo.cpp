@@ -57,6 +57,7 @@ void plotnodi(const DatiLinea& d) {
   const double l = lunghezza(d.usati, r.costanti);
   // Full scale: the load end's maximum carried back to the generator.
   const double S = r.potenze.uscita.Vmax * std::exp(double(r.costanti.alfa) * l);
+  if (!std::isfinite(S)) didascaliafuoriscala();
   mostrato.dati = d;
   mostrato.punti.clear();
   float distcarico = reale(l);

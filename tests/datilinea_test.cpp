@@ -12,7 +12,7 @@ namespace {
 // R, C, G, L, Rc, Xc and Vc get 1e-10 against a typed 0 becoming an exact
 // zero divisor; the frequency and the length are taken as typed.
 TEST(DatiLinea, FormulasReadTheTypedValuesRaisedBy1e10) {
-  const Ingressi typed{0, 40, 0, 0.4f, 0, 0, 0, -30, 100};
+  const Ingressi typed{0, 40, 0, 0.4f, 0, 0, 0, -30, 100, false, 0};
   const Ingressi u = maggiorati(typed);
   EXPECT_EQ(u.resistenzak, 1e-10f);
   EXPECT_EQ(u.conduttanzak, 1e-10f);
@@ -23,7 +23,14 @@ TEST(DatiLinea, FormulasReadTheTypedValuesRaisedBy1e10) {
   EXPECT_EQ(u.Vc, 100.0f);
   EXPECT_EQ(u.F, 0.0f);
   EXPECT_EQ(u.num_onde, 0.0f);
-  EXPECT_EQ(maggiorati(Ingressi{}).Vc, 1e-10f);
+  EXPECT_FALSE(u.corto);
+  // Rc and Xc typed as 0 make a short: given by its current, no voltage.
+  const Ingressi corto = maggiorati({10, 40, 1, 0.4f, 1000, 2, 0, 0, 100, false, 3});
+  EXPECT_TRUE(corto.corto);
+  EXPECT_EQ(corto.Vc, 0.0f);
+  EXPECT_EQ(corto.Ic, 3.0f);
+  EXPECT_EQ(corto.Rc, 1e-10f);
+  EXPECT_EQ(corto.Xc, 1e-10f);
 }
 
 TEST(DatiLinea, PixelTruncatesTowardZero) {

@@ -38,7 +38,7 @@ struct Carico {
 
 // For a line and a load: Zo = sqrt(L/C) real, gamma = alfa + j beta with
 // alfa from the report itself (its own formula is checked below) and beta =
-// w sqrt(LC), w = 6.28 F; Ic = Vc / Zc, V+ = (Vc + Zo Ic) / 2, V- = (Vc - Zo
+// w sqrt(LC), w = 2 pi F; Ic = Vc / Zc, V+ = (Vc + Zo Ic) / 2, V- = (Vc - Zo
 // Ic) / 2, I+ = V+ / Zo, I- = -V- / Zo; l metres from the load V = V+
 // e^(gamma l) + V- e^(-gamma l), I alike; each wave carries |V||I|; the
 // standing-wave ratio is (1 + |G|) / (1 - |G|) with |G| = |V-| / |V+| at
@@ -59,10 +59,10 @@ TEST(Grandezze, LinesAndLoadsAgainstComplexArithmetic) {
         const Onde& o = r.onde;
 
         const double Zo = std::sqrt(li.L * 1e-6 / (li.C * 1e-12));
-        const double beta = 6.28 * li.F * std::sqrt(li.L * 1e-6 * li.C * 1e-12);
+        const double beta = 2 * M_PI * li.F * std::sqrt(li.L * 1e-6 * li.C * 1e-12);
         vicino(k.Ro, Zo, 1e-6, "Ro");
         vicino(k.beta, beta, 1e-6, "beta");
-        vicino(k.lambda, 6.28 / beta, 1e-6, "lambda");
+        vicino(k.lambda, 2 * M_PI / beta, 1e-6, "lambda");
         vicino(k.Vf, 1 / std::sqrt(li.L * 1e-6 * li.C * 1e-12), 1e-6, "Vf");
 
         const Complesso Zc(ca.Rc, ca.Xc), Ic = double(ca.Vc) / Zc;
@@ -146,19 +146,47 @@ TEST(Grandezze, TextbookLoads) {
 
   const Risultati reattivo = su({0, 100, 10}, 2);
   EXPECT_NEAR(reattivo.onde.R, 1, 1e-6);
-  EXPECT_NEAR(reattivo.onde.argR, M_PI / 2 * 180 / 3.14, 1e-3);  // Gamma = j: +90 degrees (3.14 for pi)
+  EXPECT_NEAR(reattivo.onde.argR, 90, 1e-5);  // Gamma = j
+  EXPECT_EQ(adattato.onde.argR, 0.0f);        // no reflection, no phase
+  EXPECT_EQ(adattato.onde.argVrc, 0.0f);
+  EXPECT_EQ(adattato.onde.argIrc, 0.0f);
   EXPECT_TRUE(std::isinf(ros(reattivo.potenze.uscita)));
 }
 
+// A short (Rc = Xc = 0) given by its current Ic, the phase reference: V+ =
+// Zo Ic / 2, V- = -Zo Ic / 2, I+ = I- = Ic / 2, and on a lossless line
+// |V(d)| = Zo |Ic| |sin(beta d)|, |I(d)| = |Ic| |cos(beta d)|: a voltage node
+// at the load and every half wave from it.
+TEST(Grandezze, ShortCircuitGivenByItsCurrent) {
+  const Ingressi typed{0, 40, 0, 0.4f, 1e6f, 2.3f, 0, 0, 0, false, 3};
+  const Risultati r = risultati(maggiorati(typed));
+  const Onde& o = r.onde;
+  EXPECT_TRUE(maggiorati(typed).corto);
+  EXPECT_EQ(r.carico.Icr, 3.0f);
+  EXPECT_EQ(r.carico.Ici, 0.0f);
+  EXPECT_EQ(r.carico.argIc, 0.0f);
+  EXPECT_NEAR(o.Vdcr, 150, 1e-4);
+  EXPECT_NEAR(o.Vrcr, -150, 1e-4);
+  EXPECT_NEAR(o.Idcr, 1.5, 1e-6);
+  EXPECT_NEAR(o.Ircr, 1.5, 1e-6);
+  EXPECT_NEAR(o.R, 1, 1e-6);
+  EXPECT_TRUE(std::isinf(ros(r.potenze.uscita)));
+  const double beta = 2 * M_PI * 1e6 / 2.5e8;
+  for (float d : {0.0f, 10.0f, 62.5f, 125.0f, 300.0f, 575.0f}) {
+    const PuntoLinea p = puntolinea(r.costanti, o, d);
+    EXPECT_NEAR(p.Vx, 300 * std::fabs(std::sin(beta * d)), 1e-3) << d;
+    EXPECT_NEAR(p.Ix, 3 * std::fabs(std::cos(beta * d)), 1e-5) << d;
+  }
+}
+
 // alfa = Re sqrt((R + jwL)(G + jwC)): the report's closed form against the
-// complex root, lossy lines of every kind, w^2 taken as the report takes it
-// (39.478 F^2).
+// complex root, lossy lines of every kind.
 TEST(Grandezze, AttenuationIsTheRealPartOfGamma) {
   const Linea linee[] = {{10, 40, 1, 0.4f, 1000}, {100000, 40, 1, 0.4f, 1000}, {5, 55, 100000, 0.3f, 50000},
                          {30, 60, 0, 0.35f, 1e6f}, {0, 50, 1, 0.4f, 10}};
   for (const Linea& li : linee) {
     SCOPED_TRACE(std::to_string(li.R) + " " + std::to_string(li.G) + " at " + std::to_string(li.F));
-    const double w = std::sqrt(39.478) * li.F;
+    const double w = 2 * M_PI * li.F;
     const Complesso g = std::sqrt(Complesso(li.R * 1e-3, w * li.L * 1e-6) * Complesso(li.G * 1e-9, w * li.C * 1e-12));
     vicino(costanti(maggiorati({li.R, li.C, li.G, li.L, li.F, 1, 50, 0, 100})).alfa, g.real(), 1e-5, "alfa");
   }
@@ -166,14 +194,14 @@ TEST(Grandezze, AttenuationIsTheRealPartOfGamma) {
 
 // The model-limit notice comes when R/wL or G/wC passes 0.2 (or at F = 0),
 // and not a hair before: at 1 kHz with L = 0.4 mH/km the ratio R/wL is 0.2
-// at R = 0.5024 ohm/km; with C = 40 nF/km, G/wC is 0.2 at G = 50.24 uS/km.
+// at R = 0.50265 ohm/km; with C = 40 nF/km, G/wC is 0.2 at G = 50.265 uS/km.
 // Fmin is where the larger ratio falls to 0.2.
 TEST(Grandezze, ModelLimitAtARatioOf02) {
   struct Caso { float R, G, F; bool avviso; };
   const Caso casi[] = {
-      {0.5020f, 0, 1000, false}, {0.5028f, 0, 1000, true},     // R/wL 0.19984, 0.20016
-      {0, 50.20f, 1000, false}, {0, 50.28f, 1000, true},       // G/wC alike
-      {0.5024f, 50.24f, 1000.4f, false}, {0.5024f, 50.24f, 999.6f, true},
+      {0.5022f, 0, 1000, false}, {0.5031f, 0, 1000, true},     // R/wL 0.19991, 0.20027
+      {0, 50.22f, 1000, false}, {0, 50.31f, 1000, true},       // G/wC alike
+      {0.50265f, 50.265f, 1000.5f, false}, {0.50265f, 50.265f, 999.5f, true},
       {0, 0, 0, true},  // direct current: the ratios are infinite
   };
   for (const Caso& c : casi) {
@@ -181,7 +209,7 @@ TEST(Grandezze, ModelLimitAtARatioOf02) {
     const std::optional<LimitiModello> m = limitimodello(maggiorati({c.R, 40, c.G, 0.4f, c.F, 1, 50, 0, 100}));
     ASSERT_EQ(m.has_value(), c.avviso);
     if (!m || c.F == 0) continue;
-    const double w = 6.28 * c.F;
+    const double w = 2 * M_PI * c.F;
     EXPECT_NEAR(m->rl, c.R * 1e-3 / (w * 0.4e-6), 1e-6);
     EXPECT_NEAR(m->gc, c.G * 1e-9 / (w * 40e-12), 1e-6);
     EXPECT_GT(std::max(m->rl, m->gc), 0.2);
@@ -204,7 +232,7 @@ TEST(Grandezze, PagesStoreThePureResults) {
   const Tasti casi[] = {
       {"example", "10\n40\n1\n0.4\n1000\n2\nx50\n30\n100\n"},
       {"lossless, capacitive", "0\n50\n0\n0.35\n50000\n2.35\nx30\n-80\n230\n"},
-      {"F = 0, no load", "10\n40\n1\n0.4\n0\n2\nx0\n0\n100\n"},
+      {"a short", "10\n40\n1\n0.4\n1000\n2\nx0\n0\n5\n"},
       {"overflow", "100000\n40\n1\n0.4\n1000\n1\nx50\n30\n1e30\n"},
   };
   std::string out;

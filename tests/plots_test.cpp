@@ -133,12 +133,12 @@ class Plots : public ::testing::Test {
   // Vc = 100 V, and the report's quantities worked out by hand: Ic = Vc / Zc,
   // V+ = (Vc + Ro Ic) / 2, V- = (Vc - Ro Ic) / 2, I+ = V+ / Ro, I- = -V- / Ro;
   // at the generator the moduli grow and shrink by e^(alfa l). The phases are
-  // those of the complex values, in the report's degrees (3.14 for pi).
+  // those of the complex values, in degrees.
   static void impostalinea(std::complex<double> Zc, float num_onde, double nepers = 0) {
     Costanti& k = datilinea.risultati.costanti;
     Onde& d = datilinea.risultati.onde;
     k.lambda = 1000;
-    k.beta = 6.28f / 1000;
+    k.beta = float(2 * M_PI / 1000);
     datilinea.usati.num_onde = num_onde;
     k.alfa = nepers == 0 ? 0 : float(nepers / (num_onde * 1000.0));
     k.Ro = 100;
@@ -153,7 +153,7 @@ class Plots : public ::testing::Test {
     d.Vrg = float(std::abs(Vr) * std::exp(-nepers));
     d.Idg = d.Vdg / 100;
     d.Irg = d.Vrg / 100;
-    auto gradi = [](std::complex<double> z) { return float(std::arg(z) * 180 / 3.14); };
+    auto gradi = [](std::complex<double> z) { return float(std::arg(z) * 180 / M_PI); };
     d.argVdc = gradi(Vd), d.argVrc = gradi(Vr);
     d.argIdc = gradi(Vd), d.argIrc = gradi(-Vr);
   }
@@ -206,7 +206,7 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
     impostalinea(c.Zc, 2.35f);
     keyboard::push('x');
     plotnodi(datilinea);
-    const double l = 2350, mezza = std::numbers::pi / (6.28 / 1000);  // half wave, m
+    const double l = 2350, mezza = 500;  // half wave, m
     for (int k = 0; k < 4; ++k) {
       const int nodo = int(512 * (l - (c.primonodo + k) * mezza) / l);
       const int ventre = int(512 * (l - (c.primonodo + k + 0.5) * mezza) / l);
@@ -373,7 +373,7 @@ TEST_F(Plots, AnimatedWavesAddUpToTheEnvelope) {
       SCOPED_TRACE(x);
       double Vmax = 0, Imax = 0;
       for (int f = 0; f < 48; ++f) {
-        const float shift = float(f * 6.28 / 48);
+        const float shift = float(f * 2 * M_PI / 48);
         const animazione::Istante d = a.diretta(float(x), shift);
         const animazione::Istante r = a.riflessa(float(x), shift);
         Vmax = std::max(Vmax, std::fabs(double(d.tensione) + r.tensione));
@@ -381,7 +381,7 @@ TEST_F(Plots, AnimatedWavesAddUpToTheEnvelope) {
       }
       // |V(d)| with d = l - x from the load, from the load's phasors.
       const double gl = c.nepers / l * (l - x);
-      const std::complex<double> ejbd = std::polar(1.0, 6.28 / 1000 * (l - x));
+      const std::complex<double> ejbd = std::polar(1.0, 2 * M_PI / 1000 * (l - x));
       const std::complex<double> V = std::complex<double>(o.Vdcr, o.Vdci) * std::exp(gl) * ejbd +
                                      std::complex<double>(o.Vrcr, o.Vrci) * std::exp(-gl) / ejbd;
       const std::complex<double> I = std::complex<double>(o.Idcr, o.Idci) * std::exp(gl) * ejbd +
@@ -431,16 +431,23 @@ TEST_F(Plots, DegenerateLinesRunToTheKey) {
 
 // The animation evaluated point by point as its formulas read, in double
 // from the stored floats, left to right, each value stored as float: at x
-// metres from the generator, with k = 6.28 / lambda and l = num_onde lambda,
+// metres from the generator, with k = 2 pi / lambda and l = num_onde lambda,
 //   direct     Vdg e^(-alfa x) sin((l - x) k + shift + phase), Idg alike,
 //   reflected  Vrg e^(alfa x) sin((x - l) k + shift + phase), Irg alike,
 //   total      direct + reflected,
 // in column trunc(W x / l), row zero - trunc(value A / full scale), the
 // points stepping by l / 2000 from 0, plotted on a page of its own
-// clipped to the viewport (64, 70)-(576, 315).
+// clipped to the viewport (64, 70)-(576, 315). The full scale is the direct
+// wave at the generator; with the total shown, the largest peak along the
+// line of the direct, the reflected and the total wave (the modulus of the
+// two waves' phasors added), so that the total stays within its half.
 class Modello {
  public:
-  Modello(const gfx::Page& dopogriglia, float shift) : pagina(dopogriglia), shift_(shift) {}
+  Modello(const gfx::Page& dopogriglia, float shift, bool totale = false)
+      : pagina(dopogriglia), shift_(shift) {
+    scalaV_ = totale ? picco(&Onde::Vdg, &Onde::Vrg, &Onde::argVdc, &Onde::argVrc) : onde().Vdg;
+    scalaI_ = totale ? picco(&Onde::Idg, &Onde::Irg, &Onde::argIdc, &Onde::argIrc) : onde().Idg;
+  }
 
   void dirette(int colore) { traccia(&Modello::diretto, colore, n()); }
   void riflesse(int colore, int quante) { traccia(&Modello::riflesso, colore, quante); }
@@ -448,8 +455,8 @@ class Modello {
     float x = 0;
     for (int p = 0; p < n(); ++p) {
       const Punto d = diretto(x), r = riflesso(x);
-      plotta(d.colonna, riga(zeroV, float(double(d.V) + r.V), onde().Vdg), colore);
-      plotta(d.colonna, riga(zeroI, float(double(d.I) + r.I), onde().Idg), colore);
+      plotta(d.colonna, riga(zeroV, float(double(d.V) + r.V), scalaV_), colore);
+      plotta(d.colonna, riga(zeroI, float(double(d.I) + r.I), scalaI_), colore);
       x = avanti(x);
     }
   }
@@ -467,7 +474,23 @@ class Modello {
   static int n() { return 2000; }
   static float avanti(float x) { return float(x + l() / 2000); }
   static double l() { return double(datilinea.usati.num_onde) * costanti().lambda; }
-  static double fase(float gradi) { return gradi * 3.14 / 180; }
+  static double fase(float gradi) { return gradi * M_PI / 180; }
+
+  // The largest peak along the line of the direct wave (amplitude `g` at
+  // the generator), the reflected one (`r` there) and their sum.
+  static float picco(float Onde::*g, float Onde::*r, float Onde::*fd, float Onde::*fr) {
+    const Onde& o = onde();
+    const double k = 2 * M_PI / costanti().lambda, a = costanti().alfa;
+    double massimo = 0;
+    float x = 0;
+    for (int p = 0; p < n(); ++p, x = avanti(x)) {
+      const double d = o.*g * std::exp(-a * x), b = o.*r * std::exp(a * x);
+      const std::complex<double> somma =
+          std::polar(d, (l() - x) * k + fase(o.*fd)) + std::polar(b, (x - l()) * k + fase(o.*fr));
+      massimo = std::max({massimo, d, b, std::abs(somma)});
+    }
+    return float(massimo);
+  }
   static int colonna(float x) { return int(640 * 0.8 * x / l()); }
   static int riga(int zero, float valore, float scala) {
     return zero - int(valore * (350 * 0.7 / 4) / scala);
@@ -475,14 +498,14 @@ class Modello {
 
   Punto diretto(float x) const {
     const Onde& d = onde();
-    const double e = std::exp(-double(costanti().alfa) * x), k = 6.28 / costanti().lambda;
+    const double e = std::exp(-double(costanti().alfa) * x), k = 2 * M_PI / costanti().lambda;
     return {colonna(x), float(d.Vdg * e * std::sin((l() - x) * k + shift_ + fase(d.argVdc))),
             float(d.Idg * e * std::sin((l() - x) * k + shift_ + fase(d.argIdc)))};
   }
 
   Punto riflesso(float x) const {
     const Onde& d = onde();
-    const double e = std::exp(double(costanti().alfa) * x), k = 6.28 / costanti().lambda;
+    const double e = std::exp(double(costanti().alfa) * x), k = 2 * M_PI / costanti().lambda;
     return {colonna(x), float(d.Vrg * e * std::sin((x - l()) * k + shift_ + fase(d.argVrc))),
             float(d.Irg * e * std::sin((x - l()) * k + shift_ + fase(d.argIrc)))};
   }
@@ -498,13 +521,14 @@ class Modello {
     float x = 0;
     for (int p = 0; p < quante; ++p) {
       const Punto v = (this->*onda)(x);
-      plotta(v.colonna, riga(zeroV, v.V, onde().Vdg), colore);
-      plotta(v.colonna, riga(zeroI, v.I, onde().Idg), colore);
+      plotta(v.colonna, riga(zeroV, v.V, scalaV_), colore);
+      plotta(v.colonna, riga(zeroI, v.I, scalaI_), colore);
       x = avanti(x);
     }
   }
 
   float shift_;
+  float scalaV_, scalaI_;
   static constexpr int zeroV = 61, zeroI = 183;
 };
 
@@ -535,12 +559,13 @@ TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
     settotalwave(c.totale);
     animazione::impostazione();
     animazione::Animazione a(datilinea);
+    a.mostratotale(c.totale);
     float shift = c.shift;
     for (int f = 0; f < kQuadri; ++f) {
       SCOPED_TRACE("frame " + std::to_string(f));
       setcolor(kVerde);
       gestwindow1();
-      Modello m(gfx::screen().page(0), shift);
+      Modello m(gfx::screen().page(0), shift, c.totale);
       auto uguali = [&m](const char* passo) {
         EXPECT_EQ(differenze(gfx::screen().page(0), m.pagina), "") << passo;
       };
@@ -563,7 +588,7 @@ TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
       a.cancellariflesse(), m.riflesse(0, tasto ? 1 : 2000);
       uguali(tasto ? "reflected erased up to the key" : "reflected erased");
       if (tasto) keyboard::take();
-      shift = reale(shift + 0.13083333333333333);
+      shift = reale(shift + animazione::kAvanzamento);
     }
   }
 }
@@ -629,7 +654,7 @@ TEST_F(Plots, TotalIsErasedWithTheWaves) {
 // rows come from its own drawing, with the current's curve sent off the plot
 // (Ro negative and huge) so that none of the voltage's pixels hides under it.
 // An envelope pixel is S / H volts, S the envelope's full scale; the
-// animation's is 4 Vdg / H.
+// animation's, with the total shown, is 4 / H of its full scale.
 TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
   struct Caso { const char* nome; std::complex<double> Zc; float num_onde; double nepers; };
   const Caso casi[] = {
@@ -658,10 +683,11 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
     }
     const double l = c.num_onde * 1000.0;
     const double S = datilinea.risultati.potenze.uscita.Vmax * std::exp(double(k.alfa) * l);
-    const double scala = S / (4 * double(datilinea.risultati.onde.Vdg));  // an envelope pixel in the animation's
     settotalwave(true);
     animazione::impostazione();
     animazione::Animazione a(datilinea);
+    a.mostratotale(true);
+    const double scala = S / (4 * double(a.scala().V));  // an envelope pixel in the animation's
     float shift = 0;
     std::vector<int> massimo(512, -1);
     for (int f = 0; f < 48; ++f) {
@@ -680,12 +706,91 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
       a.cancelladirette();
       a.cancellatotali();
       a.cancellariflesse();
-      shift = reale(shift + 0.13083333333333333);
+      shift = reale(shift + animazione::kAvanzamento);
     }
     // 48 frames catch the crest within cos(pi / 48) of it.
     for (std::size_t x = 0; x < 512; ++x) {
       EXPECT_GE(massimo[x], (244 - basso[x]) * scala * std::cos(3.1416 / 48) - 1) << "column " << x;
     }
+  }
+}
+
+// With the total shown, over a period, the total voltage stays in the upper
+// half (rows 0 to 122 around its zero row 61) and the total current in the
+// lower one (122 to 244 around 183): on an open end the total is twice the
+// direct wave, on a quarter-wave line its peak is at the load; on the direct
+// wave's scale both would leave their half.
+TEST_F(Plots, TotalStaysInItsHalf) {
+  struct Caso { const char* nome; std::complex<double> Zc; float num_onde; double nepers; };
+  const Caso casi[] = {{"open end", 1e9, 2, 0}, {"quarter wave", 1e9, 0.25f, 0}, {"quarter wave, short", 1e-4, 0.25f, 0},
+                       {"open end, lossy", 1e9, 1.5f, 0.3}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    impostalinea(c.Zc, c.num_onde, c.nepers);
+    settotalwave(true);
+    animazione::impostazione();
+    animazione::Animazione a(datilinea);
+    float shift = 0;
+    int alto = 1000, basso = -1;  // the highest and lowest voltage rows drawn
+    a.mostratotale(true);
+    for (int f = 0; f < 48; ++f) {
+      setcolor(kVerde);
+      gestwindow1();
+      a.dirette(shift, kRosso);
+      a.riflesse(shift, kVerde);
+      a.totali(kBianco);
+      for (const animazione::Coppia& r : a.righetotali()) {
+        ASSERT_TRUE(r.tensione >= 0 && r.tensione <= 122) << "frame " << f << ": row " << r.tensione;
+        ASSERT_TRUE(r.corrente >= 122 && r.corrente <= 244) << "frame " << f << ": row " << r.corrente;
+        alto = std::min<int>(alto, r.tensione);
+        basso = std::max<int>(basso, r.tensione);
+      }
+      a.cancelladirette();
+      a.cancellatotali();
+      a.cancellariflesse();
+      shift = reale(shift + animazione::kAvanzamento);
+    }
+    // And the largest total fills its half: its crest reaches the edge.
+    EXPECT_LE(alto, 2);
+    EXPECT_GE(basso, 120);
+  }
+}
+
+// A line whose generator values are beyond the calculation's range draws
+// no wave: the animation and the envelope say so at the plot's top right,
+// "valori fuori scala" in the 8x8 font from column 368 of row 2; a line
+// within range does not.
+TEST_F(Plots, OutOfRangeIsSaid) {
+  auto scritta = [](int pagina) {
+    gfx::Screen s;
+    s.reset();
+    s.setviewport(kLeft, kTop, 576, 315, 1);
+    s.setcolor(kGiallo);
+    s.moveto(368, 2);
+    s.outtext("valori fuori scala");
+    for (int y = 2; y < 10; ++y) {
+      for (int x = 368; x < 512; ++x) {
+        if (s.at(0, kLeft + x, kTop + y) == kGiallo && pixel_at(pagina, x, y) != kGiallo) return false;
+      }
+    }
+    return true;
+  };
+  for (bool fuori : {true, false}) {
+    SCOPED_TRACE(fuori ? "out of range" : "in range");
+    SetUp();
+    impostalinea(300, 1, fuori ? 900 : 0);
+    Onde& o = datilinea.risultati.onde;
+    if (fuori) o.Vdg = o.Idg = std::numeric_limits<float>::infinity();
+    animazione::impostazione();
+    animazione::Animazione a(datilinea);
+    EXPECT_EQ(a.fuoriscala(), fuori);
+    keyboard::push('x');
+    EXPECT_TRUE(a.fotogramma(0));
+    EXPECT_EQ(scritta(0), fuori);
+    if (fuori) datilinea.risultati.potenze.uscita.Vmax = std::numeric_limits<float>::infinity();
+    plotnodi(datilinea);
+    EXPECT_EQ(scritta(1), fuori);
   }
 }
 

@@ -38,7 +38,7 @@ struct Dati {
 // The example line: Ro = sqrt(0.4e-3 / 40e-9) = 100 ohm, v = 1/sqrt(LC) = 2.5e8 m/s.
 constexpr Dati kEsempio = {"10", "40", "1", "0.4", "1000", "2", "50", "30", "100"};
 constexpr double kRo = 100;
-constexpr double kGradi = 180 / 3.14;  // the report's radians to degrees
+constexpr double kGradi = 180 / M_PI;  // radians to degrees
 
 // A read that would wait for a key nobody typed fails the test, instead of
 // ending the program (end of input) or hanging.
@@ -115,8 +115,9 @@ const char kArgOnda[] = "RISPETTO A Vc:";  // incident V, reflected V, incident 
 TEST_F(Report, ValuesOfTheExampleLine) {
   report(kEsempio);
   EXPECT_TRUE(has("  LA VELOCITA' DI FASE VALE V = 1/√(LC) 250000.000000 (km/s)\n"));
-  EXPECT_TRUE(has("  LA COSTANTE DI ATTENUAZIONE ALFA VALE 3.138306e-05 (/m):\n"));
-  EXPECT_TRUE(has("  LA COSTANTE DI FASE BETA VALE 2.512000e-05 (rad/m)\n"));
+  // beta = 2 pi 1000 / 2.5e8 = 2.513274e-05; alfa = Re sqrt((R + jwL)(G + jwC)).
+  EXPECT_TRUE(has("  LA COSTANTE DI ATTENUAZIONE ALFA VALE 3.138312e-05 (/m):\n"));
+  EXPECT_TRUE(has("  LA COSTANTE DI FASE BETA VALE 2.513274e-05 (rad/m)\n"));
   EXPECT_TRUE(has("  LA LUNGHEZZA D'ONDA LAMBDA VALE:250000.000000 (m)\n"));
   EXPECT_TRUE(has("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n"));
   EXPECT_EQ(datilinea.risultati.costanti.Ro, 100.0f);
@@ -130,14 +131,15 @@ TEST_F(Report, PureInductanceDrawsALaggingCurrent) {
   EXPECT_NEAR(datilinea.risultati.carico.Icr, 0.0, 1e-9);
   EXPECT_FLOAT_EQ(datilinea.risultati.carico.Ici, -0.1f);
   EXPECT_TRUE(has("  IN QUADRATURA CON LA TENSIONE Vc :-0.100000 (A)\n"));
-  EXPECT_NEAR(datilinea.risultati.carico.argIc, -M_PI / 2 * kGradi, 1e-4);  // -90.05
+  EXPECT_NEAR(datilinea.risultati.carico.argIc, -90, 1e-4);
 }
 
-// An angle printed in the report's degrees (3.14 for pi) against the
-// argument of a complex value, both as radians on the circle.
+// An angle printed in degrees against the argument of a complex value, to
+// the printed digits (and the float the report stores), as points on the
+// circle.
 void stessafase(double stampata, std::complex<double> z) {
-  const double a = std::remainder(stampata * 3.14 / 180 - std::arg(z), 2 * M_PI);
-  EXPECT_NEAR(a, 0.0, 1e-5) << stampata << " against " << z;
+  const double a = std::remainder(stampata - std::arg(z) * kGradi, 360);
+  EXPECT_NEAR(a, 0.0, 1e-6 + 1.2e-7 * std::fabs(stampata)) << stampata << " against " << z;
 }
 
 // Loads on a lossless and on a low-loss line at 1 MHz (Zo = 100 ohm, lambda =
@@ -155,7 +157,7 @@ TEST_F(Report, LoadsAgainstComplexArithmetic) {
       {"Zo, capacitive", "100", "-100", "10"},      {"above Zo, inductive", "200", "80", "100"},
       {"above Zo, capacitive", "300", "-50", "50"}, {"near short", "0.1", "0", "10"},
       {"near open", "100000", "0", "100"},          {"pure reactance", "0", "50", "10"},
-      {"pure capacitance", "0", "-200", "10"},      {"negative Vc", "50", "30", "-100"},
+      {"pure capacitance", "0", "-200", "10"},      {"1 V", "50", "30", "1"},
   };
   const char* const lunghezze[] = {"2", "2.125", "2.25"};
   for (const char* R : {"0", "10"}) {
@@ -186,8 +188,8 @@ TEST_F(Report, LoadsAgainstComplexArithmetic) {
         const std::complex<double> Vg = Vd * std::exp(gl) + Vr * std::exp(-gl);
         const std::complex<double> Ig = Id * std::exp(gl) + Ir * std::exp(-gl);
         const double scala = (std::abs(Vd) + std::abs(Vr)) * std::exp(gl.real());
-        EXPECT_NEAR(value("ALLA LINEA:"), std::abs(Vg), 1e-5 * scala);
-        EXPECT_NEAR(value("EROGATA DAL GENERATORE:"), std::abs(Ig), 1e-5 * scala / kRo);
+        EXPECT_NEAR(value("ALLA LINEA:"), std::abs(Vg), 1e-5 * scala + 5e-7);
+        EXPECT_NEAR(value("EROGATA DAL GENERATORE:"), std::abs(Ig), 1e-5 * scala / kRo + 5e-7);
 
         const double Prg = std::norm(Vr) * std::exp(-2 * gl.real()) / kRo;
         EXPECT_NEAR(value("D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA:"), Prg, 1e-5 * Prg + 1e-6);
@@ -260,12 +262,13 @@ TEST_F(Report, LosslessLineAtAnyFrequency) {
 // The line seen from the generator, V/I there, on a lossless line (Zo = 100
 // ohm, lambda = 250 m at 1 MHz) against the textbook input impedance
 // Zo (Zc + j Zo tan(beta l)) / (Zo + j Zc tan(beta l)): a quarter wave turns
-// Zc into Zo^2 / Zc, a half wave gives Zc back, no line at all is the load.
+// Zc into Zo^2 / Zc, a half wave and a whole wave give Zc back; to the
+// printed digits but the last (the report's phasors are floats).
 TEST_F(Report, InputImpedanceOfALosslessLine) {
   struct Caso { const char* Rc; const char* Xc; const char* n; };
   const Caso casi[] = {
       {"50", "30", "0.25"}, {"200", "0", "0.25"}, {"50", "30", "0.5"},  {"20", "-70", "0.5"},
-      {"50", "30", "0"},    {"300", "-50", "0"},  {"50", "30", "0.1"},  {"10", "80", "2.375"},
+      {"50", "30", "1"},    {"300", "-50", "1"},  {"50", "30", "0.1"},  {"10", "80", "2.375"},
   };
   const std::string etichetta = "  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:";
   for (const Caso& k : casi) {
@@ -287,8 +290,8 @@ TEST_F(Report, InputImpedanceOfALosslessLine) {
     char resto[16] = {};
     ASSERT_EQ(std::sscanf(out.c_str() + at + etichetta.size(), "%lf %lf %15[^\n]", &re, &im, resto), 3);
     EXPECT_STREQ(resto, "j (OHM)");
-    EXPECT_NEAR(re, Zi.real(), 1e-4 * std::abs(Zi));
-    EXPECT_NEAR(im, Zi.imag(), 1e-4 * std::abs(Zi));
+    EXPECT_NEAR(re, Zi.real(), 5e-5 + 1e-7 * std::abs(Zi));
+    EXPECT_NEAR(im, Zi.imag(), 5e-5 + 1e-7 * std::abs(Zi));
   }
 }
 
@@ -298,11 +301,15 @@ TEST_F(Report, InputImpedanceOfALosslessLine) {
 // = Im sqrt((R + jwL)(G + jwC)), and the frequency from which both ratios
 // are at most 0.2. At 1 MHz it says nothing.
 TEST_F(Report, NoticeOfTheModelsLimits) {
-  const std::string zo = "  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n";
+  const std::string beta = "  LA COSTANTE DI FASE BETA VALE 2.513274e-05 (rad/m)\n";
   const std::string attenzione = "  ATTENZIONE: A QUESTA FREQUENZA LA LINEA NON E' A BASSE PERDITE\n";
   report(kEsempio);
-  ASSERT_TRUE(has(zo + attenzione + "  (R/ωL = 3.98, G/ωC = 0.00398): Zo ESATTA = "));
-  const double w = 6.28 * 1000;
+  // On the constants page, where the frequency was just typed, before the
+  // wavelength; not on the load page any more.
+  ASSERT_TRUE(has(beta + attenzione + "  (R/ωL = 3.98, G/ωC = 0.00398)\n  Zo ESATTA = "));
+  EXPECT_TRUE(has(" Hz\n\n  LA LUNGHEZZA D'ONDA LAMBDA VALE:"));
+  EXPECT_TRUE(has("(OHM)\n\n  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"));
+  const double w = 2 * M_PI * 1000;
   const std::complex<double> serie(10e-3, w * 0.4e-6), parallelo(1e-9, w * 40e-12);
   const std::complex<double> Zo = std::sqrt(serie / parallelo);
   EXPECT_NEAR(Zo.real(), 159.97, 0.05);
@@ -311,22 +318,22 @@ TEST_F(Report, NoticeOfTheModelsLimits) {
   EXPECT_NEAR(std::strtod(word("Zo ESATTA = " + word("Zo ESATTA = ") + " ").c_str(), nullptr),
               Zo.imag(), 1e-5);
   EXPECT_NEAR(value("BETA ESATTA = "), std::sqrt(serie * parallelo).imag(), 1e-11);
-  // R/wL = 0.01 / (6.28 F 0.4e-6) falls to 0.2 at F = 19904 Hz.
-  EXPECT_TRUE(has(" (rad/m)\n  IL MODELLO SEMPLIFICATO VALE PER F > 1.99e+04 Hz\n\n  PARTE REALE"));
+  // R/wL = 0.01 / (2 pi F 0.4e-6) falls to 0.2 at F = 19894 Hz.
+  EXPECT_TRUE(has(" (rad/m)\n  IL MODELLO SEMPLIFICATO VALE PER F > 1.99e+04 Hz\n\n"));
+  // No line of the notice is wider than 78 columns.
+  for (std::size_t at = out.find(attenzione); at < out.find("LAMBDA VALE"); at = out.find('\n', at) + 1) {
+    const std::string riga = out.substr(at, out.find('\n', at) - at);
+    std::size_t colonne = 0;
+    for (char c : riga) colonne += (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8: a column a character
+    EXPECT_LE(colonne, 78u) << riga;
+  }
 
   SetUp();
   Dati mega = kEsempio;
   mega.F = "1000000";
   report(mega);
-  EXPECT_TRUE(has(zo + "\n  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"));
+  EXPECT_TRUE(has("  LA COSTANTE DI FASE BETA VALE 2.513274e-02 (rad/m)\n\n  LA LUNGHEZZA D'ONDA"));
   EXPECT_FALSE(has("ATTENZIONE"));
-
-  // Direct current: no frequency is low-loss, the ratios are infinite.
-  SetUp();
-  Dati continua = kEsempio;
-  continua.F = "0";
-  report(continua);
-  EXPECT_TRUE(has(zo + attenzione + "  (R/ωL = inf, G/ωC = inf)"));
 }
 
 // Zero divisors, square roots and logarithms of negatives, floats that
@@ -336,12 +343,6 @@ TEST_F(Report, ArithmeticFaults) {
   struct Atteso { const char* label; int k; const char* word; };  // word "nan" takes either sign
   struct Caso { const char* nome; Dati dati; std::vector<Atteso> attesi; };
   const Caso casi[] = {
-      // beta = 0, so lambda = 6.28 / 0; the incident wave grows without bound
-      // over an infinite line, the input's ratio is inf / inf, and the phase
-      // beta d of the generator's sum is 0 * inf.
-      {"F = 0", {"10", "40", "1", "0.4", "0", "2", "50", "30", "100"},
-       {{"LAMBDA VALE:", 0, "inf"}, {"ALLA LINEA:", 0, "nan"}, {kRos, 0, "nan"},
-        {"TRA L'INGRESSO E L'USCITA DELLA LINEA:", 0, "inf"}}},
       // exp(888) is beyond even double precision ...
       {"888 nepers", {"100000", "40", "1", "0.4", "1000", "1", "50", "30", "100"},
        {{"ALLA LINEA:", 0, "inf"}, {"EROGATA DAL GENERATORE:", 0, "inf"},
@@ -371,40 +372,140 @@ TEST_F(Report, ArithmeticFaults) {
     if (std::string(k.dati.Rc) == "50") {
       EXPECT_NEAR(value(kRos, 1), 2.231967, 1e-4);
     }
+    // Beyond the calculation's range the generator's voltage comes with the
+    // reason: alfa l nepers, l = length in wavelengths times 2.5e5 m.
+    const bool oltre = std::string(k.dati.R) == "100000";
+    const std::string np = std::string(k.dati.lunghezza) == "1" ? "888" : "178";
+    EXPECT_EQ(has("  ALLA LINEA:inf (V)\n  ATTENZIONE: ATTENUAZIONE TOTALE alfa·l = " + np +
+                  " Np: I VALORI ALL'INGRESSO SUPERANO LA SCALA DEL CALCOLO\n"
+                  "  (RIDURRE R O G, LA LUNGHEZZA, O AUMENTARE LA FREQUENZA)\n\n"),
+              oltre);
+    EXPECT_EQ(has("SUPERANO LA SCALA"), oltre);
   }
+}
+
+// What no line can have is refused at its prompt like a word that is not a
+// number, the rest of its line with it, and asked for again; the report then
+// goes on exactly as if only the accepted value had been typed.
+TEST_F(Report, NonsenseIsRefused) {
+  struct Caso { const char* nome; int campo; std::vector<const char*> rifiutati; };
+  const Caso casi[] = {
+      {"R", 0, {"-1", "nan", "inf", "1e39", "-0.5 10"}},
+      {"G", 2, {"-1e-4", "nan"}},
+      {"F", 4, {"0", "-1000", "inf", "nan"}},
+      {"length", 5, {"0", "-2", "10.5", "11", "inf"}},
+      {"Rc", 6, {"-50", "nan", "-inf"}},
+      {"Xc", 7, {"inf", "-inf", "nan"}},
+      {"Vc", 8, {"0", "-100", "inf", "1e39"}},
+  };
+  const char* const buoni[9] = {"10", "40", "1", "0.4", "1000", "2", "50", "30", "100"};
+  std::string atteso;
+  report({buoni[0], buoni[1], buoni[2], buoni[3], buoni[4], buoni[5], buoni[6], buoni[7], buoni[8]});
+  atteso = out;
+  const std::string rifiuto = "\n  VALORE NON VALIDO, REINSERIRE:";
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    std::vector<std::string> valori(buoni, buoni + 9);
+    std::string prima;
+    for (const char* r : c.rifiutati) prima += std::string(r) + "\n";
+    valori[static_cast<std::size_t>(c.campo)] = prima + buoni[c.campo];
+    for (std::size_t k = 0; k < 9; ++k) {
+      type(valori[k] + "\n");
+      if (k == 5) type("x");
+    }
+    type("xxxxxe");
+    pagine();
+    std::string senza = out;
+    std::size_t visti = 0;
+    for (std::size_t at; (at = senza.find(rifiuto)) != std::string::npos; ++visti) senza.erase(at, rifiuto.size());
+    EXPECT_EQ(visti, c.rifiutati.size());
+    EXPECT_EQ(senza, atteso);
+  }
+  // Ten wavelengths, the prompt's own limit, are taken.
+  SetUp();
+  Dati dieci = kEsempio;
+  dieci.lunghezza = "10";
+  report(dieci);
+  EXPECT_FALSE(has("NON VALIDO"));
+}
+
+// Rc = Xc = 0 is a short: its voltage is 0, so it is given by its current,
+// which is the phase reference then. On a lossless line of Zo = 100 ohm at 1
+// MHz (lambda 250 m): V+ = Zo Ic / 2, V- = -Zo Ic / 2, I+ = I- = Ic / 2,
+// Gamma = -1, and l metres away |V| = Zo |Ic| |sin(beta l)|, |I| = |Ic|
+// |cos(beta l)|.
+TEST_F(Report, ShortCircuit) {
+  for (const char* n : {"0.25", "1.3", "2.125"}) {
+    SCOPED_TRACE(n);
+    SetUp();
+    report({"0", "40", "0", "0.4", "1000000", n, "0", "0", "2"});
+    EXPECT_TRUE(has("  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):\n"
+                    "  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):\n"));
+    EXPECT_FALSE(has("TENSIONE (VALORE EFFICACE)"));
+    EXPECT_TRUE(has("  SI ASSUME COME VETTORE DI RIFERIMENTO LA CORRENTE Ic\n"));
+    EXPECT_FALSE(has("RISPETTO A Vc"));
+    EXPECT_EQ(word("IN FASE CON LA TENSIONE Vc:"), "2.000000");
+    EXPECT_EQ(word("(0 <= R <= 1):"), "1.000000");
+    EXPECT_NEAR(std::fabs(value("FASE DEL COEFFICIENTE DI RIFLESSIONE ")), 180, 1e-5);
+    const char* const moduli[4] = {"MODULO DELLA TENSIONE INCIDENTE SUL CARICO:",
+                                   "MODULO DELLA TENSIONE RIFLESSA DAL CARICO:",
+                                   "MODULO DELLA CORRENTE INCIDENTE SUL CARICO:",
+                                   "MODULO DELLA CORRENTE RIFLESSA DAL CARICO:"};
+    const double attesi[4] = {100, 100, 1, 1};
+    const double fasi[4] = {0, 180, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(value(moduli[k]), attesi[k], 1e-5) << moduli[k];
+      EXPECT_NEAR(std::fabs(value("RISPETTO A Ic:", k)), fasi[k], 1e-5) << k;
+    }
+    const double bl = 2 * M_PI * std::atof(n);
+    EXPECT_NEAR(value("ALLA LINEA:"), 100 * 2 * std::fabs(std::sin(bl)), 2e-4);
+    EXPECT_NEAR(value("EROGATA DAL GENERATORE:"), 2 * std::fabs(std::cos(bl)), 2e-6);
+    EXPECT_EQ(word(kRos, 1), "inf");
+  }
+}
+
+// A phasor of modulus 0.000000 has no phase: a matched load prints 0 for the
+// reflection coefficient's and the reflected waves' phases.
+TEST_F(Report, ZeroPhasorsHavePhaseZero) {
+  Dati adattato = kEsempio;
+  adattato.Rc = "100", adattato.Xc = "0";
+  report(adattato);
+  EXPECT_TRUE(has("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):0.000000\n"
+                  "  FASE DEL COEFFICIENTE DI RIFLESSIONE 0.000000:°\n"));
+  EXPECT_EQ(word("MODULO DELLA TENSIONE RIFLESSA DAL CARICO:"), "0.000000");
+  EXPECT_EQ(word(kArgOnda, 1), "0.000000");
+  EXPECT_EQ(word(kArgOnda, 3), "0.000000");
 }
 
 // Divisors that come out exactly zero without harm: a phasor on the
 // imaginary axis is at +-90 degrees (90.05 with 3.14 for pi).
 TEST_F(Report, ExactZeroDivisors) {
-  const double novanta = M_PI / 2 * kGradi;
   // Rc = Ro: the reflection coefficient's first ratio is 1e-10 / 0, and the
   // reflected voltage's in-phase part Vc - Ro Vc / Rc is 0.
   Dati adattato = kEsempio;
   adattato.Rc = "100", adattato.Xc = "0";
   report(adattato);
   EXPECT_EQ(word("(0 <= R <= 1):"), "0.000000");
-  EXPECT_NEAR(value("FASE DEL COEFFICIENTE DI RIFLESSIONE "), novanta, 1e-3);
   EXPECT_EQ(datilinea.risultati.onde.Vrcr, 0.0f);
-  EXPECT_NEAR(value(kArgOnda, 1), novanta, 1e-3);
   EXPECT_EQ(out.find("nan"), std::string::npos);
   EXPECT_EQ(out.find("inf"), std::string::npos);
 
   // Rc^2 + Xc^2 = Ro Rc: Ic = 100 / (50 + 50j) = 1 - j, so Ro Icr = Vc and
-  // the reflected wave has no in-phase part: V- = +50j, I- = -V- / Ro = -0.5j.
+  // the reflected wave has no in-phase part: V- = +50j, I- = -V- / Ro = -0.5j,
+  // at +90 and -90 degrees.
   SetUp();
   report({"10", "40", "1", "0.4", "1000", "2", "50", "50", "100"});
   EXPECT_EQ(datilinea.risultati.onde.Vrcr, 0.0f);
   EXPECT_EQ(datilinea.risultati.onde.Ircr, 0.0f);
-  EXPECT_NEAR(value(kArgOnda, 1), novanta, 1e-3);
-  EXPECT_NEAR(value(kArgOnda, 3), -novanta, 1e-3);
+  EXPECT_NEAR(value(kArgOnda, 1), 90, 1e-5);
+  EXPECT_NEAR(value(kArgOnda, 3), -90, 1e-5);
 
-  // A line of no length: the generator sees the load's waves unchanged.
+  // A line of a whole number of wavelengths without loss: the generator sees
+  // the load's waves turned by whole turns.
   SetUp();
-  Dati corta = kEsempio;
-  corta.lunghezza = "0";
-  report(corta);
-  EXPECT_EQ(datilinea.risultati.onde.Vdg, datilinea.risultati.onde.Vdc);
+  report({"0", "40", "0", "0.4", "1000000", "1", "50", "30", "100"});
+  EXPECT_NEAR(value("ALLA LINEA:"), 100, 1e-4);
   EXPECT_EQ(word("TRA L'INGRESSO E L'USCITA DELLA LINEA:"), "0.000000");
   EXPECT_EQ(out.find("nan"), std::string::npos);
 }

@@ -32,22 +32,23 @@ run two_passes "$(pass 10 40 1 0.4 1000 2)xy$(pass 10 40 1 0.4 1000 0.5)xe" \
 expect_status two_passes 0
 [ "$(titles two_passes)" -eq 2 ] || fail "two_passes: $(titles two_passes) title pages"
 
-# Zero length (0/0 in every column), F = 0 (infinite wavelength), about 900
-# nepers at 1 kHz and about 280 at 1 MHz (infinite generator values): each
-# pass reaches its decision, which starts the next; e at the last title.
-run degenerate "$(pass 10 40 1 0.4 1000 0)xy$(pass 10 40 1 0.4 0 2)xy$(
+# A length and a frequency next to zero (refused at 0 first, so the value
+# after is taken), about 900 nepers at 1 kHz and about 280 at 1 MHz (values
+# beyond the calculation's range at the generator): each pass reaches its
+# decision, which starts the next; e at the last title.
+run degenerate "$(pass 10 40 1 0.4 1000 '0\n1e-30')xy$(pass 10 40 1 0.4 '0\n1e-30' 2)xy$(
   pass 100000 40 1 0.4 1000 1)xy$(pass 100000 40 1 0.4 1000000 10)xye" \
   SDL_VIDEODRIVER=dummy
 expect_status degenerate 0
 [ "$(titles degenerate)" -eq 5 ] || fail "degenerate: $(titles degenerate) title pages"
-# Rc equal to Ro, negative constants and loads, values of 1e30 and -1e30. A
-# capacitance or inductance not above zero is asked again: the value after
-# it is taken.
-run extremes "$(load 10 40 1 0.4 1000 2 100 0 100)xy$(
-  load -10 '-40\n40' -1 '-0.4\n0.4' -1000 -2 -50 -30 -100)xy$(
-  load 1e30 1e30 1e30 1e30 1e30 1e30 1e30 1e30 1e30)xy$(
-  load -1e30 '-1e30\n1e-30' -1e30 '-1e30\n1e30' -1e30 -1e30 -1e30 -1e30 -1e30)xe" SDL_VIDEODRIVER=dummy
+# Rc equal to Ro, a short, values of 1e30 and 1e-30. What no line can have
+# (negative constants and loads, a length beyond 10) is asked again: the
+# value after it is taken.
+run extremes "$(load 10 40 1 0.4 1000 2 100 0 100)xy$(load 10 40 1 0.4 1000 2 0 0 5)xy$(
+  load '-10\n10' '-40\n40' '-1\n1' '-0.4\n0.4' '-1000\n1000' '-2\n2' '-50\n50' -30 '-100\n100')xy$(
+  load 1e30 1e30 1e30 1e30 1e30 '1e30\n10' 1e30 1e30 1e30)xy$(
+  load '-1e30\n0' '-1e30\n1e-30' '-1e30\n0' '-1e30\n1e30' '-1e30\n1e-30' '-1e30\n1e-30' '-1e30\n0' -1e30 '-1e30\n1e-30')xe" SDL_VIDEODRIVER=dummy
 expect_status extremes 0
-[ "$(titles extremes)" -eq 4 ] || fail "extremes: $(titles extremes) title pages"
+[ "$(titles extremes)" -eq 5 ] || fail "extremes: $(titles extremes) title pages"
 grep -q 'runtime error\|AddressSanitizer' "$WORK"/*.err && fail "sanitizer report: $(cat "$WORK"/*.err | head -5)"
 finish
