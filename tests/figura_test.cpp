@@ -161,6 +161,24 @@ TEST_F(Figura, CaptionNamesTheLineAndItsLoad) {
   EXPECT_NE(svginviluppo(v).find("Zc = 50 − j30 Ω"), std::string::npos);
 }
 
+// Where the line is not low-loss at its frequency, the caption says what the
+// report's notice says (the example line at 1 kHz: R/wL = 10e-3 / (2 pi 1000
+// 0.4e-6) = 3.97887); at 1 MHz it says nothing of it. A short is named as
+// such, with its current.
+TEST_F(Figura, CaptionCarriesTheModelLimitsAndTheShort) {
+  inviluppo(kLinee[0].tasti);
+  std::string svg = svginviluppo(disegnato());
+  for (const char* testo : {"Fuori dal modello a basse perdite: R/ωL = 3.97887", "il modello vale per F > 19894.4 Hz",
+                            "Zo esatta = 159.975 − j124.233 Ω"}) {
+    EXPECT_NE(svg.find(testo), std::string::npos) << testo;
+  }
+  SetUp();
+  inviluppo("0\n40\n0\n0.4\n1000000\n0.25\nx0\n0\n2\n");
+  svg = svginviluppo(disegnato());
+  EXPECT_EQ(svg.find("Fuori dal modello"), std::string::npos);
+  EXPECT_NE(svg.find("Carico: cortocircuito,  Ic = 2 A;  |Γ| = 1,  ROS al carico = ∞"), std::string::npos);
+}
+
 // The report adds 1e-10 to R, G, Rc, Xc and Vc against zero divisors; the
 // caption shows what was typed.
 TEST_F(Figura, CaptionShowsTheValuesAsTyped) {
@@ -172,13 +190,13 @@ TEST_F(Figura, CaptionShowsTheValuesAsTyped) {
 }
 
 // Every coordinate of the figure is a plain finite number, whatever the
-// line: lines of 0 wavelengths, values that overflow, negative lengths.
+// line: next to no length or no frequency, values that overflow, a short.
 TEST_F(Figura, CoordinatesStayFiniteWhateverTheLine) {
   const Linea degeneri[] = {
-      {"no length", "10\n40\n1\n0.4\n1000\n0\nx50\n30\n100\n"},
+      {"next to no length", "10\n40\n1\n0.4\n1000\n1e-30\nx50\n30\n100\n"},
       {"overflow", "1e30\n40\n1e30\n0.4\n1000\n10\nx50\n30\n1e30\n"},
-      {"negative length", "10\n40\n1\n0.4\n1000\n-2\nx50\n30\n100\n"},
-      {"no load", "10\n40\n1\n0.4\n1000\n2\nx0\n0\n100\n"},
+      {"next to no frequency", "10\n40\n1\n0.4\n1e-30\n2\nx50\n30\n100\n"},
+      {"a short", "10\n40\n1\n0.4\n1000\n2\nx0\n0\n100\n"},
   };
   for (const Linea& linea : degeneri) {
     SCOPED_TRACE(linea.nome);

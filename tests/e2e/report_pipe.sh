@@ -23,4 +23,14 @@ expect_text refused "  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):${AGAIN}\
 # Past the prompts, the report is the example's own.
 cmp -s <(sed -n '/LA VELOCITA/,$p' "$WORK/refused.out") <(sed -n '/LA VELOCITA/,$p' "$DATA/report_example.txt") \
   || fail "refused: the report differs from the example's"
+
+# What no line can have, at every other prompt that refuses it: R -1, G
+# nan, F 0 and -1000, lengths 0, 11 and 10.5, Rc -50, Xc inf, Vc 0 and -100;
+# each is asked again and the value after it is taken: the whole report,
+# once the eleven notices are taken out, is the example's.
+run nonsense "\n-1\n10\n40\nnan\n1\n0.4\n0\n-1000\n1000\n0\n11\n10.5\n2\n\n-50\n50\ninf\n30\n0\n-100\n100\n${PAUSES}e"
+expect_status nonsense 0
+[ "$(count_text nonsense 'VALORE NON VALIDO, REINSERIRE:')" -eq 11 ] || fail "nonsense: $(count_text nonsense 'VALORE NON VALIDO') refusals"
+cmp -s <(perl -0pe 's/\n  VALORE NON VALIDO, REINSERIRE://g' "$WORK/nonsense.out") "$DATA/report_example.txt" ||
+  fail "nonsense: the report differs from the example's"
 finish
