@@ -72,9 +72,19 @@ wait_text "$WORK/program.err" "Nessuna figura da salvare"
 ls "$WORK"/*inviluppo* >/dev/null 2>&1 && fail "S in the animation saved files"
 
 # --- S on the envelope, once it is drawn.
-# saved: the figure saved, else S again (before the envelope is drawn, S
-# has nothing to save).
-saved() { [ "$(errors_with 'Inviluppo salvato')" -gt 0 ] || { press "$W" S; false; }; }
+# saved: the figure saved; else S again, once the last S has had its answer
+# (before the envelope is drawn, S has nothing to save), so that no S is
+# still on its way when the figure is saved.
+answers() { grep -c -e '^Nessuna figura da salvare' -e '^Inviluppo salvato' -e '^Inviluppo non salvato' "$WORK/program.err"; }
+asked=$(answers)
+saved() {
+  [ "$(errors_with 'Inviluppo salvato')" -gt 0 ] && return 0
+  if [ "$(answers)" -ge "$asked" ]; then
+    press "$W" S
+    asked=$((asked + 1))
+  fi
+  return 1
+}
 press "$W" x
 WAIT_EVERY=0.2 poll 30 saved
 wait_text "$WORK/program.err" "-inviluppo.csv"

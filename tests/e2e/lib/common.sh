@@ -67,8 +67,19 @@ wait_until() {
   return 1
 }
 
-# ended PID: PID is gone, or a zombie waiting to be reaped.
-ended() { [ ! -e "/proc/$1" ] || [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = Z ]; }
+# ours PID: PID is still a child of this script, not yet ended. (The system
+# hands out the number of a process that has ended to new ones, and a
+# loaded machine, every suite at once, soon comes round to it again.)
+ours() {
+  local stat state parent
+  stat=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 1
+  read -r state parent _ <<<"$stat"
+  [ "$state" != Z ] && [ "$parent" = "$$" ]
+}
+
+# ended PID: PID, a child of this script, has ended (gone, or a zombie
+# waiting to be reaped).
+ended() { ! ours "$1"; }
 
 # finished PID [SECONDS]: waits for PID, a child of this shell, to end, 20 s
 # (or SECONDS) at most before ending it; its exit status in $status. (Polled:
