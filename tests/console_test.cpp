@@ -156,9 +156,14 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
 // Keys in, the line and the bytes that show it out; with echo off (the
 // report going to a file) nothing at all is written, whatever the edits.
 TEST(LineEditor, EditsAndTheirEchoTable) {
-  const std::vector<std::string> history = {"10", "40"};
+  const std::vector<std::string> history = {"10", "40"}, none;
   constexpr int BS = 0x7f, CtrlH = 0x08, CtrlU = 0x15, Up = keyboard::kUp, Down = keyboard::kDown;
-  struct Case { std::vector<int> keys; const char* line; const char* shown; };
+  struct Case {
+    std::vector<int> keys;
+    const char* line;
+    const char* shown;
+    const std::vector<std::string>* lines_before = nullptr;  // the history; none given: {"10", "40"}
+  };
   const Case cases[] = {
       {{'1', '2', BS, '0'}, "10", "12\b \b0"},
       {{'1', '2', CtrlH, CtrlH, CtrlH, '7'}, "7", "12\b \b\b \b7"},  // nothing left to erase
@@ -172,14 +177,79 @@ TEST(LineEditor, EditsAndTheirEchoTable) {
       {{Up, Down}, "", "40\b \b\b \b"},       // past the last: empty again
       {{Down, '3'}, "3", "3"},                      // nothing after the line being typed
       {{'1', keyboard::kLeft, keyboard::kRight, keyboard::kOther, 0x1b, 13, 0x03, 0xe9}, "1", "1"},
+      // The ends of the history: Down past the newest gives the empty line
+      // once, and nothing more; Up from there starts again at the newest.
+      {{Up, Down, Down}, "", "40\b \b\b \b"},
+      {{Up, Up, Down, Down, Down, '7'}, "7", "40\b \b\b \b10\b \b\b \b40\b \b\b \b7"},
+      {{Up, Up, Up, Down}, "40", "40\b \b\b \b10\b \b\b \b40"},
+      {{Up, Down, Up}, "40", "40\b \b\b \b40"},
+      // A line typed, then Up and Down: the line typed is not kept.
+      {{'9', Up, Down}, "", "9\b \b40\b \b\b \b"},
+      // A recalled line edited: Up and Down walk on from where it came and
+      // erase the whole edited line; the history keeps the line as it was.
+      {{Up, '5', Up}, "10", "405\b \b\b \b\b \b10"},
+      {{Up, '5', Up, Down}, "40", "405\b \b\b \b\b \b10\b \b\b \b40"},
+      {{Up, BS, Down}, "", "40\b \b\b \b"},
+      {{Up, Up, BS, BS, Down}, "40", "40\b \b\b \b10\b \b\b \b40"},
+      {{Up, CtrlU, Up}, "10", "40\b \b\b \b10"},
+      {{Up, CtrlU, Down}, "", "40\b \b\b \b"},
+      // No history at all: Up and Down are ignored, before and after typing.
+      {{Up, Down, '8', Up, Down, '1'}, "81", "81", &none},
+      {{Up, Up, Down}, "", "", &none},
   };
   for (const Case& c : cases) {
     for (bool echo : {true, false}) {
-      console::LineEditor editor(history, echo);
+      console::LineEditor editor(c.lines_before ? *c.lines_before : history, echo);
       std::string shown;
       for (int key : c.keys) editor.feed(key, shown);
       EXPECT_EQ(editor.line(), c.line) << c.shown << (echo ? " echoed" : " not echoed");
       EXPECT_EQ(shown, echo ? c.shown : "") << c.shown << (echo ? " echoed" : " not echoed");
+    }
+  }
+}
+
+// The limit exactly and one over, typed and recalled: a key past it is
+// neither kept nor echoed, and after a Backspace there is room for one.
+TEST(LineEditor, TheLimitExactlyAndOneOverTable) {
+  constexpr std::size_t kMax = console::LineEditor::kMaxLine;
+  const std::vector<std::string> none, full = {std::string(kMax, '4')}, under = {std::string(kMax - 1, '4')};
+  constexpr int BS = 0x7f, Up = keyboard::kUp;
+  struct Case {
+    const char* what;
+    const std::vector<std::string>& history;
+    bool recall;             // Up first
+    std::size_t typed;       // '1's typed then
+    std::vector<int> after;  // keys after those
+    std::size_t length;      // the line's length at the end
+    std::string line_end;    // its last characters
+    std::size_t echoed;      // bytes echoed in all
+    std::string echo_end;    // the last of them
+  };
+  const Case cases[] = {
+      {"one under", none, false, kMax - 1, {}, kMax - 1, "11", kMax - 1, "11"},
+      {"exactly", none, false, kMax, {}, kMax, "11", kMax, "11"},
+      {"one over", none, false, kMax + 1, {}, kMax, "11", kMax, "11"},
+      {"one over, a Backspace, one", none, false, kMax + 1, {BS, '2'}, kMax, "12", kMax + 4, "1\b \b2"},
+      {"exactly, a Backspace, two", none, false, kMax, {BS, '2', '3'}, kMax, "12", kMax + 4, "1\b \b2"},
+      {"recalled at the limit", full, true, 1, {}, kMax, "44", kMax, "44"},
+      {"recalled one under", under, true, 2, {}, kMax, "41", kMax, "41"},
+  };
+  for (const Case& c : cases) {
+    for (bool echo : {true, false}) {
+      console::LineEditor editor(c.history, echo);
+      std::string shown;
+      if (c.recall) editor.feed(Up, shown);
+      for (std::size_t k = 0; k < c.typed; ++k) editor.feed('1', shown);
+      for (int key : c.after) editor.feed(key, shown);
+      const std::string& line = editor.line();
+      EXPECT_EQ(line.size(), c.length) << c.what;
+      EXPECT_TRUE(line.ends_with(c.line_end)) << c.what;
+      if (echo) {
+        EXPECT_EQ(shown.size(), c.echoed) << c.what;
+        EXPECT_TRUE(shown.ends_with(c.echo_end)) << c.what;
+      } else {
+        EXPECT_EQ(shown, "") << c.what << " not echoed";
+      }
     }
   }
 }

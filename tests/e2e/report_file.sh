@@ -72,7 +72,8 @@ number 'REINSERIRE:' 30
 number 'Vc (V):' 100
 pause; pause; pause; pause; pause
 wait_for "TRA L'INGRESSO E L'USCITA DELLA LINEA:"
-sleep 0.2; keys e
+wait_prompt 'PREMERE INVIO PER CONTINUARE, e PER USCIRE'
+keys e
 wait_exit 0
 whole_screen typed.screen
 same_text typed "$WORK/typed.txt" "$WORK/typed.screen"
@@ -104,7 +105,9 @@ has_line passes "$WORK/passes.txt" "  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (
 # --- Ctrl-C at a pause: the file holds the screen up to it.
 REDIRECT="--rapporto=$WORK/cut.txt" start_in_terminal
 typed_line
-sleep 0.3; keys C-c
+# At the pause the program has flushed the file: the key comes at the pause.
+wait_until 30 ends_with "$WORK/cut.txt" "  PREMERE INVIO PER CONTINUARE"
+keys C-c
 wait_exit 130
 whole_screen cut.screen
 same_text cut "$WORK/cut.txt" "$WORK/cut.screen"

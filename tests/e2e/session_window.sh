@@ -19,35 +19,29 @@ wait_for 'PREMERE INVIO PER CONTINUARE, e PER USCIRE'
 keys Enter
 number 'ZIONE LUNGO LA LINEA) :' 10
 rest_of_report
-W=$(timeout 10 xdotool search --sync --onlyvisible --name '^simlinea$' 2>/dev/null | head -1)
+W=$(window_named)
 [ -n "$W" ] || { fail "no window with the animation"; finish; }
-sleep 0.3
+wait_until 30 moving "$(screen_sum)"  # the animation runs
 press "$W" x   # stops the animation; the envelope is drawn, then waits
 
 # shoot: F12 in the window; the new screenshot's differing pixels against
 # the page in memory in $diff.
+shot_saved() { shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1); [ -n "$shot" ]; }
 shoot() {
   rm -f "$WORK"/simlinea-*.png
   press "$W" F12
   diff=missing
-  for _ in $(seq 50); do
-    shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1)
-    [ -n "$shot" ] && break
-    sleep 0.1
-  done
-  [ -n "$shot" ] && diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/envelope.ppm" null: 2>&1)
+  wait_until 30 shot_saved && diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/envelope.ppm" null: 2>&1)
 }
+complete() { shoot; [ "$diff" = 0 ]; }
 # The drawing takes about a second, its frames held although the key that
 # stopped the animation waits meanwhile: a moment after the key it is not
-# complete yet; then shoot until it is.
+# complete yet (this sleep is the test: the drawing takes its time); then
+# shoot until it is, every half second (each shot a message in the terminal).
 sleep 0.2
 shoot
 [ "$diff" != 0 ] || fail "the envelope was complete at once: its frames were not held"
-for _ in $(seq 10); do
-  sleep 0.5
-  shoot
-  [ "$diff" = 0 ] && break
-done
+WAIT_EVERY=0.5 poll 30 complete
 [ "$diff" = 0 ] || fail "envelope screenshot against the page in memory: $diff"
 # Reported on standard error, the terminal: the full path on a line of its own.
 wait_for 'Schermata salvata:'
@@ -63,7 +57,7 @@ wait_exit 0
 start_in_terminal DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$WORK"
 wait_for 'PREMERE INVIO PER CONTINUARE, e PER USCIRE'
 keys -l $'x10\r40\r1\r0.4\r1000\r2\r\r50\r30\r100\r\r\r\r\r\r\r'
-W=$(timeout 10 xdotool search --sync --onlyvisible --name '^simlinea$' 2>/dev/null | head -1)
+W=$(window_named)
 [ -n "$W" ] && press "$W" ctrl+c
 wait_exit 130
 finish

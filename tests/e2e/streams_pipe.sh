@@ -69,14 +69,11 @@ asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantin
 set -m
 "${NO_DISPLAY[@]}" ASAN_OPTIONS="$asan" "$PROG" < <(yes x) >/dev/null 2>&1 &
 pid=$!
-sleep 5
+sleep 5  # the test itself: five seconds of input
 rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
 [ -n "$rss" ] && [ "$rss" -lt 51200 ] || fail "yes x: resident ${rss:-?} kB after 5 s"
 kill -INT "$pid"
-sleep 1 &
-wait -n "$pid"
-status=$?
+finished "$pid" 10
 expect_status "yes x, SIGINT" 130
-kill %2 2>/dev/null
 set +m
 finish

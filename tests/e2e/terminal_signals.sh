@@ -18,6 +18,9 @@ for place in title animation; do
     if [ "$place" = animation ]; then
       keys -l "$REPORT"
       wait_for "TRA L'INGRESSO E L'USCITA DELLA LINEA:" || continue
+      # Nothing in the terminal shows the animation (the headless driver,
+      # the last page kept): the sleep gives the Enter typed ahead time to
+      # start it. A signal a little early meets the last page instead.
       sleep 0.3
     fi
     kill -s "$sig" "$(program_pid)" || fail "$sig: no program to signal"

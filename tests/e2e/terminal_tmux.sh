@@ -50,7 +50,8 @@ keys -l 0.4
 keys Enter
 keys -l 1000
 keys Enter 2 Enter
-sleep 1
+# Every key taken: the file ends at the pause after the length.
+wait_until 30 ends_with "$WORK/typed.txt" "(<=10):  PREMERE INVIO PER CONTINUARE"
 keys C-c
 wait_exit 130
 REDIRECT=""
@@ -63,8 +64,10 @@ start_in_terminal
 wait_for 'PREMERE INVIO'
 keys Enter
 wait_for 'ZIONE LUNGO LA LINEA) :'
+pid=$(program_pid)
 keys C-z
-sleep 0.5
+stopped() { [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" = T ]; }
+wait_until 30 stopped
 [ "$(terminal_modes)" = "$(cat "$WORK/stty.before")" ] || fail "stopped: terminal not restored"
 kill -CONT -- "-$(tm display-message -p "#{pane_pid}")"
 wait_key_mode

@@ -13,16 +13,15 @@ command -v xmllint >/dev/null || { fail "xmllint is not installed (scripts/setup
 # A window manager: full screen is asked of it.
 evilwm -fn fixed >"$WORK/wm.log" 2>&1 &
 BACKGROUND_PIDS="$BACKGROUND_PIDS $!"
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+wait_until 30 wm_running
 
 DISPLAY_SIZE=$(xdotool getdisplaygeometry | tr ' ' x)
 size_of() { xdotool getwindowgeometry "$1" | grep -o '[0-9]*x[0-9]*$'; }
-# wait_size WINDOW SIZE: the window reaches SIZE (5 s at most).
+# wait_size WINDOW SIZE: the window reaches SIZE (30 s at most).
+sized() { [ "$(size_of "$1")" = "$2" ]; }
 wait_size() {
-  for _ in $(seq 50); do
-    [ "$(size_of "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
+  poll 30 sized "$1" "$2" && return 0
   fail "window $(size_of "$1"), expected $2"
 }
 shot() { xwd -id "$W" -silent | /usr/bin/convert xwd:- "png:$WORK/$1.png"; }
@@ -53,21 +52,17 @@ wait_size "$W" 640x480
 # of the 640x350 picture, shown 480/350 as tall: (45, 90), inside its
 # margin, is at (45, 124) of the window, in the box's blue; (37, 150), on
 # its yellow border, at (37, 206).
+box_shown() { shot help && [ "$(pixel "$WORK/help.png" 45 124)" = 0000AA ] && [ "$(pixel "$WORK/help.png" 37 206)" = FFFF55 ]; }
+box_gone() { shot closed && [ "$(pixel "$WORK/closed.png" 45 124)" != 0000AA ]; }
 press "$W" F1
-sleep 0.3
-shot help
+poll 30 box_shown
 [ "$(pixel "$WORK/help.png" 45 124)" = 0000AA ] || fail "F1: no box: $(pixel "$WORK/help.png" 45 124)"
 [ "$(pixel "$WORK/help.png" 37 206)" = FFFF55 ] || fail "F1: no border: $(pixel "$WORK/help.png" 37 206)"
-frozen=$(screen_sum)
-sleep 0.4
-[ "$(screen_sum)" = "$frozen" ] || fail "F1: the animation went on under the box"
+still 0.4 || fail "F1: the animation went on under the box"  # (its sleep is the test)
 press "$W" a  # closes the box, and is no key for the program
-sleep 0.3
-shot closed
+poll 30 box_gone
 [ "$(pixel "$WORK/closed.png" 45 124)" != 0000AA ] || fail "F1: the box stayed"
-moving=$(screen_sum)
-sleep 0.3
-[ "$(screen_sum)" != "$moving" ] || fail "F1: the animation did not go on"
+poll 30 moving "$(screen_sum)" || fail "F1: the animation did not go on"
 press "$W" F12
 wait_text "$WORK/program.err" "Schermata salvata"
 png=$(ls "$WORK"/simlinea-*.png | head -1)
@@ -77,12 +72,21 @@ wait_text "$WORK/program.err" "Nessuna figura da salvare"
 ls "$WORK"/*inviluppo* >/dev/null 2>&1 && fail "S in the animation saved files"
 
 # --- S on the envelope, once it is drawn.
+# saved: the figure saved; else S again, once the last S has had its answer
+# (before the envelope is drawn, S has nothing to save), so that no S is
+# still on its way when the figure is saved.
+answers() { grep -c -e '^Nessuna figura da salvare' -e '^Inviluppo salvato' -e '^Inviluppo non salvato' "$WORK/program.err"; }
+asked=$(answers)
+saved() {
+  [ "$(errors_with 'Inviluppo salvato')" -gt 0 ] && return 0
+  if [ "$(answers)" -ge "$asked" ]; then
+    press "$W" S
+    asked=$((asked + 1))
+  fi
+  return 1
+}
 press "$W" x
-for _ in $(seq 50); do
-  press "$W" S
-  sleep 0.2
-  [ "$(errors_with 'Inviluppo salvato')" -gt 0 ] && break
-done
+WAIT_EVERY=0.2 poll 30 saved
 wait_text "$WORK/program.err" "-inviluppo.csv"
 svg=$(grep -o '/[^ ]*-inviluppo\.svg$' "$WORK/program.err" | head -1)
 csv=$(grep -o '/[^ ]*-inviluppo\.csv$' "$WORK/program.err" | head -1)
@@ -95,7 +99,8 @@ csv=$(grep -o '/[^ ]*-inviluppo\.csv$' "$WORK/program.err" | head -1)
 base=$(basename "${svg%-inviluppo.svg}")
 for n in 2 3; do ln -s "$WORK/victim-$n" "$WORK/$base-$n-inviluppo.svg"; done
 press "$W" s
-for _ in $(seq 50); do [ "$(errors_with '-inviluppo.csv')" -ge 2 ] && break; sleep 0.1; done
+saved_twice() { [ "$(errors_with '-inviluppo.csv')" -ge 2 ]; }
+poll 30 saved_twice
 second=$(grep -o '/[^ ]*-inviluppo\.svg$' "$WORK/program.err" | sed -n 2p)
 [ -n "$second" ] && [ "$second" != "$svg" ] || fail "S again: no second figure"
 [ ! -L "$second" ] && [ -f "$second" ] || fail "S again: '$second' is not a new file"

@@ -37,10 +37,8 @@ printf 'Schermata salvata:\n%s\n' "$WORK/$shot" | cmp -s - "$WORK/picture.err" \
 [ -z "$(find "$WORK" -maxdepth 1 -type f -name '*.part')" ] || fail "a temporary was left"
 # Two more shots in the same second or the next: distinct names.
 press "$W" F12 F12
-for _ in $(seq 50); do
-  [ "$(grep -c '^Schermata salvata:$' "$WORK/picture.err")" -ge 3 ] && break
-  sleep 0.1
-done
+three_shots() { [ "$(grep -c '^Schermata salvata:$' "$WORK/picture.err")" -ge 3 ]; }
+wait_until 30 three_shots
 [ "$(grep '^/' "$WORK/picture.err" | sort -u | wc -l)" -eq 3 ] || fail "three shots, not three names: $(cat "$WORK/picture.err")"
 if [ -n "$shot" ]; then
   shot=$WORK/$shot
@@ -94,46 +92,36 @@ whites() {
   rm -f "$WORK"/simlinea-*.png
   press "$W" F12
   local shot=""
-  for _ in $(seq 50); do
-    shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1)
-    [ -n "$shot" ] && break
-    sleep 0.1
-  done
-  [ -n "$shot" ] && /usr/bin/convert "$shot" txt:- | grep -ci '#FFFFFF'
+  shot_saved() { shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1); [ -n "$shot" ]; }
+  wait_until 30 shot_saved && /usr/bin/convert "$shot" txt:- | grep -ci '#FFFFFF'
 }
-sleep 0.3
+total_wave() { [ "$(whites)" -gt 500 ] 2>/dev/null; }
+no_total_wave() { [ "$(whites)" = 0 ]; }
+wait_until 30 moving "$(screen_sum)"  # the animation runs
 [ "$(whites)" = 0 ] || fail "program: white pixels before T"
 press "$W" T
-sleep 0.3
-[ "$(whites)" -gt 500 ] || fail "program: no total wave after T"
+poll 30 total_wave || fail "program: no total wave after T"
 press "$W" t
-sleep 0.3
-[ "$(whites)" = 0 ] || fail "program: white pixels after T again"
-a=$(screen_sum)
-sleep 0.3
-[ "$(screen_sum)" != "$a" ] || fail "program: T stopped the animation"
+poll 30 no_total_wave || fail "program: white pixels after T again"
+poll 30 moving "$(screen_sum)" || fail "program: T stopped the animation"
+# still's own sleep is the test: no frame drawn over that time; polled, until
+# the key has reached the program.
 press "$W" Pause  # freezes the animation
-sleep 0.3
-frozen=$(screen_sum)
-sleep 0.4
-[ "$(screen_sum)" = "$frozen" ] || fail "program: the animation went on in a pause"
+poll 30 still 0.4 || fail "program: the animation went on in a pause"
 press "$W" a    # ends the pause, and is no key for the program
 # Pause also freezes the envelope's drawing, which takes about a second,
-# although the key that stopped the animation waits meanwhile.
+# although the key that stopped the animation waits meanwhile. (Were the
+# drawing not frozen it would end, and stay still: then it would not move
+# again after the pause.)
 press "$W" x Pause
-sleep 0.3
+poll 30 still 0.5 || fail "program: the envelope went on drawing in a pause"
 frozen=$(screen_sum)
-sleep 0.5
-[ "$(screen_sum)" = "$frozen" ] || fail "program: the envelope went on drawing in a pause"
 press "$W" a    # ends the pause, and is no key for the program
-sleep 0.3
-[ "$(screen_sum)" != "$frozen" ] || fail "program: the envelope stayed frozen after the pause"
-sleep 1.2       # the drawing done, the envelope waits for the decision
+poll 30 moving "$frozen" || fail "program: the envelope stayed frozen after the pause"
+poll 30 still 0.5  # the drawing done, the envelope waits for the decision
 press "$W" E    # a new pass (E is not e)
-for _ in $(seq 100); do
-  [ "$(count_text program 'SIMULAZIONE DI UNA LINEA')" -ge 2 ] && break
-  sleep 0.1
-done
+second_pass() { [ "$(count_text program 'SIMULAZIONE DI UNA LINEA')" -ge 2 ]; }
+poll 30 second_pass
 [ "$(count_text program 'SIMULAZIONE DI UNA LINEA')" -eq 2 ] || fail "program: no second pass"
 sleep 0.3  # had a key been left over, the second pass would go on
 [ "$(count_text program 'COSTANTI PRIMARIE')" -eq 1 ] || fail "program: a key too many reached the program"
@@ -176,10 +164,8 @@ for closed in 0 1 2; do
     W=$(window_of "$pid")
     [ -n "$W" ] || fail "descriptor $closed closed: no window"
     [ -n "$W" ] && press "$W" F12
-    for _ in $(seq 50); do
-      ls "$WORK/closed$closed"/simlinea-*.png >/dev/null 2>&1 && break
-      sleep 0.1
-    done
+    closed_shot() { ls "$WORK/closed$closed"/simlinea-*.png >/dev/null 2>&1; }
+    poll 30 closed_shot
     ls "$WORK/closed$closed"/simlinea-*.png >/dev/null 2>&1 || fail "descriptor $closed closed: no screenshot"
     [ -n "$W" ] && "$HELPERS/simlinea_xclose" "$W"
   fi

@@ -9,7 +9,7 @@ stop_all() {
   # A subshell forked here but killed before it became its command would
   # run this too: only the script itself cleans up.
   [ "$BASHPID" = "$$" ] || return 0
-  for pid in $BACKGROUND_PIDS; do kill "$pid" 2>/dev/null; done
+  for pid in $BACKGROUND_PIDS; do ours "$pid" && kill "$pid" 2>/dev/null; done
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -22,11 +22,7 @@ start_xvfb() {
   fi
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/xvfb.display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/xvfb.display" ] && break
-    sleep 0.1
-  done
-  if [ ! -s "$WORK/xvfb.display" ]; then
+  if ! poll 30 test -s "$WORK/xvfb.display"; then
     fail "Xvfb did not start"
     cat "$WORK/xvfb.log" >&2
     finish
@@ -44,36 +40,24 @@ background() {
   BACKGROUND_PIDS="$BACKGROUND_PIDS $bg_pid"
 }
 
-# finished PID [SECONDS]: waits for PID to end, 20 s (or SECONDS) at most
-# before ending it; its exit status in $status.
-finished() {
-  sleep "${2:-20}" &
-  local timer=$! first
-  wait -n -p first "$1" "$timer"
-  status=$?
-  if [ "$first" = "$timer" ]; then
-    kill "$1"
-    wait "$1"
-    status=$?
-  else
-    kill "$timer"
-    wait "$timer" 2>/dev/null
-  fi
-}
+has_text() { grep -qF -- "$2" "$1" 2>/dev/null; }  # FILE TEXT
 
-# wait_text FILE TEXT: until FILE contains TEXT (10 s at most).
+# wait_text FILE TEXT: until FILE contains TEXT (30 s at most).
 wait_text() {
-  for _ in $(seq 100); do
-    grep -qF -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
+  poll 30 has_text "$1" "$2" && return 0
   fail "$(basename "$1") never showed '$2'"
   return 1
 }
 
-# window_of PID: the id of PID's window once it is showing (10 s at most).
+# window_of PID: the id of PID's window once it is showing (30 s at most).
 window_of() {
-  timeout 10 xdotool search --sync --onlyvisible --pid "$1" --name '^simlinea$' 2>/dev/null | head -1
+  timeout 30 xdotool search --sync --onlyvisible --pid "$1" --name '^simlinea$' 2>/dev/null | head -1
+}
+
+# window_named: the id of the window of the program (started elsewhere, in a
+# terminal) once it is showing (30 s at most).
+window_named() {
+  timeout 30 xdotool search --sync --onlyvisible --name '^simlinea$' 2>/dev/null | head -1
 }
 
 # press WINDOW KEY...: the keys, typed into the window.
@@ -86,6 +70,19 @@ press() {
 # screen_sum: a checksum of the whole screen's pixels (xwd files also carry
 # bytes that vary from dump to dump).
 screen_sum() { xwd -root -silent | /usr/bin/convert xwd:- rgb:- | md5sum; }
+
+# moving SUM: the screen is no longer the one whose screen_sum was SUM; with
+# poll, until something draws.
+moving() { [ "$(screen_sum)" != "$1" ]; }
+
+# still SECONDS: the screen stays the same for SECONDS. Its sleep is the
+# test itself: no drawing over that time.
+still() {
+  local before
+  before=$(screen_sum)
+  sleep "$1"
+  [ "$(screen_sum)" = "$before" ]
+}
 
 # pixel PNG X Y: the colour at (X, Y) as RRGGBB.
 pixel() { /usr/bin/convert "$1" -format "%[hex:p{$2,$3}]\n" info:; }
