@@ -72,7 +72,7 @@ pid=$!
 sleep 5  # the test itself: five seconds of input
 rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
 [ -n "$rss" ] && [ "$rss" -lt 51200 ] || fail "yes x: resident ${rss:-?} kB after 5 s"
-kill -INT "$pid"
+ours "$pid" && kill -INT "$pid"
 finished "$pid" 10
 expect_status "yes x, SIGINT" 130
 set +m

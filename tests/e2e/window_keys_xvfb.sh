@@ -10,10 +10,20 @@ source "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb
 command -v evilwm >/dev/null || { fail "evilwm is not installed (scripts/setup test)"; finish; }
 command -v xmllint >/dev/null || { fail "xmllint is not installed (scripts/setup test)"; finish; }
-# A window manager: full screen is asked of it.
-evilwm -fn fixed >"$WORK/wm.log" 2>&1 &
-BACKGROUND_PIDS="$BACKGROUND_PIDS $!"
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+# A window manager: full screen is asked of it. On a loaded machine it has
+# been seen to end at its start, unable to open the display: wm_running
+# starts it (again) until it runs, and has marked the display as managed.
+WM_PID=""
+wm_running() {
+  if ! ours "$WM_PID"; then
+    [ -n "$WM_PID" ] && echo "the window manager ended ($(tr '\n' ' ' <"$WORK/wm.log")): started again" >&2
+    evilwm -fn fixed >"$WORK/wm.log" 2>&1 &
+    WM_PID=$!
+    BACKGROUND_PIDS="$BACKGROUND_PIDS $WM_PID"
+    return 1
+  fi
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window
+}
 wait_until 30 wm_running
 
 DISPLAY_SIZE=$(xdotool getdisplaygeometry | tr ' ' x)

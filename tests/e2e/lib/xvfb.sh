@@ -10,7 +10,7 @@ stop_all() {
   # run this too: only the script itself cleans up.
   [ "$BASHPID" = "$$" ] || return 0
   for pid in $BACKGROUND_PIDS; do ours "$pid" && kill "$pid" 2>/dev/null; done
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  ours "$XVFB_PID" && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
 }
 trap stop_all EXIT
