@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "sdl_library.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define PICTURE_SHUFFLE 1
@@ -67,17 +69,14 @@ void convert(const std::uint8_t* in, std::uint32_t* out, const Palette& colours)
   convert_plain(in, out, colours);
 }
 
-// The texture's rows: the picture's 480, or the page's 350 when SDL
-// stretches them. Rows repeated by the picture are copied, not converted.
-bool fill(SDL_Texture* texture, const gfx::Page& page, int background, bool whole) {
-  void* pixels;
-  int pitch;
-  const SDL_Rect rows{0, 0, kWidth, whole ? kHeight : gfx::kHeight};
-  if (SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return false;
+// The rows of the picture, `rows` of them from the top: the picture's 480
+// (`whole`) or the page's 350, at `base`, a row every `pitch` bytes. Rows
+// repeated by the picture are copied, not converted.
+void fill(std::uint8_t* base, int pitch, const gfx::Page& page, int background, bool whole) {
   const Palette colours = palette(background);
-  auto* base = static_cast<std::uint8_t*>(pixels);
   auto row = [&](int r) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(r) * static_cast<std::size_t>(pitch)); };
-  for (int r = 0; r < rows.h; ++r) {
+  const int rows = whole ? kHeight : gfx::kHeight;
+  for (int r = 0; r < rows; ++r) {
     const int y = whole ? page_row(r) : r;
     if (r > 0 && whole && y == page_row(r - 1)) {
       std::memcpy(row(r), row(r - 1), kWidth * sizeof(std::uint32_t));
@@ -85,25 +84,44 @@ bool fill(SDL_Texture* texture, const gfx::Page& page, int background, bool whol
       convert(page.data() + y * gfx::kWidth, row(r), colours);
     }
   }
-  SDL_UnlockTexture(texture);
+}
+
+// The texture's rows, as fill() writes them.
+bool fill(SDL_Texture* texture, const gfx::Page& page, int background, bool whole) {
+  const sdl::Functions& sdl = sdl::api();
+  void* pixels;
+  int pitch;
+  const SDL_Rect rows{0, 0, kWidth, whole ? kHeight : gfx::kHeight};
+  if (sdl.SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return false;
+  fill(static_cast<std::uint8_t*>(pixels), pitch, page, background, whole);
+  sdl.SDL_UnlockTexture(texture);
   return true;
+}
+
+// The four letterbox bars around `inner`, in a `w` x `h` output.
+struct Bars {
+  SDL_Rect rect[4];
+};
+
+Bars bars_around(SDL_Rect inner, int w, int h) {
+  return {{
+      {0, 0, w, inner.y},
+      {0, inner.y + inner.h, w, h - inner.y - inner.h},
+      {0, inner.y, inner.x, inner.h},
+      {inner.x + inner.w, inner.y, w - inner.x - inner.w, inner.h},
+  }};
 }
 
 // Black over the output outside `inner`, in output pixels, with the logical
 // size set aside meanwhile: drawing through it is clipped to the 4:3 area.
 void clear_outside(SDL_Renderer* renderer, SDL_Rect inner, int w, int h) {
-  const SDL_Rect bars[4] = {
-      {0, 0, w, inner.y},
-      {0, inner.y + inner.h, w, h - inner.y - inner.h},
-      {0, inner.y, inner.x, inner.h},
-      {inner.x + inner.w, inner.y, w - inner.x - inner.w, inner.h},
-  };
-  SDL_RenderSetLogicalSize(renderer, 0, 0);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+  const sdl::Functions& sdl = sdl::api();
+  sdl.SDL_RenderSetLogicalSize(renderer, 0, 0);
+  sdl.SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars_around(inner, w, h).rect) {
+    if (bar.w > 0 && bar.h > 0) sdl.SDL_RenderFillRect(renderer, &bar);
   }
-  SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+  sdl.SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
 }
 
 // The part of the output the copy surely covers, in output pixels. SDL
@@ -112,7 +130,7 @@ void clear_outside(SDL_Renderer* renderer, SDL_Rect inner, int w, int h) {
 // the copy paints over again after the bars.
 SDL_Rect covered(SDL_Renderer* renderer, float scale) {
   SDL_Rect area;
-  SDL_RenderGetViewport(renderer, &area);
+  sdl::api().SDL_RenderGetViewport(renderer, &area);
   if (scale == 1.0f) return area;
   const int margin = static_cast<int>(std::ceil(scale)) + 2;
   auto scaled = [scale](int v) { return static_cast<int>(static_cast<float>(v) * scale); };
@@ -120,6 +138,23 @@ SDL_Rect covered(SDL_Renderer* renderer, float scale) {
   const int x1 = scaled(area.x + area.w) - margin;
   const int y1 = scaled(area.y + area.h) - margin;
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The page straight into `surface`'s pixels, the 4:3 area at `area` (640x480
+// pixels), the bars around it black.
+bool draw_direct(SDL_Surface* surface, SDL_Rect area, const gfx::Page& page, int background) {
+  const sdl::Functions& sdl = sdl::api();
+  if (SDL_MUSTLOCK(surface) && sdl.SDL_LockSurface(surface) != 0) return false;
+  auto* base = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(area.y) * static_cast<std::size_t>(surface->pitch) +
+               static_cast<std::size_t>(area.x) * sizeof(std::uint32_t);
+  fill(base, surface->pitch, page, background, true);
+  if (SDL_MUSTLOCK(surface)) sdl.SDL_UnlockSurface(surface);
+  if (area.w != surface->w || area.h != surface->h) {
+    for (const SDL_Rect& bar : bars_around(area, surface->w, surface->h).rect) {
+      if (bar.w > 0 && bar.h > 0) sdl.SDL_FillRect(surface, &bar, 0);
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -133,17 +168,57 @@ void convert_row(const gfx::Page& page, int y, int background, std::uint32_t* ou
   convert(page.data() + y * gfx::kWidth, out, palette(background));
 }
 
-bool draw(SDL_Renderer* renderer, SDL_Texture* texture, const gfx::Page& page, int background) {
+void Canvas::forget() {
+  const sdl::Functions& sdl = sdl::api();
+  if (texture_) sdl.SDL_DestroyTexture(texture_);
+  if (renderer_) sdl.SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  surface_ = nullptr;
+}
+
+// A renderer on `surface`, at the picture's logical size: it says where
+// the 4:3 area lies and at which scale, and stretches when it is scaled.
+bool Canvas::prepare(SDL_Surface* surface) {
+  if (renderer_ && surface == surface_ && surface->w == w_ && surface->h == h_) return true;
+  forget();
+  const sdl::Functions& sdl = sdl::api();
+  renderer_ = sdl.SDL_CreateSoftwareRenderer(surface);
+  if (!renderer_) return false;
+  surface_ = surface;
+  w_ = surface->w;
+  h_ = surface->h;
+  sdl.SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+  return true;
+}
+
+bool Canvas::draw(SDL_Surface* surface, const gfx::Page& page, int background) {
+  if (!surface || !prepare(surface)) return false;
+  const sdl::Functions& sdl = sdl::api();
   float scale_x, scale_y;
-  SDL_RenderGetScale(renderer, &scale_x, &scale_y);
+  sdl.SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
   const bool one_to_one = scale_x == 1.0f && scale_y == 1.0f;
-  if (!fill(texture, page, background, one_to_one)) return false;
+  if (one_to_one && surface->format->format == SDL_PIXELFORMAT_RGB888) {
+    SDL_Rect area;
+    sdl.SDL_RenderGetViewport(renderer_, &area);
+    if (area.w == kWidth && area.h == kHeight && area.x >= 0 && area.y >= 0 && area.x + area.w <= surface->w &&
+        area.y + area.h <= surface->h) {
+      return draw_direct(surface, area, page, background);
+    }
+  }
+  if (!texture_) {
+    texture_ = sdl.SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    if (!texture_) return false;
+    sdl.SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  }
+  if (!fill(texture_, page, background, one_to_one)) return false;
   int w, h;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != kWidth || h != kHeight)) {
-    clear_outside(renderer, covered(renderer, scale_x), w, h);
+  if (sdl.SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && (w != kWidth || h != kHeight)) {
+    clear_outside(renderer_, covered(renderer_, scale_x), w, h);
   }
   const SDL_Rect page_rows{0, 0, kWidth, gfx::kHeight};
-  SDL_RenderCopy(renderer, texture, one_to_one ? nullptr : &page_rows, nullptr);
+  sdl.SDL_RenderCopy(renderer_, texture_, one_to_one ? nullptr : &page_rows, nullptr);
+  sdl.SDL_RenderFlush(renderer_);  // on the surface now, not at some later call
   return true;
 }
 
