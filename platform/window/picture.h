@@ -33,8 +33,11 @@ void convert_row(const gfx::Page& page, int y, int background, std::uint32_t* ou
 // texture onto it: the page's 350 rows stretched by SDL exactly as it
 // stretched a 640x350 texture, or the 480 rows copied 1:1 into a surface of
 // another format. The picture sits in the 4:3 area, letterboxed in black;
-// only the bars are cleared, when there are any, never the area. Nothing is
-// presented: the caller shows the surface afterwards.
+// only the bars are cleared, when there are any, never the area. Drawing
+// directly, the canvas keeps the page it drew and, the next time, converts
+// only the pixels that differ from it: the surface is the canvas's own, and
+// what else writes on it must forget() it. Nothing is presented: the caller
+// shows the surface, or the part that changed, afterwards.
 class Canvas {
  public:
   Canvas() = default;
@@ -43,20 +46,27 @@ class Canvas {
   ~Canvas() { forget(); }
 
   // Draws `page` on `surface`, colour index 0 showing `background`. False
-  // when nothing could be drawn (the surface then shows nothing new).
-  bool draw(SDL_Surface* surface, const gfx::Page& page, int background);
+  // when nothing could be drawn (the surface then shows nothing new). The
+  // part of the surface that changed, if asked for, in `changed`: none
+  // (0 x 0) when the page is the one drawn last, the whole surface when
+  // drawn anew.
+  bool draw(SDL_Surface* surface, const gfx::Page& page, int background, SDL_Rect* changed = nullptr);
 
-  // The surface drawn on last is gone or has changed size (a window
-  // resized): what was made for it goes, the next draw starts afresh.
+  // The surface drawn on last is gone, has changed or was written on by
+  // another: what was made for it goes, the next draw starts afresh.
   void forget();
 
  private:
   bool prepare(SDL_Surface* surface);
+  bool draw(SDL_Surface* surface, const gfx::Page& page, int background, SDL_Rect& changed);
 
   SDL_Surface* surface_ = nullptr;  // what the renderer was made for
   int w_ = 0, h_ = 0;               // and its size then
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // made when a copy needs it
+  bool kept_ = false;               // the surface shows kept_page_, drawn directly
+  int kept_background_ = -1;
+  gfx::Page kept_page_{};
 };
 
 }  // namespace picture

@@ -15,16 +15,25 @@
 namespace picture {
 namespace {
 
-using Palette = std::array<std::uint32_t, 16>;
+// The 16 colours as 0xRRGGBB, and each of their three channels as a table
+// of 16 bytes, for the byte shuffle.
+struct Palette {
+  std::array<std::uint32_t, 16> rgb;
+  alignas(16) std::uint8_t channel[3][16];  // blue, green, red
+};
 
 Palette palette(int background) {
   Palette colours;
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = gfx::rgb(static_cast<int>(i), background);
+  for (std::size_t i = 0; i < colours.rgb.size(); ++i) {
+    colours.rgb[i] = gfx::rgb(static_cast<int>(i), background);
+    for (std::size_t c = 0; c < 3; ++c) colours.channel[c][i] = static_cast<std::uint8_t>(colours.rgb[i] >> (8 * c));
+  }
   return colours;
 }
 
-void convert_plain(const std::uint8_t* in, std::uint32_t* out, const Palette& colours) {
-  for (int x = 0; x < gfx::kWidth; ++x) out[x] = colours[in[x] & 15];
+// `n` pixels from `in` to `out`, n a multiple of 16.
+void convert_plain(const std::uint8_t* in, std::uint32_t* out, const Palette& colours, int n) {
+  for (int x = 0; x < n; ++x) out[x] = colours.rgb[in[x] & 15];
 }
 
 #ifdef PICTURE_SHUFFLE
@@ -32,16 +41,12 @@ void convert_plain(const std::uint8_t* in, std::uint32_t* out, const Palette& co
 // byte shuffle looks up by index (indices are below 16), and the three
 // channels are interleaved into four pixels per register.
 __attribute__((target("ssse3"))) void convert_shuffled(const std::uint8_t* in, std::uint32_t* out,
-                                                        const Palette& colours) {
-  alignas(16) std::uint8_t channel[3][16];
-  for (std::size_t i = 0; i < 16; ++i) {
-    for (int c = 0; c < 3; ++c) channel[c][i] = static_cast<std::uint8_t>(colours[i] >> (8 * c));
-  }
-  const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[0]));
-  const __m128i green = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[1]));
-  const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[2]));
+                                                        const Palette& colours, int n) {
+  const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(colours.channel[0]));
+  const __m128i green = _mm_load_si128(reinterpret_cast<const __m128i*>(colours.channel[1]));
+  const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(colours.channel[2]));
   const __m128i low4 = _mm_set1_epi8(15), zero = _mm_setzero_si128();
-  for (int x = 0; x < gfx::kWidth; x += 16) {
+  for (int x = 0; x < n; x += 16) {
     const __m128i index = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), low4);
     const __m128i b = _mm_shuffle_epi8(blue, index), g = _mm_shuffle_epi8(green, index);
     const __m128i r = _mm_unpacklo_epi8(_mm_shuffle_epi8(red, index), zero);
@@ -62,12 +67,17 @@ bool shuffles() {
 static_assert(gfx::kWidth % 16 == 0);
 #endif
 
-void convert(const std::uint8_t* in, std::uint32_t* out, const Palette& colours) {
+// `n` pixels (a multiple of 16; a whole row by default).
+void convert(const std::uint8_t* in, std::uint32_t* out, const Palette& colours, int n = gfx::kWidth) {
 #ifdef PICTURE_SHUFFLE
-  if (shuffles()) return convert_shuffled(in, out, colours);
+  if (shuffles()) return convert_shuffled(in, out, colours, n);
 #endif
-  convert_plain(in, out, colours);
+  convert_plain(in, out, colours, n);
 }
+
+// Pixels compared and converted together when only part of the page changed.
+constexpr int kSpan = 16;
+static_assert(gfx::kWidth % kSpan == 0);
 
 // The rows of the picture, `rows` of them from the top: the picture's 480
 // (`whole`) or the page's 350, at `base`, a row every `pitch` bytes. Rows
@@ -140,16 +150,71 @@ SDL_Rect covered(SDL_Renderer* renderer, float scale) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The picture's rows that show the page's row y: `first`, and the one
+// after it too when the picture repeats the row.
+struct Rows {
+  int first, count;
+};
+
+Rows rows_of(int y) {
+  static const auto table = [] {
+    std::array<Rows, gfx::kHeight> rows{};
+    for (int r = 0; r < kHeight; ++r) {
+      Rows& row = rows[static_cast<std::size_t>(page_row(r))];
+      if (row.count++ == 0) row.first = r;
+    }
+    return rows;
+  }();
+  return table[static_cast<std::size_t>(y)];
+}
+
+// Only what differs from `before`, the page the picture at `base` shows,
+// a row every `pitch` bytes: 16 pixels at a time, repeated rows copied. The
+// picture's rows changed, from the first to the last, in `rows`.
+void fill_changes(std::uint8_t* base, int pitch, const gfx::Page& page, const gfx::Page& before, int background,
+                  Rows& rows) {
+  const Palette colours = palette(background);
+  auto row = [&](int r) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(r) * static_cast<std::size_t>(pitch)); };
+  int first = kHeight, last = -1;
+  for (int y = 0; y < gfx::kHeight; ++y) {
+    const std::uint8_t* now = page.data() + y * gfx::kWidth;
+    const std::uint8_t* was = before.data() + y * gfx::kWidth;
+    if (std::memcmp(now, was, gfx::kWidth) == 0) continue;
+    const Rows shown = rows_of(y);
+    std::uint32_t* out = row(shown.first);
+    for (int x = 0; x < gfx::kWidth; x += kSpan) {
+      if (std::memcmp(now + x, was + x, kSpan) == 0) continue;
+      int end = x + kSpan;  // the changed spans that follow, at once
+      while (end < gfx::kWidth && std::memcmp(now + end, was + end, kSpan) != 0) end += kSpan;
+      convert(now + x, out + x, colours, end - x);
+      if (shown.count == 2) std::memcpy(row(shown.first + 1) + x, out + x, static_cast<std::size_t>(end - x) * sizeof(std::uint32_t));
+      x = end;
+    }
+    first = std::min(first, shown.first);
+    last = std::max(last, shown.first + shown.count - 1);
+  }
+  rows = {first, last - first + 1};
+}
+
 // The page straight into `surface`'s pixels, the 4:3 area at `area` (640x480
-// pixels), the bars around it black.
-bool draw_direct(SDL_Surface* surface, SDL_Rect area, const gfx::Page& page, int background) {
+// pixels), the bars around it black; or, when the surface shows `before` in
+// the same colours, only what differs from it. What changed, in `changed`.
+bool draw_direct(SDL_Surface* surface, SDL_Rect area, const gfx::Page& page, int background,
+                 const gfx::Page* before, SDL_Rect& changed) {
   const sdl::Functions& sdl = sdl::api();
   if (SDL_MUSTLOCK(surface) && sdl.SDL_LockSurface(surface) != 0) return false;
   auto* base = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(area.y) * static_cast<std::size_t>(surface->pitch) +
                static_cast<std::size_t>(area.x) * sizeof(std::uint32_t);
-  fill(base, surface->pitch, page, background, true);
+  if (before) {
+    Rows rows{};
+    fill_changes(base, surface->pitch, page, *before, background, rows);
+    changed = rows.count > 0 ? SDL_Rect{area.x, area.y + rows.first, area.w, rows.count} : SDL_Rect{0, 0, 0, 0};
+  } else {
+    fill(base, surface->pitch, page, background, true);
+    changed = {0, 0, surface->w, surface->h};
+  }
   if (SDL_MUSTLOCK(surface)) sdl.SDL_UnlockSurface(surface);
-  if (area.w != surface->w || area.h != surface->h) {
+  if (!before && (area.w != surface->w || area.h != surface->h)) {
     for (const SDL_Rect& bar : bars_around(area, surface->w, surface->h).rect) {
       if (bar.w > 0 && bar.h > 0) sdl.SDL_FillRect(surface, &bar, 0);
     }
@@ -175,6 +240,7 @@ void Canvas::forget() {
   texture_ = nullptr;
   renderer_ = nullptr;
   surface_ = nullptr;
+  kept_ = false;
 }
 
 // A renderer on `surface`, at the picture's logical size: it says where
@@ -192,7 +258,14 @@ bool Canvas::prepare(SDL_Surface* surface) {
   return true;
 }
 
-bool Canvas::draw(SDL_Surface* surface, const gfx::Page& page, int background) {
+bool Canvas::draw(SDL_Surface* surface, const gfx::Page& page, int background, SDL_Rect* changed) {
+  SDL_Rect drawn{0, 0, 0, 0};
+  const bool ok = draw(surface, page, background, drawn);
+  if (changed) *changed = ok ? drawn : SDL_Rect{0, 0, 0, 0};
+  return ok;
+}
+
+bool Canvas::draw(SDL_Surface* surface, const gfx::Page& page, int background, SDL_Rect& changed) {
   if (!surface || !prepare(surface)) return false;
   const sdl::Functions& sdl = sdl::api();
   float scale_x, scale_y;
@@ -203,9 +276,17 @@ bool Canvas::draw(SDL_Surface* surface, const gfx::Page& page, int background) {
     sdl.SDL_RenderGetViewport(renderer_, &area);
     if (area.w == kWidth && area.h == kHeight && area.x >= 0 && area.y >= 0 && area.x + area.w <= surface->w &&
         area.y + area.h <= surface->h) {
-      return draw_direct(surface, area, page, background);
+      const bool same = kept_ && background == kept_background_;
+      kept_ = false;
+      if (!draw_direct(surface, area, page, background, same ? &kept_page_ : nullptr, changed)) return false;
+      kept_page_ = page;
+      kept_background_ = background;
+      kept_ = true;
+      return true;
     }
   }
+  kept_ = false;
+  changed = {0, 0, surface->w, surface->h};
   if (!texture_) {
     texture_ = sdl.SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
     if (!texture_) return false;

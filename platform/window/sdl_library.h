@@ -11,10 +11,12 @@
 
 // Every SDL function the window library calls, each once.
 #define SIMLINEA_SDL_FUNCTIONS(X) \
+  X(SDL_AddEventWatch)            \
   X(SDL_CreateSoftwareRenderer)   \
   X(SDL_CreateTexture)            \
   X(SDL_CreateWindow)             \
   X(SDL_Delay)                    \
+  X(SDL_DelEventWatch)            \
   X(SDL_DestroyRenderer)          \
   X(SDL_DestroyTexture)           \
   X(SDL_DestroyWindow)            \
@@ -47,6 +49,7 @@
   X(SDL_UnlockSurface)            \
   X(SDL_UnlockTexture)            \
   X(SDL_UpdateWindowSurface)      \
+  X(SDL_UpdateWindowSurfaceRects) \
   X(SDL_WaitEvent)                \
   X(SDL_WaitEventTimeout)         \
   X(SDL_getenv)                   \

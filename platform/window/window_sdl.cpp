@@ -7,6 +7,7 @@
 // standard input calls after queueing a key. SDL is loaded when the first
 // window opens, and called through its table (sdl_library.h).
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -46,11 +47,13 @@ struct State {
   picture::Canvas canvas;    // draws the picture on the window's surface
   Uint32 wake_event = SDL_USEREVENT;  // the event type of wake()
   bool shown = false;
-  // The picture is to be presented: it changed, or the window was exposed,
-  // resized or hidden (drawing on a window destroyed under us tells,
-  // through X's errors), or F1's box came or went. Presented once, then not
-  // again until something changes.
+  // The picture is to be presented: it changed, or F1's box came or went
+  // (what changed is presented), or the window was shown, exposed, resized
+  // or hidden (the whole window; drawing on a window destroyed under us
+  // tells, through X's errors). Presented once, then not again until
+  // something changes.
   bool due = false;
+  bool whole = false;
   // Shown anew and not yet exposed by the display: the picture waits for
   // the exposure, so that it is presented once, not also before it.
   bool unexposed = false;
@@ -125,15 +128,31 @@ bool awaiting_exposure() {
   return s.unexposed;
 }
 
+// SDL made the window a new surface (resized): SDL tells its event watches
+// as it drops the old one, before the event is queued.
+std::atomic<bool> surface_changed{false};
+
+int SDLCALL on_surface_event(void*, SDL_Event* e) {
+  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surface_changed = true;
+  return 0;
+}
+
 // The page shown, in the 4:3 area, letterboxed in black: drawn on the
-// window's surface and presented, once.
+// window's surface and presented, once: what changed, or the whole window.
 void render() {
   State& s = state();
   if (awaiting_exposure()) return;
-  s.due = false;
+  if (surface_changed.exchange(false)) {
+    s.canvas.forget();
+    s.whole = true;
+  }
+  const bool whole = s.whole;
+  s.due = s.whole = false;
   const gfx::Page& shown = s.help ? with_help(s.page) : s.page;
-  if (s.canvas.draw(sdl::api().SDL_GetWindowSurface(s.window), shown, s.up_background)) {
-    sdl::api().SDL_UpdateWindowSurface(s.window);
+  SDL_Rect changed;
+  if (s.canvas.draw(sdl::api().SDL_GetWindowSurface(s.window), shown, s.up_background, &changed)) {
+    if (whole) sdl::api().SDL_UpdateWindowSurface(s.window);
+    else if (changed.w > 0 && changed.h > 0) sdl::api().SDL_UpdateWindowSurfaceRects(s.window, &changed, 1);
   }
   closed_if_lost();
 }
@@ -323,15 +342,14 @@ void on_window(const SDL_WindowEvent& w) {
       exitprogram(0);
     case SDL_WINDOWEVENT_EXPOSED:
       state().unexposed = false;
-      state().due = true;
+      state().due = state().whole = true;
       break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new surface, of the new size
-      state().canvas.forget();
-      state().due = true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new surface, of the new size (on_surface_event)
+      state().due = state().whole = true;
       break;
     case SDL_WINDOWEVENT_HIDDEN:  // minimised, or destroyed: drawing tells
       // (not the window hidden by hide(), which comes before it shows again)
-      if (state().shown && !state().unexposed) state().due = true;
+      if (state().shown && !state().unexposed) state().due = state().whole = true;
       break;
     default:
       break;
@@ -436,7 +454,10 @@ bool start_video() {
 void destroy() {
   State& s = state();
   s.canvas.forget();
-  if (s.window) sdl::api().SDL_DestroyWindow(s.window);
+  if (s.window) {
+    sdl::api().SDL_DelEventWatch(&on_surface_event, nullptr);
+    sdl::api().SDL_DestroyWindow(s.window);
+  }
   s.window = nullptr;
   s.up_page = -1;
 }
@@ -446,6 +467,7 @@ bool create() {
   s.window = sdl::api().SDL_CreateWindow("simlinea", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               picture::kWidth, picture::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!s.window) return false;
+  sdl::api().SDL_AddEventWatch(&on_surface_event, nullptr);
   watch_x(s.window);
   apply_fullscreen();
   sdl::api().SDL_SetWindowMinimumSize(s.window, picture::kWidth, picture::kHeight);
@@ -488,7 +510,7 @@ bool show() {
     sdl::api().SDL_StartTextInput();
     s.shown = true;
     // A real display exposes the window it maps: the picture waits for that.
-    s.due = true;  // once, however many events the showing brings
+    s.due = s.whole = true;  // once, however many events the showing brings
     s.unexposed = s.real;
     s.shown_at = Clock::now();
     keyboard::set_waiter(s.real ? &kWindowWaiter : &kHeadlessWaiter);
@@ -505,7 +527,7 @@ void hide() {
   keyboard::set_waiter(nullptr);
   sdl::api().SDL_HideWindow(s.window);
   s.shown = s.paced = s.help = false;
-  s.due = s.unexposed = false;
+  s.due = s.whole = s.unexposed = false;
   s.pacer.reset();
 }
 

@@ -103,7 +103,8 @@ Pixels stretched(const gfx::Page& page, int background, Size size, Uint32 format
 
 // The window's picture, drawn twice by one canvas on a surface: first a
 // page of another colour, then, over an output filled with a colour no page
-// has, the page itself. Every pixel must be drawn again, the bars cleared.
+// has (which the canvas is told of), the page itself. Every pixel must be
+// drawn again, the bars cleared.
 Pixels drawn(const gfx::Page& page, int background, Size size, Uint32 format) {
   if (!sdl::load()) {
     ADD_FAILURE() << sdl::failure();
@@ -119,6 +120,7 @@ Pixels drawn(const gfx::Page& page, int background, Size size, Uint32 format) {
     other.fill(9);
     EXPECT_TRUE(canvas.draw(surface.get(), other, 4));
     SDL_FillRect(surface.get(), nullptr, 0x123456);
+    canvas.forget();
     EXPECT_TRUE(canvas.draw(surface.get(), page, background));
   }
   return pixels_of(surface.get());
@@ -185,6 +187,40 @@ TEST(Picture, RandomPagesAtEverySize) {
     for (const int background : {0, 1, 11}) {
       const auto seed = static_cast<unsigned>(size.w * 31 + size.h + background);
       expect_same_picture(random_page(seed), background, size, "random page");
+    }
+  }
+}
+
+// Page after page on one surface, as a window draws them: the canvas
+// converts only what differs from the page it drew last, and each picture
+// must still be SDL's stretch of its own page; a page drawn again changes
+// nothing, another background changes everything.
+TEST(Picture, EachPageOverTheLast) {
+  ASSERT_TRUE(sdl::load()) << sdl::failure();
+  for (const Size size : {Size{640, 480}, Size{800, 480}, Size{1024, 768}}) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+    ASSERT_TRUE(surface);
+    picture::Canvas canvas;
+    std::mt19937 random(static_cast<unsigned>(size.w));
+    gfx::Page page = random_page(3);
+    for (int step = 0; step < 12; ++step) {
+      // A few pixels, a run across a row, a row's end, a whole row changed.
+      for (int k = 0; k < 200; ++k) page[random() % page.size()] = static_cast<std::uint8_t>(random() % 16);
+      const int y = static_cast<int>(random() % gfx::kHeight);
+      for (int x = 5; x < 300; ++x) page[static_cast<std::size_t>(gfx::pixel_index(x, y))] = 14;
+      page[static_cast<std::size_t>(gfx::pixel_index(639, 349))] = static_cast<std::uint8_t>(step);
+      if (step == 6) std::fill_n(page.begin() + 174 * gfx::kWidth, gfx::kWidth, std::uint8_t{2});
+      const int background = step < 9 ? 1 : 4;
+      SDL_Rect changed;
+      ASSERT_TRUE(canvas.draw(surface.get(), page, background, &changed));
+      const Pixels want = stretched(page, background, size, SDL_PIXELFORMAT_RGB888);
+      EXPECT_EQ(first_difference(pixels_of(surface.get()), want, size), "")
+          << "step " << step << " at " << size.w << "x" << size.h;
+      EXPECT_GT(changed.h, 0) << "step " << step;
+      ASSERT_TRUE(canvas.draw(surface.get(), page, background, &changed));
+      EXPECT_TRUE(size.w == 1024 || (changed.w == 0 && changed.h == 0))
+          << "the same page again changed " << changed.w << "x" << changed.h;
     }
   }
 }
