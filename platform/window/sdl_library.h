@@ -60,6 +60,8 @@ namespace sdl {
 // The table: one pointer a function, of the function's own type, under its
 // own name. decltype only names the declared function; nothing links it.
 struct Functions {
+// (`name` names a member here: it cannot be parenthesized as an expression.)
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define SIMLINEA_SDL_POINTER(name) decltype(&::name) name = nullptr;
   SIMLINEA_SDL_FUNCTIONS(SIMLINEA_SDL_POINTER)
 #undef SIMLINEA_SDL_POINTER
