@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real program, each beside its target: start
-# to title page, CPU while waiting for a key (in a terminal, and with the
-# window open), CPU while animating in a window, resident memory with a
-# window, and how soon a key typed in the window stops the animation. Then,
-# if built, the benchmarks on the same display, so that the ratios and the
-# CPU figures come from one run.
+# to title page, beside an empty main that loads the same libraries less
+# SDL; CPU while waiting for a key (in a terminal, and with the window
+# open); CPU while animating in a window, beside the least SDL program that
+# presents a 640x480 texture at 25 frames a second; CPU drawing the
+# envelope; resident memory at the title and with a window; and how soon a
+# key typed in the window stops the animation. Then, if built, the
+# benchmarks on the same display, so that the ratios and the CPU figures
+# come from one run.
 #
 # Usage: bench/measure.sh [BUILD_DIR]   (default: build/release)
-# Needs Xvfb, xdotool and tmux; run it by hand on an otherwise idle machine.
+# Needs Xvfb, xdotool, tmux and python3; run it by hand on an otherwise idle
+# machine.
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 BUILD=$(cd "${1:-$HERE/../build/release}" && pwd) || exit 1
 PROG=$BUILD/control/simlinea
 BENCH=$BUILD/bench/simlinea_bench
 WATCH=$BUILD/tests/simlinea_xwatch
+EMPTY=$BUILD/bench/simlinea_empty_main
+SDL_FLOOR=$BUILD/bench/simlinea_sdl_texture
+FLOOR_PID=""
 [ -x "$PROG" ] || { echo "no program at $PROG: build it first" >&2; exit 1; }
 [ -x "$WATCH" ] || { echo "no $WATCH: build the tests first" >&2; exit 1; }
-for tool in Xvfb xdotool tmux; do
+for floor in "$EMPTY" "$SDL_FLOOR"; do
+  [ -x "$floor" ] || { echo "no $floor: build the benchmarks first" >&2; exit 1; }
+done
+for tool in Xvfb xdotool tmux python3; do
   command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }
 done
 
@@ -30,6 +40,7 @@ LINE='x10\n40\n1\n0.4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\n\n'  # up to the animat
 cleanup() {
   exec 7>&- 2>/dev/null
   [ -n "$PROG_PID" ] && kill "$PROG_PID" 2>/dev/null && wait "$PROG_PID" 2>/dev/null
+  [ -n "$FLOOR_PID" ] && kill "$FLOOR_PID" 2>/dev/null && wait "$FLOOR_PID" 2>/dev/null
   tmux -L "$TMUX_SOCK" kill-server 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
@@ -77,26 +88,56 @@ figure() {
   printf '%-44s %10s %-3s  target < %s %-3s  %-6s %s\n' "$1" "$2" "$3" "$4" "$3" "$verdict" "${5:-}"
 }
 
+# ratio NAME VALUE LIMIT [DETAIL]: a ratio, with whether VALUE <= LIMIT.
+ratio() {
+  local verdict
+  verdict=$(awk -v v="$2" -v l="$3" 'BEGIN { print (v <= l) ? "met" : "MISSED" }')
+  printf '%-44s %10s %-3s  target <= %s %-3s %-6s %s\n' "$1" "$2" "x" "$3" "x" "$verdict" "${4:-}"
+}
+
+# note NAME VALUE UNIT [DETAIL]: a figure without a target.
+note() { printf '%-44s %10s %-3s  %-24s %s\n' "$1" "$2" "$3" "" "${4:-}"; }
+
 # Lines of numbers on standard input: their median and their least.
 median_and_best() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1] }'; }
 
 # ---- The figures ----
 
-# Exec to the title page's last line on a pipe, with input at its end so
-# the program leaves at once: median and best of 21 runs.
+# Spawn to the title page's last line on a pipe, with input at its end so
+# the program leaves at once, and, in turn with it, spawn to the end of the
+# empty main: median and best of 41 runs of each, in milliseconds. Spawned
+# and timed by python3 (posix_spawn, a monotonic clock), whose own cost is
+# far below a shell's fork.
 start_to_title() {
-  local times=() t0 line
-  for _ in $(seq 21); do
-    t0=$EPOCHREALTIME
-    while IFS= read -r line; do
-      if [[ $line == *"PREMERE INVIO PER CONTINUARE, e PER USCIRE"* ]]; then
-        times+=("$(awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", (b - a) * 1000 }')")
-        break
-      fi
-    done < <("$PROG" </dev/null 2>/dev/null)
-    wait
-  done
-  printf '%s\n' "${times[@]}" | median_and_best
+  python3 - "$PROG" "$EMPTY" <<'PY'
+import os, statistics, sys, time
+TITLE = b"PREMERE INVIO PER CONTINUARE, e PER USCIRE"
+def once(prog, text):
+    r, w = os.pipe()
+    null = os.open(os.devnull, os.O_RDWR)
+    t0 = time.perf_counter()
+    pid = os.posix_spawn(prog, [prog], os.environ, file_actions=[
+        (os.POSIX_SPAWN_DUP2, null, 0), (os.POSIX_SPAWN_DUP2, w, 1), (os.POSIX_SPAWN_DUP2, null, 2)])
+    os.close(w)
+    seen = b""
+    while True:
+        chunk = os.read(r, 65536)
+        if not chunk or (text and text in seen + chunk):
+            break
+        seen += chunk
+    t = (time.perf_counter() - t0) * 1000
+    os.close(r)
+    os.close(null)
+    os.waitpid(pid, 0)
+    return t
+prog, empty = sys.argv[1], sys.argv[2]
+runs = {prog: [], empty: []}
+for _ in range(41):
+    runs[prog].append(once(prog, TITLE))
+    runs[empty].append(once(empty, None))
+p, e = runs[prog], runs[empty]
+print("%.2f %.2f %.2f %.2f" % (statistics.median(p), min(p), statistics.median(e), min(e)))
+PY
 }
 
 # The program at its title page in a real terminal (tmux), for 5 s.
@@ -109,7 +150,7 @@ terminal_wait() {
     sleep 0.1
   done
   sleep 0.5
-  cpu "$pid" 5
+  echo "$(cpu "$pid" 5) $(status_kb "$pid" VmRSS)"
   tmux -L "$TMUX_SOCK" send-keys e
   sleep 0.3
   tmux -L "$TMUX_SOCK" kill-server 2>/dev/null
@@ -145,11 +186,22 @@ main() {
   echo "display $DISPLAY, $(nproc) cores, program $PROG"
   echo
 
-  read -r median best < <(start_to_title)
-  figure "start to title page (median of 21)" "$median" ms 20 "(best $best ms)"
+  read -r median best empty_median empty_best < <(start_to_title)
+  figure "start to title page (median of 41)" "$median" ms 20 "(best $best ms)"
+  figure "an empty main, same libraries less SDL" "$empty_median" ms 20 "(best $empty_best ms)"
+  ratio "start to title over the empty main's" "$(awk -v a="$median" -v b="$empty_median" 'BEGIN { printf "%.2f", a / b }')" 1.3
 
-  read -r term_stat term_sched < <(terminal_wait)
+  read -r term_stat term_sched title_rss < <(terminal_wait)
   figure "CPU waiting for a key in a terminal, 5 s" "$term_stat" % 0.5 "(scheduler: $term_sched %)"
+  figure "resident memory at the title (VmRSS)" "$(awk -v k="$title_rss" 'BEGIN { printf "%.1f", k / 1024 }')" MB 30
+
+  # The least SDL program animating a 640x480 window, on the same display.
+  "$SDL_FLOOR" >/dev/null 2>&1 &
+  FLOOR_PID=$!
+  sleep 1
+  read -r floor_stat floor_sched < <(cpu "$FLOOR_PID" 5)
+  kill "$FLOOR_PID"; wait "$FLOOR_PID" 2>/dev/null; FLOOR_PID=""
+  figure "CPU, least SDL program at 25 fps, 5 s" "$floor_stat" % 2.2 "(scheduler: $floor_sched %)"
 
   mkfifo "$WORK/keys"
   (exec "$PROG" <"$WORK/keys" >"$WORK/out" 2>"$WORK/err") &
@@ -164,10 +216,18 @@ main() {
   figure "CPU animating in a window at 25 fps, 5 s" "$anim_stat" % 2.2 "(scheduler: $anim_sched %)"
   local rss hwm threads
   rss=$(status_kb "$PROG_PID" VmRSS); threads=$(status_kb "$PROG_PID" Threads)
-  # The window's key stops the animation; the envelope takes it, then the
-  # decision waits.
+  ratio "CPU animating over the least SDL program's" \
+    "$(awk -v a="$anim_sched" -v b="$floor_sched" 'BEGIN { printf "%.2f", a / b }')" 1.4 "(scheduler's figures)"
+  # The window's key stops the animation; the envelope takes it and is drawn
+  # over about a second, then the decision waits.
+  local n0 n1
+  n0=$(nanos "$PROG_PID")
   key_to_envelope "$W" >"$WORK/latency" || return 1
-  sleep 2.5
+  sleep 1.5
+  n1=$(nanos "$PROG_PID")
+  note "CPU drawing the envelope (about 1 s)" "$(awk -v n="$((n1 - n0))" 'BEGIN { printf "%.1f", n / 1e6 }')" ms \
+    "(from the key; the drawing done, the wait uses none)"
+  sleep 1
   read -r dec_stat dec_sched < <(cpu "$PROG_PID" 5)
   figure "CPU waiting for a key with the window, 5 s" "$dec_stat" % 0.5 "(scheduler: $dec_sched %)"
   hwm=$(status_kb "$PROG_PID" VmHWM)

@@ -16,8 +16,8 @@ namespace {
 constexpr int kRosso = gfx::kLightRed;     // voltage
 constexpr int kVerde = gfx::kLightGreen;   // current times Ro
 constexpr int kPunti = 20000;
-constexpr int kPuntiPerQuadro = 334;  // 60 frames of points: about a second
-constexpr int kQuadri = 60;           // frames shown a second while drawing
+constexpr int kPuntiPerQuadro = 800;  // 25 frames of points: about a second
+constexpr int kQuadri = 25;           // frames shown a second while drawing
 constexpr int kPagina = 1;            // the envelope's page
 
 Inviluppo mostrato;

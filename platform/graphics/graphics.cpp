@@ -16,11 +16,13 @@ constexpr char kNoDisplay[] =
 
 // Every operation but initgraph starts here: after a failed opening the
 // program cannot draw. It says so in the report, where the graphics would
-// have begun, and on standard error how to get a display, then ends.
+// have begun, and on standard error how to get a display (or what else kept
+// the window from opening), then ends.
 gfx::Screen& ready() {
   if (not_opened) {
     print("\nBGI Error: Graphics not initialized (use 'initgraph')\n");
-    platform::fail(255, kNoDisplay);
+    const char* why = display::failure();
+    platform::fail(255, why ? why : kNoDisplay);
   }
   return gfx::screen();
 }

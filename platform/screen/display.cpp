@@ -15,6 +15,8 @@ bool show() {
   return installed == nullptr || installed->show();
 }
 
+const char* failure() { return installed && installed->failure ? installed->failure() : nullptr; }
+
 void hide() {
   file_count = 0;
   if (installed) installed->hide();

@@ -54,6 +54,9 @@ struct Display {
   // Saves these `count` files under one new name after this moment, where
   // the window keeps files; tells the user nothing.
   Saved (*save)(const SaveFile* files, int count);
+  // Why the last show() was false, as one line for standard error, when it
+  // was for another reason than no display (nullptr: no display).
+  const char* (*failure)();
 };
 
 // From now on the screen is shown on `d` (nullptr: in memory only again).
@@ -61,8 +64,9 @@ void install(const Display* d);
 
 // Each calls the installed display's operation of the same name; in memory
 // only, or where the window has no such service, show() is true and the
-// others do nothing.
+// others do nothing (failure() is nullptr).
 bool show();
+const char* failure();
 void hide();
 void shutdown();
 void drawn();

@@ -1,5 +1,6 @@
 // The desktop window that shows the screen: the window library, the only
-// code that links SDL. The core knows it only as a display, whose
+// code that calls SDL, which it loads when the first window opens (it does
+// not link it). The core knows it only as a display, whose
 // operations, and the ways they can end the program, display.h describes.
 #pragma once
 

@@ -4,13 +4,13 @@
 // The F12 picture is written by screenshot.cpp, the files saved by
 // savefiles.cpp, X errors are taken by x_errors.cpp.
 // All of it runs on the main thread, except wake(), which the reader of
-// standard input calls after queueing a key.
-#include <SDL.h>
-#include <SDL_syswm.h>
-
+// standard input calls after queueing a key. SDL is loaded when the first
+// window opens, and called through its table (sdl_library.h).
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "console.h"
@@ -24,6 +24,7 @@
 #include "savefiles.h"
 #include "screen.h"
 #include "screenshot.h"
+#include "sdl_library.h"
 #include "window.h"
 #include "windowkeys.h"
 #include "x_errors.h"
@@ -35,15 +36,28 @@ using Clock = pacing::Clock;
 
 constexpr auto kLivePeriod = std::chrono::milliseconds(16);
 constexpr unsigned kCallsPerClockCheck = 256;
+// A window shown waits this long at most for the display to expose it
+// before the picture is presented anyway.
+constexpr auto kExposeWait = std::chrono::milliseconds(200);
 
 struct State {
   bool video = false;        // SDL video is up
   bool real = false;         // a real display, whose window gives keys
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  picture::Canvas canvas;    // draws the picture on the window's surface
   Uint32 wake_event = SDL_USEREVENT;  // the event type of wake()
   bool shown = false;
+  // The picture is to be presented: it changed, or F1's box came or went
+  // (what changed is presented), or the window was shown, exposed, resized
+  // or hidden (the whole window; drawing on a window destroyed under us
+  // tells, through X's errors). Presented once, then not again until
+  // something changes.
+  bool due = false;
+  bool whole = false;
+  // Shown anew and not yet exposed by the display: the picture waits for
+  // the exposure, so that it is presented once, not also before it.
+  bool unexposed = false;
+  Clock::time_point shown_at{};
   bool paced = false;        // the window shows paced frames only
   bool help = false;         // F1's box is shown over the picture: frozen
   const std::string* help_lines = nullptr;  // what the box shows, `help_count` lines
@@ -68,7 +82,7 @@ State& state() {
 void watch_x(SDL_Window* w) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (!sdl::api().SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
   x_errors::watch(info.info.x11.window);
 }
 
@@ -103,20 +117,60 @@ void upload() {
   s.up_page = p;
   s.up_version = g.version(p);
   s.up_background = g.background();
+  s.due = true;
 }
 
-// The page shown, in the 4:3 area, letterboxed in black.
+// Whether the window waits for its exposure, which the display owes it
+// since it was shown: for kExposeWait at most.
+bool awaiting_exposure() {
+  State& s = state();
+  if (s.unexposed && Clock::now() - s.shown_at >= kExposeWait) s.unexposed = false;
+  return s.unexposed;
+}
+
+// SDL made the window a new surface (resized): SDL tells its event watches
+// as it drops the old one, before the event is queued.
+std::atomic<bool> surface_changed{false};
+
+int SDLCALL on_surface_event(void*, SDL_Event* e) {
+  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surface_changed = true;
+  return 0;
+}
+
+// The page shown, in the 4:3 area, letterboxed in black: drawn on the
+// window's surface and presented, once: what changed, or the whole window.
 void render() {
   State& s = state();
+  if (awaiting_exposure()) return;
+  if (surface_changed.exchange(false)) {
+    s.canvas.forget();
+    s.whole = true;
+  }
+  const bool whole = s.whole;
+  s.due = s.whole = false;
   const gfx::Page& shown = s.help ? with_help(s.page) : s.page;
-  if (picture::draw(s.renderer, s.texture, shown, s.up_background)) SDL_RenderPresent(s.renderer);
+  SDL_Rect changed;
+  if (s.canvas.draw(sdl::api().SDL_GetWindowSurface(s.window), shown, s.up_background, &changed)) {
+    if (whole) sdl::api().SDL_UpdateWindowSurface(s.window);
+    else if (changed.w > 0 && changed.h > 0) sdl::api().SDL_UpdateWindowSurfaceRects(s.window, &changed, 1);
+  }
   closed_if_lost();
 }
 
-// Shows the visible page if it changed since it was last shown.
+// Shows the visible page if it changed since it was last shown, or the
+// picture again if it is due; nothing when neither.
 void refresh() {
-  if (!stale()) return;
-  upload();
+  if (stale()) upload();
+  if (state().due) render();
+}
+
+// After window events: the picture, if due, once for all the events
+// handled together; the live page unless frames are paced, which keep the
+// frame shown.
+void present_due() {
+  State& s = state();
+  if (!s.due) return;
+  if (!s.paced && stale()) upload();
   render();
 }
 
@@ -132,7 +186,10 @@ Saved screenshot() {
 
 // The picture shown again, the box having come or gone: the same page,
 // which paced frames keep while the next one is drawn.
-void repaint() { render(); }
+void repaint() {
+  state().due = true;
+  present_due();
+}
 
 // Display::help.
 void open_help(const std::string* lines, int count) {
@@ -152,7 +209,7 @@ void close_help() {
 // The window follows display::fullscreen().
 void apply_fullscreen() {
   State& s = state();
-  if (s.window) SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (s.window) sdl::api().SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 // Display::save: in the current folder, named after this moment.
@@ -283,12 +340,16 @@ void on_window(const SDL_WindowEvent& w) {
   switch (w.event) {
     case SDL_WINDOWEVENT_CLOSE:
       exitprogram(0);
-    case SDL_WINDOWEVENT_HIDDEN:  // minimised, or destroyed: drawing tells
-    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (!state().paced && stale()) upload();
-      render();
+      state().unexposed = false;
+      state().due = state().whole = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new surface, of the new size (on_surface_event)
+      state().due = state().whole = true;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:  // minimised, or destroyed: drawing tells
+      // (not the window hidden by hide(), which comes before it shows again)
+      if (state().shown && !state().unexposed) state().due = state().whole = true;
       break;
     default:
       break;
@@ -311,12 +372,21 @@ void handle(const SDL_Event& e) {
   closed_if_lost();
 }
 
+// The events queued, then the picture again if they asked for it.
 void handle_pending() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  while (sdl::api().SDL_PollEvent(&e)) handle(e);
+  present_due();
 }
 
 // ---- Waiting for keys ----
+
+// How long SDL may sleep before `until`, in whole milliseconds: at least 1,
+// so that an early wake does not spin, and at most a second.
+int timeout_ms(Clock::duration left) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return static_cast<int>(std::clamp<long long>(ms, 1, 1000));
+}
 
 // A key wait: the window shows the live page again, then sleeps in SDL until
 // something happens, a key from the terminal included.
@@ -326,8 +396,11 @@ void wait_events() {
   s.pacer.unpaced();
   refresh();
   SDL_Event e;
-  if (!SDL_WaitEvent(&e)) {
-    SDL_Delay(10);  // SDL lost its events: do not spin
+  // Waiting for the exposure, the picture is presented anyway at its end.
+  const bool got = awaiting_exposure() ? sdl::api().SDL_WaitEventTimeout(&e, timeout_ms(kExposeWait)) != 0
+                                       : sdl::api().SDL_WaitEvent(&e) != 0;
+  if (!got) {
+    if (!awaiting_exposure()) sdl::api().SDL_Delay(10);  // SDL lost its events: do not spin
     return;
   }
   handle(e);
@@ -337,7 +410,7 @@ void wait_events() {
 void wake() {
   SDL_Event e{};
   e.type = state().wake_event;
-  SDL_PushEvent(&e);
+  sdl::api().SDL_PushEvent(&e);
 }
 
 const keyboard::Waiter kWindowWaiter{&wait_events, &wake, true};
@@ -347,31 +420,32 @@ const keyboard::Waiter kHeadlessWaiter{&wait_events, &wake, false};
 
 // The headless drivers count as a window only when asked for by name.
 bool asked_for(const char* driver) {
-  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
-  return wanted != nullptr && SDL_strcasecmp(wanted, driver) == 0;
+  const char* wanted = sdl::api().SDL_getenv("SDL_VIDEODRIVER");
+  return wanted != nullptr && sdl::api().SDL_strcasecmp(wanted, driver) == 0;
 }
 
 bool start_video() {
   State& s = state();
   // No display named and no driver asked for: no window can open. SDL would
   // find that out too, after probes that print their own complaints.
-  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     return false;
   }
+  if (!sdl::load()) return false;  // failure() says why
   x_errors::take_early();
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool headless = driver == nullptr || SDL_strcasecmp(driver, "offscreen") == 0 ||
-                        SDL_strcasecmp(driver, "dummy") == 0;
+  sdl::api().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl::api().SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  sdl::api().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (sdl::api().SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = sdl::api().SDL_GetCurrentVideoDriver();
+  const bool headless = driver == nullptr || sdl::api().SDL_strcasecmp(driver, "offscreen") == 0 ||
+                        sdl::api().SDL_strcasecmp(driver, "dummy") == 0;
   if (headless && (driver == nullptr || !asked_for(driver))) {
-    SDL_Quit();
+    sdl::api().SDL_Quit();
     return false;
   }
   s.real = !headless;
-  const Uint32 event = SDL_RegisterEvents(1);
+  const Uint32 event = sdl::api().SDL_RegisterEvents(1);
   s.wake_event = event == static_cast<Uint32>(-1) ? Uint32{SDL_USEREVENT} : event;
   s.video = true;
   return true;
@@ -379,44 +453,28 @@ bool start_video() {
 
 void destroy() {
   State& s = state();
-  if (s.texture) SDL_DestroyTexture(s.texture);
-  if (s.renderer) SDL_DestroyRenderer(s.renderer);
-  if (s.window) SDL_DestroyWindow(s.window);
-  s.texture = nullptr;
-  s.renderer = nullptr;
+  s.canvas.forget();
+  if (s.window) {
+    sdl::api().SDL_DelEventWatch(&on_surface_event, nullptr);
+    sdl::api().SDL_DestroyWindow(s.window);
+  }
   s.window = nullptr;
   s.up_page = -1;
 }
 
 bool create() {
   State& s = state();
-  s.window = SDL_CreateWindow("simlinea", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+  s.window = sdl::api().SDL_CreateWindow("simlinea", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               picture::kWidth, picture::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (s.renderer) {
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                  picture::kWidth, picture::kHeight);
-  }
-  if (!s.texture) {
-    destroy();
-    return false;
-  }
+  if (!s.window) return false;
+  sdl::api().SDL_AddEventWatch(&on_surface_event, nullptr);
   watch_x(s.window);
   apply_fullscreen();
-  SDL_SetWindowMinimumSize(s.window, picture::kWidth, picture::kHeight);
-  SDL_RenderSetLogicalSize(s.renderer, picture::kWidth, picture::kHeight);
-  SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+  sdl::api().SDL_SetWindowMinimumSize(s.window, picture::kWidth, picture::kHeight);
   return true;
 }
 
 // ---- Paced frames ----
-
-// How long SDL may sleep before `until`, in whole milliseconds: at least 1,
-// so that an early wake does not spin, and at most a second.
-int timeout_ms(Clock::duration left) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-  return static_cast<int>(std::clamp<long long>(ms, 1, 1000));
-}
 
 // Waits out the frame begun, as the pacer says: sleeps in SDL, handling
 // events, until the frame is due, a fresh key comes, or a pause or F1's box
@@ -429,9 +487,11 @@ void wait_frame() {
     if (step.kind == pacing::Step::kKey || step.kind == pacing::Step::kDue) return;
     const int timeout = step.kind == pacing::Step::kFrozen ? -1 : timeout_ms(step.until - now);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, timeout)) {
+    if (sdl::api().SDL_WaitEventTimeout(&e, timeout)) {
       handle(e);
       handle_pending();
+    } else {
+      present_due();  // the exposure waited for is overdue
     }
   }
 }
@@ -446,9 +506,13 @@ bool show() {
   s.paced = s.help = false;
   s.pacer.reset();
   if (!s.shown) {
-    SDL_ShowWindow(s.window);
-    SDL_StartTextInput();
+    sdl::api().SDL_ShowWindow(s.window);
+    sdl::api().SDL_StartTextInput();
     s.shown = true;
+    // A real display exposes the window it maps: the picture waits for that.
+    s.due = s.whole = true;  // once, however many events the showing brings
+    s.unexposed = s.real;
+    s.shown_at = Clock::now();
     keyboard::set_waiter(s.real ? &kWindowWaiter : &kHeadlessWaiter);
   }
   refresh();
@@ -461,8 +525,9 @@ void hide() {
   if (!s.shown) return;
   handle_pending();  // keys typed ahead in the window still count
   keyboard::set_waiter(nullptr);
-  SDL_HideWindow(s.window);
+  sdl::api().SDL_HideWindow(s.window);
   s.shown = s.paced = s.help = false;
+  s.due = s.whole = s.unexposed = false;
   s.pacer.reset();
 }
 
@@ -475,7 +540,7 @@ void shutdown() {
   // errors, and SDL puts Xlib's fatal handler back as it quits.
   if (x_errors::window_lost() || x_errors::connection_lost()) return;
   destroy();
-  if (s.video) SDL_Quit();
+  if (s.video) sdl::api().SDL_Quit();
   s.video = false;
 }
 
@@ -516,7 +581,8 @@ void frame(int per_second) {
 void install() {
   static const display::Display kWindow{&show,        &hide,       &shutdown, &drawn,
                                         &follow,      &frame,      &apply_fullscreen,
-                                        &open_help,   &screenshot, &pause_frames, &save_files};
+                                        &open_help,   &screenshot, &pause_frames, &save_files,
+                                        &sdl::failure};
   display::install(&kWindow);
 }
 

@@ -1,15 +1,18 @@
 // The window's picture against SDL's own stretch of the page, the way the
 // window drew it before: the page's RGB in a 640x350 texture, the whole
 // output cleared black, the texture stretched over the renderer's 640x480
-// logical size. Both draw with software renderers onto memory surfaces in
-// the window's pixel format, at the window's own size and at sizes that
-// letterbox, scale, or both; the output must be the same pixel for pixel,
-// bars included, frame after frame.
+// logical size by a software renderer. The window's canvas draws on a
+// memory surface as on the window's own; both in the window's pixel format
+// (and in a 16-bit one, which the canvas cannot write directly), at the
+// window's own size and at sizes that letterbox, scale, or both; the output
+// must be the same pixel for pixel, bars included, frame after frame.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -25,6 +28,7 @@
 #include "keyboard.h"
 #include "picture.h"
 #include "screen.h"
+#include "sdl_library.h"
 #include "animazione.h"
 #include "cornici.h"
 #include "inviluppo.h"
@@ -49,8 +53,8 @@ struct Target {
   SDL_Surface* surface;
   SDL_Renderer* renderer;
   SDL_Texture* texture;
-  Target(Size size, int texture_h)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGB888)),
+  Target(Size size, int texture_h, Uint32 format)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, SDL_BITSPERPIXEL(format), format)),
         renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr),
         texture(renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                              640, texture_h)
@@ -64,21 +68,28 @@ struct Target {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
-  Pixels pixels() const {
-    Pixels out;
-    for (int y = 0; y < surface->h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                               y * surface->pitch);
+};
+
+// A surface's pixels, row after row, 32 or 16 bits each.
+Pixels pixels_of(const SDL_Surface* surface) {
+  Pixels out;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    if (surface->format->BytesPerPixel == 2) {
+      const auto* row = reinterpret_cast<const std::uint16_t*>(bytes);
+      out.insert(out.end(), row, row + surface->w);
+    } else {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(bytes);
       out.insert(out.end(), row, row + surface->w);
     }
-    return out;
   }
-};
+  return out;
+}
 
 // The presentation as it was: the page's RGB, pixel by pixel from the
 // palette, stretched by SDL over a cleared output.
-Pixels stretched(const gfx::Page& page, int background, Size size) {
-  Target t(size, gfx::kHeight);
+Pixels stretched(const gfx::Page& page, int background, Size size, Uint32 format) {
+  Target t(size, gfx::kHeight, format);
   if (!t.texture) return {};
   std::vector<std::uint32_t> rgb(page.size());
   for (std::size_t k = 0; k < page.size(); ++k) rgb[k] = gfx::rgb(page[k], background);
@@ -87,23 +98,32 @@ Pixels stretched(const gfx::Page& page, int background, Size size) {
   SDL_RenderClear(t.renderer);
   SDL_RenderCopy(t.renderer, t.texture, nullptr, nullptr);
   SDL_RenderPresent(t.renderer);
-  return t.pixels();
+  return pixels_of(t.surface);
 }
 
-// The window's picture, drawn twice on a 640x480 texture: first a page of
-// another colour, then, over an output filled with a colour no page has,
-// the page itself. Every pixel must be drawn again, the bars cleared.
-Pixels drawn(const gfx::Page& page, int background, Size size) {
-  Target t(size, picture::kHeight);
-  if (!t.texture) return {};
-  gfx::Page other;
-  other.fill(9);
-  EXPECT_TRUE(picture::draw(t.renderer, t.texture, other, 4));
-  SDL_RenderPresent(t.renderer);
-  SDL_FillRect(t.surface, nullptr, 0x123456);
-  EXPECT_TRUE(picture::draw(t.renderer, t.texture, page, background));
-  SDL_RenderPresent(t.renderer);
-  return t.pixels();
+// The window's picture, drawn twice by one canvas on a surface: first a
+// page of another colour, then, over an output filled with a colour no page
+// has (which the canvas is told of), the page itself. Every pixel must be
+// drawn again, the bars cleared.
+Pixels drawn(const gfx::Page& page, int background, Size size, Uint32 format) {
+  if (!sdl::load()) {
+    ADD_FAILURE() << sdl::failure();
+    return {};
+  }
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, SDL_BITSPERPIXEL(format), format), SDL_FreeSurface);
+  if (!surface) return {};
+  Pixels out;
+  {
+    picture::Canvas canvas;
+    gfx::Page other;
+    other.fill(9);
+    EXPECT_TRUE(canvas.draw(surface.get(), other, 4));
+    SDL_FillRect(surface.get(), nullptr, 0x123456);
+    canvas.forget();
+    EXPECT_TRUE(canvas.draw(surface.get(), page, background));
+  }
+  return pixels_of(surface.get());
 }
 
 // The first pixel that differs, as "x,y: have, want", or "" when none does.
@@ -119,11 +139,12 @@ std::string first_difference(const Pixels& have, const Pixels& want, Size size) 
   return "";
 }
 
-void expect_same_picture(const gfx::Page& page, int background, Size size, const std::string& what) {
-  const Pixels want = stretched(page, background, size);
+void expect_same_picture(const gfx::Page& page, int background, Size size, const std::string& what,
+                         Uint32 format = SDL_PIXELFORMAT_RGB888) {
+  const Pixels want = stretched(page, background, size, format);
   ASSERT_FALSE(want.empty()) << SDL_GetError();
-  EXPECT_EQ(first_difference(drawn(page, background, size), want, size), "")
-      << what << " at " << size.w << "x" << size.h;
+  EXPECT_EQ(first_difference(drawn(page, background, size, format), want, size), "")
+      << what << " at " << size.w << "x" << size.h << " in " << SDL_GetPixelFormatName(format);
 }
 
 gfx::Page random_page(unsigned seed) {
@@ -170,6 +191,48 @@ TEST(Picture, RandomPagesAtEverySize) {
   }
 }
 
+// Page after page on one surface, as a window draws them: the canvas
+// converts only what differs from the page it drew last, and each picture
+// must still be SDL's stretch of its own page; a page drawn again changes
+// nothing, another background changes everything.
+TEST(Picture, EachPageOverTheLast) {
+  ASSERT_TRUE(sdl::load()) << sdl::failure();
+  for (const Size size : {Size{640, 480}, Size{800, 480}, Size{1024, 768}}) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+    ASSERT_TRUE(surface);
+    picture::Canvas canvas;
+    std::mt19937 random(static_cast<unsigned>(size.w));
+    gfx::Page page = random_page(3);
+    for (int step = 0; step < 12; ++step) {
+      // A few pixels, a run across a row, a row's end, a whole row changed.
+      for (int k = 0; k < 200; ++k) page[random() % page.size()] = static_cast<std::uint8_t>(random() % 16);
+      const int y = static_cast<int>(random() % gfx::kHeight);
+      for (int x = 5; x < 300; ++x) page[static_cast<std::size_t>(gfx::pixel_index(x, y))] = 14;
+      page[static_cast<std::size_t>(gfx::pixel_index(639, 349))] = static_cast<std::uint8_t>(step);
+      if (step == 6) std::fill_n(page.begin() + 174 * gfx::kWidth, gfx::kWidth, std::uint8_t{2});
+      const int background = step < 9 ? 1 : 4;
+      SDL_Rect changed;
+      ASSERT_TRUE(canvas.draw(surface.get(), page, background, &changed));
+      const Pixels want = stretched(page, background, size, SDL_PIXELFORMAT_RGB888);
+      EXPECT_EQ(first_difference(pixels_of(surface.get()), want, size), "")
+          << "step " << step << " at " << size.w << "x" << size.h;
+      EXPECT_GT(changed.h, 0) << "step " << step;
+      ASSERT_TRUE(canvas.draw(surface.get(), page, background, &changed));
+      EXPECT_TRUE(size.w == 1024 || (changed.w == 0 && changed.h == 0))
+          << "the same page again changed " << changed.w << "x" << changed.h;
+    }
+  }
+}
+
+// A display of another depth: its surface is not 0xRRGGBB, and SDL turns
+// the picture into its pixels, unscaled as scaled.
+TEST(Picture, RandomPagesOnASixteenBitSurface) {
+  for (const Size size : {Size{640, 480}, Size{800, 480}, Size{1024, 768}, Size{899, 601}}) {
+    expect_same_picture(random_page(static_cast<unsigned>(size.w)), 1, size, "random page", SDL_PIXELFORMAT_RGB565);
+  }
+}
+
 // The example line at 50 kHz, where the waves run the whole line, through
 // the four report pages; its frames as the window shows them, every frame of
 // one period (the total shown every other frame) at the window's own size
@@ -183,11 +246,20 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
     keyboard::push(static_cast<unsigned char>(*k));
   }
   keyboard::close_input();  // a page asking for more ends the run, rather than waiting
+  // Ending the run ends the process: a failure here, not a pass.
+  console::on_exit([](int status) {
+    std::fprintf(stderr, "the run ended with status %d inside the test\n", status);
+    std::_Exit(1);
+  });
   costantilinea();
   caricolinea();
   ondecarico();
   potenzelinea();
   animazione::impostazione();
+  // The keys all taken: input open again, so that the animation, which looks
+  // for a key at every frame, goes on.
+  ASSERT_EQ(keyboard::waiting(), 0u);
+  keyboard::reset();
   animazione::Animazione a(datilinea);
   float shift = 0;
   for (int f = 0; f < 48; ++f) {
@@ -212,6 +284,7 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
   keyboard::push('x');
   plotnodi(datilinea);
   for (const Size size : kSizes) expect_same_picture(gfx::screen().page(1), 0, size, "envelope");
+  console::on_exit(nullptr);
   console::capture(nullptr);
 }
 
