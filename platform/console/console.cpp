@@ -198,9 +198,10 @@ void reset() {
 void keep_standard_streams() { terminal::keep_standard_descriptors(); }
 
 void console_report(const char* path) {
-  if (report_file::open(path)) return;
-  platform::fail(2, "simlinea: impossibile creare il rapporto " + std::string(path) + ": " +
-                        platform::reason(errno) + "\n");
+  const std::string why = report_file::open(path);
+  if (why.empty()) return;
+  const std::string named = *path != '\0' ? " " + std::string(path) : "";  // no name, no space
+  platform::fail(2, "simlinea: impossibile creare il rapporto" + named + ": " + why + "\n");
 }
 
 void console_start() { terminal::start(); }
