@@ -5,6 +5,7 @@
 #include "screen.h"
 #include "display.h"
 #include "messages.h"
+#include "nodisplay.h"
 
 namespace {
 
@@ -18,14 +19,16 @@ constexpr char kNoDisplay[] =
 // program cannot draw. It says so in the report, where the graphics would
 // have begun, and on standard error how to get a display, then ends.
 gfx::Screen& ready() {
-  if (not_opened) {
-    print("\nBGI Error: Graphics not initialized (use 'initgraph')\n");
-    platform::fail(255, kNoDisplay);
-  }
+  if (not_opened) platform::no_display();
   return gfx::screen();
 }
 
 }  // namespace
+
+[[noreturn]] void platform::no_display() {
+  print("\nBGI Error: Graphics not initialized (use 'initgraph')\n");
+  platform::fail(255, kNoDisplay);
+}
 
 void initgraph(int, int, const char*) {
   gfx::screen().reset();

@@ -441,6 +441,7 @@ void wait_frame() {
 // Display::show, as display.h describes it.
 bool show() {
   State& s = state();
+  if (!s.shown) x_errors::showing(false);  // a server lost from here on is no display
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
   s.paced = s.help = false;
@@ -452,6 +453,7 @@ bool show() {
     keyboard::set_waiter(s.real ? &kWindowWaiter : &kHeadlessWaiter);
   }
   refresh();
+  x_errors::showing(true);  // the first picture is on the screen
   return true;
 }
 
@@ -462,6 +464,7 @@ void hide() {
   handle_pending();  // keys typed ahead in the window still count
   keyboard::set_waiter(nullptr);
   SDL_HideWindow(s.window);
+  x_errors::showing(false);
   s.shown = s.paced = s.help = false;
   s.pacer.reset();
 }
