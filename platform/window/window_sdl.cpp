@@ -27,6 +27,7 @@
 #include "window.h"
 #include "windowkeys.h"
 #include "x_errors.h"
+#include "x_fullscreen.h"
 
 namespace window {
 namespace {
@@ -149,10 +150,19 @@ void close_help() {
   repaint();
 }
 
-// The window follows display::fullscreen().
+// The window follows display::fullscreen(). Full screen that cannot be
+// granted (X without a window manager) is not asked for: the window stays
+// as it is, with its picture, the setting goes back to a window, and the
+// user is told why.
 void apply_fullscreen() {
   State& s = state();
-  if (s.window) SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!s.window) return;
+  if (display::fullscreen() && !x_fullscreen::possible(s.window)) {
+    platform::message("Schermo intero non disponibile senza un gestore di finestre: la finestra resta com'è\n");
+    display::setfullscreen(false);  // comes back here, for a window
+    return;
+  }
+  SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 // Display::save: in the current folder, named after this moment.
