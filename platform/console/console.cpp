@@ -200,8 +200,9 @@ void keep_standard_streams() { terminal::keep_standard_descriptors(); }
 void console_report(const char* path) {
   const std::string why = report_file::open(path);
   if (why.empty()) return;
-  const std::string named = *path != '\0' ? " " + std::string(path) : "";  // no name, no space
-  platform::fail(2, "simlinea: impossibile creare il rapporto" + named + ": " + why + "\n");
+  std::string line = "simlinea: impossibile creare il rapporto";
+  if (*path != '\0') line.append(" ").append(path);  // no name, no space
+  platform::fail(2, line + ": " + why + "\n");
 }
 
 void console_start() { terminal::start(); }

@@ -26,24 +26,30 @@ constexpr std::size_t kPiece = 4096;
 constexpr int kReaderWaitMs = 1000;
 constexpr int kReaderPollMs = 10;
 
-// write(2) that cannot raise SIGPIPE: a reader of the report that went away
-// must only stop the report, while standard output keeps the signal's
-// quiet end. SIGPIPE is blocked on this thread for the call, and the one
-// the call raised, if any, is taken off before it is unblocked; one that
-// was pending already is left alone.
-ssize_t write_without_sigpipe(const char* data, std::size_t length) {
-  sigset_t pipe_only, old;
-  sigemptyset(&pipe_only);
-  sigaddset(&pipe_only, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe_only, &old);
-  sigset_t pending;
-  sigemptyset(&pending);
-  const bool was_pending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+// write(2) that raises no signal: a reader of the report that went away
+// (SIGPIPE) or a limit on the size of files (SIGXFSZ) must only stop the
+// report, while standard output keeps the signals' ends. Both are blocked
+// on this thread for the call, and one the call raised, if any, is taken
+// off before they are unblocked; one that was pending already is left
+// alone.
+ssize_t write_without_signals(const char* data, std::size_t length) {
+  sigset_t raised_by_write, old;
+  sigemptyset(&raised_by_write);
+  sigaddset(&raised_by_write, SIGPIPE);
+  sigaddset(&raised_by_write, SIGXFSZ);
+  pthread_sigmask(SIG_BLOCK, &raised_by_write, &old);
+  sigset_t before;
+  sigemptyset(&before);
+  sigpending(&before);
   const ssize_t written = ::write(fd, data, length);
   const int error = errno;
-  if (written < 0 && error == EPIPE && !was_pending) {
+  const int raised = written >= 0 ? 0 : error == EPIPE ? SIGPIPE : error == EFBIG ? SIGXFSZ : 0;
+  if (raised != 0 && sigismember(&before, raised) != 1) {
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, raised);
     const struct timespec now = {0, 0};
-    sigtimedwait(&pipe_only, nullptr, &now);
+    sigtimedwait(&only, nullptr, &now);
   }
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
   errno = error;
@@ -54,7 +60,7 @@ ssize_t write_without_sigpipe(const char* data, std::size_t length) {
 void drain() {
   std::size_t done = 0;
   while (fd >= 0 && write_error == 0 && done < buffer.size()) {
-    const ssize_t n = write_without_sigpipe(buffer.data() + done, buffer.size() - done);
+    const ssize_t n = write_without_signals(buffer.data() + done, buffer.size() - done);
     if (n > 0) done += static_cast<std::size_t>(n);
     else if (n == 0) write_error = EIO;
     else if (errno != EINTR) write_error = errno != 0 ? errno : EIO;

@@ -27,8 +27,9 @@ bool at_line_start();
 
 // Everything written so far reaches the file: at every pause, so a session
 // cut short keeps all up to its last pause. A write that fails, a reader of
-// a pipe that went away included (which never raises SIGPIPE here), stops
-// the report there, the session going on, and is told once: the message for
+// a pipe that went away or a limit on file sizes included (which never
+// raise SIGPIPE or SIGXFSZ here), stops the report there, the session going
+// on, and is told once: the message for
 // standard error, "\nsimlinea: rapporto non più scritto in FILE: <reason>\n",
 // is returned then; "" otherwise.
 std::string flush();

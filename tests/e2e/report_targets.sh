@@ -1,6 +1,7 @@
 # Where --rapporto may point, a table of targets: a pipe whose reader leaves
-# after 100 bytes and a full disk stop the report alone, with one line on
-# standard error, the session's own output whole and status 0; a FIFO that
+# after 100 bytes, a full disk and a limit on file sizes stop the report
+# alone, with one line on standard error, the session's own output whole
+# and status 0; a FIFO that
 # nobody reads, the file the keys come from (under its own name or another
 # link) and the file standard output goes to are refused at once, before
 # the title page and before anything is emptied, with status 2 and one line
@@ -35,6 +36,7 @@ CASES=(
   "reader_gone|0|$STOPPED \$target: il lettore ha chiuso il canale|example"
   "no_reader|2|$REFUSED \$target: nessun programma legge la FIFO|nothing"
   "full_disk|0|$STOPPED \$target: spazio esaurito sul disco|example"
+  "size_limit|0|$STOPPED \$target: file troppo grande (limite di dimensione)|example"
   "stdin_file|2|$REFUSED \$target: è lo stesso file dell'ingresso standard, da cui si leggono i tasti|nothing"
   "stdin_link|2|$REFUSED \$target: è lo stesso file dell'ingresso standard, da cui si leggono i tasti|nothing"
   "stdout_file|2|$REFUSED \$target: è lo stesso file dell'uscita standard|nothing"
@@ -69,6 +71,16 @@ full_disk() {
   target=/dev/full
   "${NO_DISPLAY[@]}" timeout 120 "$PROG" --rapporto "$target" <"$WORK/keys.txt" >"$WORK/full_disk.out" 2>"$WORK/full_disk.err"
   status=$?
+}
+
+# Files limited to 1 KiB (ulimit -f counts 1024 bytes): the report stops
+# there; standard output, a pipe, has no such limit.
+size_limit() {
+  target=$WORK/limited.txt
+  (ulimit -f 1 && exec "${NO_DISPLAY[@]}" timeout 120 "$PROG" --rapporto "$target" <"$WORK/keys.txt" \
+    2>"$WORK/size_limit.err") | cat >"$WORK/size_limit.out"
+  status=${PIPESTATUS[0]}
+  [ "$(wc -c <"$target")" -eq 1024 ] || fail "size_limit: the report holds $(wc -c <"$target") bytes, not 1024"
 }
 
 # The keys' file is read whole and left as it was.
