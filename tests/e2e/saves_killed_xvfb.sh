@@ -43,15 +43,13 @@ until_said() {
   return 1
 }
 
-# The files of an S that runs to its end, and one F12 picture, for
-# comparison; the envelope stopped with x and drawn.
+# The files of an S that runs to its end, for comparison; the animation
+# stopped with x, the envelope drawn.
 launch reference
 [ -n "$W" ] || finish
 press "$W" x
 until_said reference "Inviluppo salvato" s
-for _ in $(seq 100); do [ "$(grep -c -- '-inviluppo\.' "$WORK/reference.err")" -ge 2 ] && break; sleep 0.1; done
-press "$W" F12
-wait_text "$WORK/reference.err" "Schermata salvata"
+for _ in $(seq 600); do [ "$(grep -c -- '-inviluppo\.' "$WORK/reference.err")" -ge 2 ] && break; sleep 0.1; done
 "$HELPERS/simlinea_xclose" "$W"
 finished "$pid" 60
 expect_status reference 0

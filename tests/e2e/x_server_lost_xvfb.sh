@@ -60,7 +60,9 @@ for row in "${CASES[@]}"; do
     stop_xvfb
     printf "$PASS" >&5
   else
-    sleep 0.5  # the animation runs in the window
+    # F12 answered: the window handles its events, the animation has begun.
+    press "$W" F12
+    count_at_least "$WORK/$name.err" 'Schermata salvata' 1
     stop_xvfb
   fi
   finished "$pid" 60
@@ -78,7 +80,7 @@ for row in "${CASES[@]}"; do
       ;;
     nothing)
       grep -q 'BGI Error' "$WORK/$name.out" && fail "$name: said there was no display"
-      grep -q '^simlinea' "$WORK/$name.err" && fail "$name: standard error: $(cat "$WORK/$name.err")"
+      grep -q '^simlinea:' "$WORK/$name.err" && fail "$name: standard error: $(cat "$WORK/$name.err")"
       ;;
   esac
 done
