@@ -44,8 +44,11 @@ Uso:
                             per pagina, con i valori digitati dove sono stati
                             digitati, come testo UTF-8 senza colori; FILE è
                             creato (o svuotato) subito e aggiornato a ogni
-                            pausa; se non si può creare, il programma termina
-                            con stato 2
+                            pausa; se non si può creare, o è lo stesso file
+                            dell'ingresso o dell'uscita standard, o è una
+                            FIFO che nessuno legge, il programma termina con
+                            stato 2; se poi non si può più scrivere, una riga
+                            lo dice e la sessione continua senza rapporto
   simlinea --schermo-intero la finestra grafica si apre a schermo intero
   simlinea -h, --help       questo aiuto
   simlinea --version        nome e versione
@@ -75,14 +78,16 @@ Tasti nella finestra:
   mostra o nasconde l'onda totale, diretta + riflessa, in bianco; S, con
   l'inviluppo disegnato, ne salva la figura e i dati come
   simlinea-AAAAMMGG-HHMMSS-inviluppo.svg e .csv, con la stessa regola dei
-  nomi; F11 passa dalla finestra allo schermo intero e viceversa; F1 mostra
-  l'elenco dei tasti fino al tasto successivo, che chiude soltanto l'elenco;
-  Ctrl-C termina il programma; chiudere la finestra termina il programma.
+  nomi; F11 passa dalla finestra allo schermo intero e viceversa (su X
+  serve un gestore di finestre); F1 mostra l'elenco dei tasti fino al tasto
+  successivo, che chiude soltanto l'elenco; Ctrl-C termina il programma;
+  chiudere la finestra termina il programma.
 
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa
   1    impossibile scrivere il rapporto (disco pieno, ...) o leggere i tasti
   2    riga di comando sbagliata, o un file di --rapporto che non si può creare
+       o che è l'ingresso o l'uscita standard, o una FIFO che nessuno legge
   130  Ctrl-C (128 + il numero di un altro segnale che termina il programma)
   255  nessuno schermo grafico disponibile all'inizio dei grafici
 

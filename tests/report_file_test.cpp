@@ -3,9 +3,12 @@
 // not anything was echoed (here nothing is: keys come as from a pipe).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <cstdlib>
 #include <fstream>
@@ -31,7 +34,7 @@ class ReportFile : public ::testing::Test {
     ASSERT_GE(fd, 0);
     close(fd);
     path = name;
-    ASSERT_TRUE(report_file::open(path.c_str()));
+    ASSERT_EQ(report_file::open(path.c_str()), "");
   }
   void TearDown() override {
     report_file::close();
@@ -107,14 +110,83 @@ TEST_F(ReportFile, ScreenAndFileAgreeBesideTheTypedLines) {
 TEST_F(ReportFile, CreatedAnewOrRefused) {
   print("old session\n");
   EXPECT_EQ(file(), "old session\n");
-  ASSERT_TRUE(report_file::open(path.c_str()));
+  ASSERT_EQ(report_file::open(path.c_str()), "");
   EXPECT_EQ(file(), "");  // truncated
   struct Case { const char* path; const char* why; };
-  const Case refused[] = {{"/nonexistent-folder/r.txt", "cartella inesistente"}, {"/tmp", "è una cartella"}};
-  for (const Case& c : refused) {
-    EXPECT_FALSE(report_file::open(c.path)) << c.path;
-    EXPECT_EQ(platform::reason(errno), c.why) << c.path;
+  const Case refused[] = {{"/nonexistent-folder/r.txt", "cartella inesistente"},
+                          {"/tmp", "è una cartella"},
+                          {"", "il nome del file è vuoto"}};
+  for (const Case& c : refused) EXPECT_EQ(report_file::open(c.path), c.why) << c.path;
+}
+
+// The file on one of the standard descriptors, as `simlinea --rapporto
+// k.txt < k.txt` has it, is refused before anything is emptied: the keys
+// stay readable and the output whole. A terminal or /dev/null there is no
+// such file: nothing written to it is lost.
+TEST_F(ReportFile, NotTheStandardInputOrOutput) {
+  print("the keys\n");
+  ASSERT_EQ(file(), "the keys\n");
+  struct Case { int standard; const char* path; const char* why; };
+  const Case cases[] = {
+      {STDIN_FILENO, path.c_str(), "è lo stesso file dell'ingresso standard, da cui si leggono i tasti"},
+      {STDOUT_FILENO, path.c_str(), "è lo stesso file dell'uscita standard"},
+      {STDIN_FILENO, "/dev/null", ""},
+      {STDOUT_FILENO, "/dev/null", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.standard) + " " + c.path);
+    const int saved = dup(c.standard);
+    ASSERT_GE(saved, 0);
+    const int there = ::open(c.path, O_RDWR);
+    ASSERT_GE(there, 0);
+    dup2(there, c.standard);
+    close(there);
+    const std::string why = report_file::open(c.path);
+    dup2(saved, c.standard);  // gtest writes on standard output
+    close(saved);
+    EXPECT_EQ(why, c.why);
+    report_file::close();
+    EXPECT_EQ(file(), "the keys\n");  // not emptied
   }
+}
+
+// A pipe whose reader went away is a write error like a full disk: told
+// once, the session going on, whatever SIGPIPE would do (here the default,
+// which would end the tests), and no SIGPIPE left pending.
+TEST(ReportFilePipe, ReaderGoneStopsTheReportAlone) {
+  keyboard::reset();
+  console::reset();
+  std::string screen;
+  console::capture(&screen);
+  char folder[] = "/tmp/simlinea-fifo-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string fifo = std::string(folder) + "/r";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct sigaction old {};
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(SIGPIPE, &dfl, &old);
+  ASSERT_EQ(report_file::open(fifo.c_str()), "");
+  close(reader);
+  for (char k : std::string("xy")) keyboard::push(static_cast<unsigned char>(k));
+  print("  PREMERE INVIO PER CONTINUARE");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(getch(), 'x');
+  print("  PREMERE INVIO PER CONTINUARE");
+  EXPECT_EQ(getch(), 'y');
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "\nsimlinea: rapporto non più scritto in " + fifo + ": il lettore ha chiuso il canale\n");
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
+  EXPECT_EQ(report_file::close(), "");
+  EXPECT_EQ(screen, "  PREMERE INVIO PER CONTINUARE  PREMERE INVIO PER CONTINUARE");
+  sigaction(SIGPIPE, &old, nullptr);
+  console::capture(nullptr);
+  unlink(fifo.c_str());
+  rmdir(folder);
 }
 
 }  // namespace
@@ -129,7 +201,7 @@ TEST(ReportFileFull, ToldOnceOnStandardError) {
   console::reset();
   std::string screen;
   console::capture(&screen);
-  ASSERT_TRUE(report_file::open("/dev/full"));
+  ASSERT_EQ(report_file::open("/dev/full"), "");
   for (char k : std::string("xy")) keyboard::push(static_cast<unsigned char>(k));
   print("  PREMERE INVIO PER CONTINUARE");
   testing::internal::CaptureStderr();

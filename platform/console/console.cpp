@@ -198,9 +198,11 @@ void reset() {
 void keep_standard_streams() { terminal::keep_standard_descriptors(); }
 
 void console_report(const char* path) {
-  if (report_file::open(path)) return;
-  platform::fail(2, "simlinea: impossibile creare il rapporto " + std::string(path) + ": " +
-                        platform::reason(errno) + "\n");
+  const std::string why = report_file::open(path);
+  if (why.empty()) return;
+  std::string line = "simlinea: impossibile creare il rapporto";
+  if (*path != '\0') line.append(" ").append(path);  // no name, no space
+  platform::fail(2, line + ": " + why + "\n");
 }
 
 void console_start() { terminal::start(); }

@@ -20,8 +20,10 @@ void console_start();
 // Also writes the whole session to the file `path`, created or truncated
 // now: every page as printed, with each value typed at a number prompt where
 // it was typed, as plain text, flushed at every key wait. Called before
-// console_start. When the file cannot be created, ends the program
-// (exitprogram) with status 2 and one line on standard error saying why.
+// console_start. When the file cannot be created, or is refused (the
+// program's own standard input or output, a FIFO nobody reads), ends the
+// program (exitprogram) with status 2 and one line on standard error saying
+// why. A write that fails later stops the report alone.
 void console_report(const char* path);
 
 // 80-column text mode: colours back to the terminal's own, and the graphics

@@ -9,9 +9,13 @@
 
 namespace report_file {
 
-// Creates `path`, or truncates it, for the whole run. False, with errno
-// telling why, when it cannot be created.
-bool open(const char* path);
+// Creates `path`, or empties it, for the whole run. "" when done, else why
+// not, in Italian: an empty name; the program's own standard input or
+// output (the same file: emptying it would lose the keys or the report);
+// a FIFO nobody reads, after a short wait for its reader rather than
+// blocking; or the system's reason for a file that cannot be created.
+// Nothing is emptied when the file is refused.
+std::string open(const char* path);
 
 // Text the console printed.
 void text(const char* data, std::size_t length);
@@ -22,8 +26,10 @@ void typed(const std::string& line);
 bool at_line_start();
 
 // Everything written so far reaches the file: at every pause, so a session
-// cut short keeps all up to its last pause. A write that fails stops the
-// report there, the session going on, and is told once: the message for
+// cut short keeps all up to its last pause. A write that fails, a reader of
+// a pipe that went away or a limit on file sizes included (which never
+// raise SIGPIPE or SIGXFSZ here), stops the report there, the session going
+// on, and is told once: the message for
 // standard error, "\nsimlinea: rapporto non più scritto in FILE: <reason>\n",
 // is returned then; "" otherwise.
 std::string flush();

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -49,6 +50,24 @@ constexpr int kFaults[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SI
 
 struct sigaction previous[NSIG];  // each signal's action before ours
 
+// The temporaries a signal removes: a slot's name is whole before `listed`
+// says so, and a handler reads it only then (atomics that need no lock are
+// safe in a handler, and from the thread a fault stops).
+constexpr int kTemporaries = 8;     // S writes one file at a time, F12 one
+constexpr std::size_t kPathMax = 4096;
+char temporary[kTemporaries][kPathMax];
+std::atomic<bool> listed[kTemporaries];
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+int held = 0;         // hold_signals() calls not yet released
+sigset_t before_hold;  // the thread's mask before the outermost hold
+
+void remove_temporaries() {
+  for (int k = 0; k < kTemporaries; ++k) {
+    if (listed[k].exchange(false)) unlink(temporary[k]);
+  }
+}
+
 void write_all(const char* text, std::size_t length) {
   while (length > 0) {
     const ssize_t n = write(STDOUT_FILENO, text, length);
@@ -70,6 +89,7 @@ void restore_now() {
 }
 
 void on_ending_signal(int sig) {
+  remove_temporaries();
   restore_now();
   finished = 1;
   sigaction(sig, &previous[sig], nullptr);
@@ -243,6 +263,33 @@ void colours_used(const char* sequence) {
 void restore() {
   finished = 1;
   restore_now();
+}
+
+void hold_signals() {
+  if (held++ > 0) return;
+  const sigset_t ending = ending_signals();
+  pthread_sigmask(SIG_BLOCK, &ending, &before_hold);
+}
+
+void release_signals() {
+  if (held == 0 || --held > 0) return;
+  pthread_sigmask(SIG_SETMASK, &before_hold, nullptr);  // a signal held back arrives now
+}
+
+int list_temporary(const char* path) {
+  const std::size_t length = std::strlen(path);
+  if (length >= kPathMax) return -1;
+  for (int k = 0; k < kTemporaries; ++k) {
+    if (listed[k].load()) continue;
+    std::memcpy(temporary[k], path, length + 1);
+    listed[k].store(true);
+    return k;
+  }
+  return -1;
+}
+
+void strike_temporary(int slot) {
+  if (slot >= 0 && slot < kTemporaries) listed[slot].store(false);
 }
 
 }  // namespace terminal

@@ -34,4 +34,22 @@ void colours_used(const char* sequence);
 // later SIGCONT no longer sets key mode). Safe to call more than once.
 void restore();
 
+// Temporaries: files written under a name of their own until they are
+// whole (platform/files). A signal that ends the program removes those
+// still listed, as its handler may: with unlink, on names copied here
+// beforehand.
+//
+// The signals that end the program wait, on this thread, from hold_signals()
+// to the matching release_signals(), so that creating a temporary and
+// listing it, or naming it for good and striking it off, happen as one: a
+// signal never finds a temporary unlisted, nor a listed name that is no
+// longer the program's. Calls nest.
+void hold_signals();
+void release_signals();
+// Lists `path` (between hold and release); the slot to strike it off with,
+// or -1 when there is no room or the name is too long: a signal then leaves
+// that one behind.
+int list_temporary(const char* path);
+void strike_temporary(int slot);
+
 }  // namespace terminal

@@ -5,10 +5,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
 #include "reason.h"
+#include "terminal.h"
 
 namespace platform {
 namespace {
@@ -22,6 +25,36 @@ int last_error() { return errno != 0 ? errno : EIO; }
 bool rename_if_free(const std::string& from, const std::string& to) {
   return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
+
+// The signals that end the program wait for the end of a scope (the
+// temporary created and listed, or gone and struck off, as one).
+struct SignalsHeld {
+  SignalsHeld() { terminal::hold_signals(); }
+  ~SignalsHeld() { terminal::release_signals(); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+};
+
+#ifdef SIMLINEA_TEST_HOOKS
+// Test builds only: SIMLINEA_TEST_HOLD="MOMENT SUFFIX" (say "written .csv")
+// stops the program for good once a file saved with SUFFIX reaches
+// MOMENT: "created" (the temporary is open, nothing written), "written"
+// (the data is on the disk, the temporary closed, no final name yet),
+// "linked" (the final name given, the temporary not yet removed). It says
+// so on standard error, so that a test can end the program there with a
+// signal.
+void test_hold(const char* moment, const std::string& suffix, const std::string& temp) {
+  const char* hold = std::getenv("SIMLINEA_TEST_HOLD");
+  if (hold == nullptr) return;
+  const std::size_t length = std::strlen(moment);
+  if (std::strncmp(hold, moment, length) != 0 || hold[length] != ' ' || suffix != hold + length + 1) return;
+  std::fprintf(stderr, "simlinea: test: held %s %s\n", moment, temp.c_str());
+  std::fflush(stderr);
+  for (;;) pause();
+}
+#else
+void test_hold(const char*, const std::string&, const std::string&) {}
+#endif
 
 }  // namespace
 
@@ -52,7 +85,15 @@ NewFile::NewFile(std::string folder, std::string stem, std::string suffix)
 
 NewFile::~NewFile() {
   if (stream_) std::fclose(stream_);
+  remove_temp();
+}
+
+void NewFile::remove_temp() {
+  const SignalsHeld held;
   if (!temp_.empty()) unlink(temp_.c_str());
+  temp_.clear();
+  terminal::strike_temporary(slot_);
+  slot_ = -1;
 }
 
 std::string NewFile::name(int n) const { return numbered(stem_, n) + suffix_; }
@@ -61,24 +102,33 @@ bool NewFile::fail(int err) {
   reason_ = platform::reason(err);
   if (stream_) std::fclose(stream_);
   stream_ = nullptr;
-  if (!temp_.empty()) unlink(temp_.c_str());
-  temp_.clear();
+  remove_temp();
   return false;
 }
 
 bool NewFile::open() {
   for (int n = 1; n <= kMaxNumber; ++n) {
     const std::string temp = folder_ + "/" + name(n) + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) continue;  // taken, by a file or a link
-    if (fd < 0) return fail(errno);
-    temp_ = temp;
+    int fd = -1;
+    int error = 0;
+    {
+      const SignalsHeld held;  // listed as soon as it is the program's
+      fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      error = errno;
+      if (fd >= 0) {
+        temp_ = temp;
+        slot_ = terminal::list_temporary(temp.c_str());
+      }
+    }
+    if (fd < 0 && error == EEXIST) continue;  // taken, by a file or a link
+    if (fd < 0) return fail(error);
     stream_ = fdopen(fd, "wb");
     if (stream_ == nullptr) {
       const int err = errno;
       close(fd);
       return fail(err);
     }
+    test_hold("created", suffix_, temp_);
     return true;
   }
   return fail(EEXIST);
@@ -93,8 +143,11 @@ bool NewFile::link_final() {
     }
     if (errno == EEXIST) continue;
     if (errno != EPERM && errno != EOPNOTSUPP) return fail(errno);
+    const SignalsHeld held;  // renamed and struck off as one
     if (rename_if_free(temp_, final_path)) {  // no hard links here
       temp_.clear();
+      terminal::strike_temporary(slot_);
+      slot_ = -1;
       path_ = final_path;
       return true;
     }
@@ -111,9 +164,10 @@ bool NewFile::commit() {
   const int closed = std::fclose(stream_);
   stream_ = nullptr;
   if (closed != 0) return fail(last_error());
+  test_hold("written", suffix_, temp_);
   if (!link_final()) return false;
-  if (!temp_.empty()) unlink(temp_.c_str());
-  temp_.clear();
+  if (!temp_.empty()) test_hold("linked", suffix_, temp_);
+  remove_temp();
   return true;
 }
 

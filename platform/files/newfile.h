@@ -9,7 +9,8 @@
 // 0644), so neither a file nor a symbolic link planted under that name is
 // ever written through. commit() flushes it to the disk and links it to the
 // first final name that does not exist, which never replaces a file or a
-// link; the temporary is removed in every case, failure included.
+// link; the temporary is removed in every case, failure included, and by a
+// signal that ends the program meanwhile (terminal.h lists it for that).
 #pragma once
 
 #include <cstdio>
@@ -58,9 +59,11 @@ class NewFile {
   std::string name(int n) const;  // stem + ("-n" from 2 on) + suffix
   bool fail(int err);             // removes the temporary, keeps the reason
   bool link_final();
+  void remove_temp();             // the temporary, if any, removed and struck off
 
   std::string folder_, stem_, suffix_;
   std::string temp_;               // full path of the temporary, once created
+  int slot_ = -1;                  // where terminal.h lists it for a signal
   std::string path_, reason_;
   std::FILE* stream_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "screen.h"
 #include "display.h"
 #include "messages.h"
+#include "nodisplay.h"
 
 namespace {
 
@@ -19,15 +20,17 @@ constexpr char kNoDisplay[] =
 // have begun, and on standard error how to get a display (or what else kept
 // the window from opening), then ends.
 gfx::Screen& ready() {
-  if (not_opened) {
-    print("\nBGI Error: Graphics not initialized (use 'initgraph')\n");
-    const char* why = display::failure();
-    platform::fail(255, why ? why : kNoDisplay);
-  }
+  if (not_opened) platform::no_display();
   return gfx::screen();
 }
 
 }  // namespace
+
+[[noreturn]] void platform::no_display() {
+  print("\nBGI Error: Graphics not initialized (use 'initgraph')\n");
+  const char* why = display::failure();
+  platform::fail(255, why ? why : kNoDisplay);
+}
 
 void initgraph(int, int, const char*) {
   gfx::screen().reset();

@@ -18,8 +18,10 @@ namespace display {
 // the window's events (show, drawn, frame, and the key waits the window
 // registers with the keyboard) can end the program through exitprogram:
 // with status 0 when the window is closed (its close button, another client
-// destroying it, the X server going away), with status 130 on Ctrl-C typed
-// in it.
+// destroying it, the X server going away while it is shown), with status
+// 130 on Ctrl-C typed in it. The X server gone while the window is hidden
+// or opening ends show() as no display does (status 255, as graphics.h
+// says).
 struct Display {
   // Shows the window with the visible page, creating it the first time and
   // reusing it afterwards. False when no window can be opened (no display).

@@ -28,6 +28,7 @@
 #include "window.h"
 #include "windowkeys.h"
 #include "x_errors.h"
+#include "x_fullscreen.h"
 
 namespace window {
 namespace {
@@ -206,10 +207,19 @@ void close_help() {
   repaint();
 }
 
-// The window follows display::fullscreen().
+// The window follows display::fullscreen(). Full screen that cannot be
+// granted (X without a window manager) is not asked for: the window stays
+// as it is, with its picture, the setting goes back to a window, and the
+// user is told why.
 void apply_fullscreen() {
   State& s = state();
-  if (s.window) sdl::api().SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!s.window) return;
+  if (display::fullscreen() && !x_fullscreen::possible(s.window)) {
+    platform::message("Schermo intero non disponibile senza un gestore di finestre: la finestra resta com'è\n");
+    display::setfullscreen(false);  // comes back here, for a window
+    return;
+  }
+  sdl::api().SDL_SetWindowFullscreen(s.window, display::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 // Display::save: in the current folder, named after this moment.
@@ -501,6 +511,7 @@ void wait_frame() {
 // Display::show, as display.h describes it.
 bool show() {
   State& s = state();
+  if (!s.shown) x_errors::showing(false);  // a server lost from here on is no display
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
   s.paced = s.help = false;
@@ -516,6 +527,7 @@ bool show() {
     keyboard::set_waiter(s.real ? &kWindowWaiter : &kHeadlessWaiter);
   }
   refresh();
+  x_errors::showing(true);  // the first picture is on the screen
   return true;
 }
 
@@ -526,6 +538,7 @@ void hide() {
   handle_pending();  // keys typed ahead in the window still count
   keyboard::set_waiter(nullptr);
   sdl::api().SDL_HideWindow(s.window);
+  x_errors::showing(false);
   s.shown = s.paced = s.help = false;
   s.due = s.whole = s.unexposed = false;
   s.pacer.reset();

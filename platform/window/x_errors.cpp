@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "console.h"
+#include "nodisplay.h"
 
 namespace x_errors {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 ::Window watched = 0;       // the window's X id, 0 when not on X
 bool lost_window = false;   // X reported an error about that window
 bool lost_connection = false;
+bool window_shown = false;  // the user sees the window: losing X closes it
 
 int on_x_error(Display*, XErrorEvent* e) {
   if (watched != 0 && e->resourceid == watched) lost_window = true;
@@ -23,6 +25,7 @@ int on_x_error(Display*, XErrorEvent* e) {
 
 int on_x_io_error(Display*) {
   lost_connection = true;
+  if (!window_shown) platform::no_display();  // the plots were to begin on it
   exitprogram(0);
 }
 
@@ -56,6 +59,7 @@ void watch(unsigned long x_window) {
   if (set_handlers(RTLD_NOW | RTLD_NOLOAD)) watched = x_window;
 }
 
+void showing(bool shown) { window_shown = shown; }
 bool window_lost() { return lost_window; }
 bool connection_lost() { return lost_connection; }
 

@@ -3,7 +3,9 @@
 // Another client can destroy the window under us (a desktop without a window
 // manager has no other way to close it), or the X server can go away. Xlib's
 // default answer to either is to end the process with status 1; here both
-// mean the window was closed.
+// mean the window was closed, while it is shown. A server that went away
+// while the window was hidden (between two passes) or being opened leaves
+// the plots without a display, as if there had never been one.
 #pragma once
 
 namespace x_errors {
@@ -17,9 +19,13 @@ void take_early();
 void watch(unsigned long x_window);
 // X reported an error about the watched window.
 bool window_lost();
-// The connection to the X server broke. The program ends at once with status
-// 0 through exitprogram when this happens; afterwards closing the window is
-// skipped.
+// The window is on the screen (true), or hidden or being opened (false,
+// the first state): what a broken connection to the X server means.
+void showing(bool shown);
+// The connection to the X server broke. The program ends at once when this
+// happens: with status 0 through exitprogram while the window is shown,
+// else as the plots do without a display (status 255, platform/nodisplay.h);
+// afterwards closing the window is skipped.
 bool connection_lost();
 
 }  // namespace x_errors
