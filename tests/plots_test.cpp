@@ -648,6 +648,27 @@ TEST_F(Plots, TotalIsErasedWithTheWaves) {
   EXPECT_EQ(differenze(con.second, senza.second), "");
 }
 
+// A period of 48 frames with the total shown, drawn step by step from a
+// phase advance of 0; `vede` is given each frame's number and the total's
+// points while they are drawn.
+template <class Vede>
+void periodocontotale(animazione::Animazione& a, Vede vede) {
+  a.mostratotale(true);
+  float shift = 0;
+  for (int f = 0; f < 48; ++f) {
+    setcolor(kVerde);
+    gestwindow1();
+    a.dirette(shift, kRosso);
+    a.riflesse(shift, kVerde);
+    a.totali(kBianco);
+    vede(f, a.righetotali());
+    a.cancelladirette();
+    a.cancellatotali();
+    a.cancellariflesse();
+    shift = reale(shift + animazione::kAvanzamento);
+  }
+}
+
 // What a voltmeter reads swings within the standing wave: over one period
 // (48 frames) the total voltage drawn at each column stays within the
 // envelope's rows there, and reaches them, within one pixel. The envelope's
@@ -688,26 +709,16 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
     animazione::Animazione a(datilinea);
     a.mostratotale(true);
     const double scala = S / (4 * double(a.scala().V));  // an envelope pixel in the animation's
-    float shift = 0;
     std::vector<int> massimo(512, -1);
-    for (int f = 0; f < 48; ++f) {
-      setcolor(kVerde);
-      gestwindow1();
-      a.dirette(shift, kRosso);
-      a.riflesse(shift, kVerde);
-      a.totali(kBianco);
-      for (const animazione::Coppia& r : a.righetotali()) {
+    periodocontotale(a, [&](int f, const std::vector<animazione::Coppia>& totale) {
+      for (const animazione::Coppia& r : totale) {
         ASSERT_TRUE(r.x >= 0 && r.x < 512) << r.x;
         const auto x = static_cast<std::size_t>(r.x);
         const int scarto = std::abs(61 - r.tensione);
         EXPECT_LE(scarto, (245 - alto[x]) * scala + 1) << "frame " << f << ", column " << r.x;
         massimo[x] = std::max(massimo[x], scarto);
       }
-      a.cancelladirette();
-      a.cancellatotali();
-      a.cancellariflesse();
-      shift = reale(shift + animazione::kAvanzamento);
-    }
+    });
     // 48 frames catch the crest within cos(pi / 48) of it.
     for (std::size_t x = 0; x < 512; ++x) {
       EXPECT_GE(massimo[x], (244 - basso[x]) * scala * std::cos(3.1416 / 48) - 1) << "column " << x;
@@ -731,26 +742,15 @@ TEST_F(Plots, TotalStaysInItsHalf) {
     settotalwave(true);
     animazione::impostazione();
     animazione::Animazione a(datilinea);
-    float shift = 0;
     int alto = 1000, basso = -1;  // the highest and lowest voltage rows drawn
-    a.mostratotale(true);
-    for (int f = 0; f < 48; ++f) {
-      setcolor(kVerde);
-      gestwindow1();
-      a.dirette(shift, kRosso);
-      a.riflesse(shift, kVerde);
-      a.totali(kBianco);
-      for (const animazione::Coppia& r : a.righetotali()) {
+    periodocontotale(a, [&](int f, const std::vector<animazione::Coppia>& totale) {
+      for (const animazione::Coppia& r : totale) {
         ASSERT_TRUE(r.tensione >= 0 && r.tensione <= 122) << "frame " << f << ": row " << r.tensione;
         ASSERT_TRUE(r.corrente >= 122 && r.corrente <= 244) << "frame " << f << ": row " << r.corrente;
         alto = std::min<int>(alto, r.tensione);
         basso = std::max<int>(basso, r.tensione);
       }
-      a.cancelladirette();
-      a.cancellatotali();
-      a.cancellariflesse();
-      shift = reale(shift + animazione::kAvanzamento);
-    }
+    });
     // And the largest total fills its half: its crest reaches the edge.
     EXPECT_LE(alto, 2);
     EXPECT_GE(basso, 120);
