@@ -78,10 +78,14 @@ Tasti nella finestra:
   mostra o nasconde l'onda totale, diretta + riflessa, in bianco; S, con
   l'inviluppo disegnato, ne salva la figura e i dati come
   simlinea-AAAAMMGG-HHMMSS-inviluppo.svg e .csv, con la stessa regola dei
-  nomi; F11 passa dalla finestra allo schermo intero e viceversa (su X
-  serve un gestore di finestre); F1 mostra l'elenco dei tasti fino al tasto
-  successivo, che chiude soltanto l'elenco; Ctrl-C termina il programma;
-  chiudere la finestra termina il programma.
+  nomi; Z (maiuscola o minuscola), nell'animazione o sull'inviluppo, mostra
+  la carta di Smith della linea, con il luogo del coefficiente di
+  riflessione dal carico al generatore, e ferma il resto fino a Z o INVIO,
+  che riportano l'immagine com'era; S, con la carta mostrata, la salva come
+  simlinea-AAAAMMGG-HHMMSS-smith.svg; F11 passa dalla finestra allo schermo
+  intero e viceversa (su X serve un gestore di finestre); F1 mostra l'elenco
+  dei tasti fino al tasto successivo, che chiude soltanto l'elenco; Ctrl-C
+  termina il programma; chiudere la finestra termina il programma.
 
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa
