@@ -10,6 +10,7 @@
 namespace {
 
 using smith::Complesso;
+using smith::dazeta;
 using svg::cifre;
 using svg::coord;
 using svg::scritta;
@@ -30,8 +31,6 @@ const std::string kRos = "stroke=\"#606060\" stroke-width=\"1.5\" stroke-dasharr
 
 double X(Complesso g) { return kX + kR * g.real(); }
 double Y(Complesso g) { return kY - kR * g.imag(); }
-
-Complesso dazeta(Complesso z) { return (z - 1.0) / (z + 1.0); }
 
 std::string cerchio(const char* id, Complesso c, double rho, const std::string& stile) {
   if (!std::isfinite(rho)) return "";
@@ -61,8 +60,9 @@ std::string polilinee(const std::vector<Complesso>& punti) {
 // The arc of constant reactance x inside the unit circle: z = r + jx, r =
 // tan t from 0 to infinity.
 std::vector<Complesso> arco(double x) {
-  std::vector<Complesso> p;
   constexpr int kPassi = 200;
+  std::vector<Complesso> p;
+  p.reserve(kPassi + 1);
   for (int k = 0; k < kPassi; ++k) p.push_back(dazeta({std::tan(kPi / 2 * k / kPassi), x}));
   p.emplace_back(1);
   return p;

@@ -46,6 +46,7 @@ void polilinea(const std::vector<Complesso>& punti, int colore, bool tratteggio 
 template <typename Curva>
 void curva(Curva gamma, double t0, double t1, int n, int colore, bool tratteggio = false) {
   std::vector<Complesso> punti;
+  punti.reserve(static_cast<std::size_t>(n) + 1);
   for (int k = 0; k <= n; ++k) punti.push_back(gamma(t0 + (t1 - t0) * k / n));
   polilinea(punti, colore, tratteggio);
 }
@@ -54,9 +55,6 @@ void curva(Curva gamma, double t0, double t1, int n, int colore, bool tratteggio
 void cerchio(Complesso c, double rho, int colore, bool tratteggio = false) {
   curva([=](double t) { return c + std::polar(rho, t); }, 0, 2 * kPi, 720, colore, tratteggio);
 }
-
-// The impedance z normalised to Ro seen as a reflection coefficient.
-Complesso dazeta(Complesso z) { return (z - 1.0) / (z + 1.0); }
 
 // The arc of constant reactance x inside the unit circle: z = r + jx for r
 // from 0 to infinity, r = tan t.
@@ -179,6 +177,8 @@ void didascalia(const Carta& c) {
 }
 
 }  // namespace
+
+Complesso dazeta(Complesso z) { return (z - 1.0) / (z + 1.0); }
 
 Pixel pixelgamma(Complesso gamma) {
   return {arrotonda(kCentroX + kRaggioX * gamma.real()), arrotonda(kCentroY - kRaggioY * gamma.imag())};

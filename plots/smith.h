@@ -32,6 +32,10 @@ struct Pixel {
 };
 Pixel pixelgamma(Complesso gamma);
 
+// The impedance z, normalised to Ro, as a reflection coefficient:
+// (z - 1) / (z + 1).
+Complesso dazeta(Complesso z);
+
 // What the chart shows of one line, from the report's results.
 struct Carta {
   Complesso gamma;              // at the load: R and argR of the report

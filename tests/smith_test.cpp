@@ -100,7 +100,7 @@ class Smith : public ::testing::Test {
   void SetUp() override { initgraph(9, 1, " "); }
   // The chart of `typed` on page 1.
   smith::Carta disegnata(const Ingressi& typed) {
-    const smith::Carta c = smith::carta(dati(typed));
+    smith::Carta c = smith::carta(dati(typed));
     setactivepage(1);
     smith::disegna(c);
     return c;
@@ -121,7 +121,7 @@ TEST_F(Smith, TheCirclesLieOnTheirEquations) {
     const C r1 = 0.5 + std::polar(0.5, gradi * kPi / 180);
     EXPECT_TRUE(vicino(1, colonna(r1), riga(r1), kCiano));
   }
-  for (double u = -1; u <= 1; u += 0.125) EXPECT_TRUE(vicino(1, colonna(u), kCy, kGiallo)) << u;
+  for (int k = -8; k <= 8; ++k) EXPECT_TRUE(vicino(1, colonna(k / 8.0), kCy, kGiallo)) << k;
   int fuori = 0;
   for (int y = 16; y < gfx::kHeight; ++y) {
     for (int x = 0; x < 440; ++x) {
