@@ -120,6 +120,7 @@ std::string didascalia(const smith::Carta& c) {
       "|Γ| = " + cifre(std::abs(c.gamma)) + ",  fase " + cifre(std::arg(c.gamma) * 180 / kPi) + "°",
       "ROS al carico = " + numero(c.roscarico),
       "ROS all'ingresso = " + numero(c.rosingresso),
+      "Costanti:",
       "α = " + cifre(c.alfa) + " /m,  β = " + cifre(c.beta) + " rad/m",
   };
   std::string t = "<g id=\"didascalia\" font-size=\"16\">\n";

@@ -42,7 +42,7 @@ const tastifinestra::Tasto kTasti[] = {
     {WindowKey::kF12, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
     {WindowKey::kS, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
     {WindowKey::kT, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
-    {WindowKey::kZ, smith::tastoz, "Z", "Z", {"carta di Smith; Z o Invio per tornare"}},
+    {WindowKey::kZ, smith::tastoz, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
     {WindowKey::kF11, togglefullscreen, "F11", "F11", {"schermo intero o finestra"}},
     {WindowKey::kF1, mostraelenco, "F1", "F1", {"questo elenco"}},
 };

@@ -59,7 +59,7 @@ TEST(WindowKeys, TheBoxReadsAsItAlwaysHas) {
       "F12                 salva l'immagine (PNG) nella cartella corrente",
       "S                   salva figura (SVG) e dati (CSV) dell'inviluppo",
       "T                   mostra o nasconde l'onda totale",
-      "Z                   carta di Smith; Z o Invio per tornare",
+      "Z                   carta di Smith, S la salva; Z o Invio torna",
       "F11                 schermo intero o finestra",
       "F1                  questo elenco",
       "Ctrl-C              termina il programma",
