@@ -315,7 +315,7 @@ void on_key(const SDL_KeyboardEvent& key) {
   if (own_key(key)) return;
   if (const int code = key_code(key.keysym.sym); code >= 0) {
     if (const display::HeldKey held = display::held()) {
-      if (!key.repeat) held(code);
+      if (!key.repeat) held(code >= 0x100 ? 0 : code);  // as getch gives it
     } else if (!release_pause()) {
       keyboard::push(code);
     }
@@ -333,7 +333,7 @@ void on_text(const char* utf8) {
     const auto byte = static_cast<unsigned char>(*p);
     const int code = byte < 0x80 ? int{byte} : int{keyboard::kOther};
     if (byte >= 0x80 && (byte & 0xC0) == 0x80) continue;  // within a character
-    if (held) held(code == keyboard::kOther ? 0 : code);
+    if (held) held(code == keyboard::kOther ? 0 : code);  // as getch gives it
     else keyboard::push(code);
   }
 }
