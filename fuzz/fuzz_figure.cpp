@@ -10,21 +10,7 @@
 #include "datilinea.h"
 #include "figura.h"
 #include "inviluppo.h"
-#include "svg_check.h"
-
-namespace {
-
-float next(const std::uint8_t*& data, std::size_t& size) {
-  float v = 0;
-  if (size >= sizeof v) {
-    std::memcpy(&v, data, sizeof v);
-    data += sizeof v;
-    size -= sizeof v;
-  }
-  return v;
-}
-
-}  // namespace
+#include "figure_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Inviluppo inv;

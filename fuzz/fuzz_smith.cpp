@@ -12,21 +12,7 @@
 #include "figurasmith.h"
 #include "graphics.h"
 #include "smith.h"
-#include "svg_check.h"
-
-namespace {
-
-float next(const std::uint8_t*& data, std::size_t& size) {
-  float v = 0;
-  if (size >= sizeof v) {
-    std::memcpy(&v, data, sizeof v);
-    data += sizeof v;
-    size -= sizeof v;
-  }
-  return v;
-}
-
-}  // namespace
+#include "figure_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool opened = (initgraph(9, 1, " "), true);
