@@ -277,7 +277,7 @@ void chiudi() {
 
 // A key pressed in the window while the chart is held: Enter takes it off.
 void tasto(int codice) {
-  if (codice != 13) return;
+  if (codice != 13 || stato().disegno) return;
   if (mostrata()) chiudi();
   else holdframes(nullptr);  // the program has moved on: nothing to give back
 }
@@ -286,6 +286,7 @@ void apri() {
   Stato& s = stato();
   s.disegno = true;
   s.prima = com_era();
+  holdframes(tasto);  // from now: the keys typed while it is drawn are the chart's
   s.pagina = 1 - s.prima.visibile;
   s.carta = carta(s.linea);
   setactivepage(s.pagina);
@@ -295,7 +296,6 @@ void apri() {
   s.versione = gfx::screen().version(s.pagina);
   s.aperta = true;
   setsavefiles(kFile, 1);
-  holdframes(tasto);
   setvisualpage(s.pagina);
   s.disegno = false;
 }
