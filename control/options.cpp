@@ -34,7 +34,8 @@ Rc e Xc nulli, la corrente efficace Ic); un valore che nessuna linea può avere
 negativa...) è rifiutato e chiesto di nuovo. Stampa pagina per pagina
 le grandezze della linea; poi mostra in una finestra grafica le onde diretta
 (rossa) e riflessa (verde) che viaggiano lungo la linea e, a un tasto,
-l'inviluppo delle onde stazionarie. Un altro tasto ricomincia; e esce.
+l'inviluppo delle onde stazionarie; Z mostra la linea sulla carta di Smith.
+Un altro tasto ricomincia; e esce.
 
 Uso:
   simlinea                  da un terminale: si scrivono i valori e INVIO
