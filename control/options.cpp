@@ -34,7 +34,8 @@ Rc e Xc nulli, la corrente efficace Ic); un valore che nessuna linea può avere
 negativa...) è rifiutato e chiesto di nuovo. Stampa pagina per pagina
 le grandezze della linea; poi mostra in una finestra grafica le onde diretta
 (rossa) e riflessa (verde) che viaggiano lungo la linea e, a un tasto,
-l'inviluppo delle onde stazionarie. Un altro tasto ricomincia; e esce.
+l'inviluppo delle onde stazionarie; Z mostra la linea sulla carta di Smith.
+Un altro tasto ricomincia; e esce.
 
 Uso:
   simlinea                  da un terminale: si scrivono i valori e INVIO
@@ -78,10 +79,14 @@ Tasti nella finestra:
   mostra o nasconde l'onda totale, diretta + riflessa, in bianco; S, con
   l'inviluppo disegnato, ne salva la figura e i dati come
   simlinea-AAAAMMGG-HHMMSS-inviluppo.svg e .csv, con la stessa regola dei
-  nomi; F11 passa dalla finestra allo schermo intero e viceversa (su X
-  serve un gestore di finestre); F1 mostra l'elenco dei tasti fino al tasto
-  successivo, che chiude soltanto l'elenco; Ctrl-C termina il programma;
-  chiudere la finestra termina il programma.
+  nomi; Z (maiuscola o minuscola), nell'animazione o sull'inviluppo, mostra
+  la carta di Smith della linea, con il luogo del coefficiente di
+  riflessione dal carico al generatore, e ferma il resto fino a Z o INVIO,
+  che riportano l'immagine com'era; S, con la carta mostrata, la salva come
+  simlinea-AAAAMMGG-HHMMSS-smith.svg; F11 passa dalla finestra allo schermo
+  intero e viceversa (su X serve un gestore di finestre); F1 mostra l'elenco
+  dei tasti fino al tasto successivo, che chiude soltanto l'elenco; Ctrl-C
+  termina il programma; chiudere la finestra termina il programma.
 
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa

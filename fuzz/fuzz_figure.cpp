@@ -10,32 +10,7 @@
 #include "datilinea.h"
 #include "figura.h"
 #include "inviluppo.h"
-
-namespace {
-
-float next(const std::uint8_t*& data, std::size_t& size) {
-  float v = 0;
-  if (size >= sizeof v) {
-    std::memcpy(&v, data, sizeof v);
-    data += sizeof v;
-    size -= sizeof v;
-  }
-  return v;
-}
-
-// The coordinates (attributes x, y, x1, y1, x2, y2, points) hold digits,
-// signs, points, commas and spaces only.
-bool coordinate_finite(const std::string& svg) {
-  for (const char* name : {" x=\"", " y=\"", " x1=\"", " y1=\"", " x2=\"", " y2=\"", " points=\""}) {
-    for (std::size_t at = svg.find(name); at != std::string::npos; at = svg.find(name, at + 1)) {
-      const std::size_t from = at + std::strlen(name), to = svg.find('"', from);
-      if (svg.find_first_not_of("-0123456789., ", from) < to) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
+#include "figure_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Inviluppo inv;

@@ -11,6 +11,7 @@
 #include "graphics.h"
 #include "grandezze.h"
 #include "inviluppo.h"
+#include "smith.h"
 #include "tastifinestra.h"
 
 namespace animazione {
@@ -235,6 +236,7 @@ bool Animazione::fotogramma(float shift) {
 }  // namespace animazione
 
 void ondeplot(const DatiLinea& d) {
+  smith::mostralinea(d);
   animazione::impostazione();
   animazione::Animazione a(d);
   float shift = 0;

@@ -11,9 +11,14 @@
 #include "datilinea.h"
 #include "grandezze.h"
 #include "inviluppo.h"
-
+#include "svg.h"
 
 namespace {
+
+using svg::cifre;
+using svg::coord;
+using svg::scritta;
+using svg::segmento;
 
 // The line's length, m.
 double lunghezzalinea(const Inviluppo& inv) {
@@ -28,20 +33,6 @@ std::string breve(float v) {
   const auto formato = a == 0 || (a >= 1e-4f && a < 1e15f) ? std::chars_format::fixed
                                                             : std::chars_format::scientific;
   return std::string(b, std::to_chars(b, b + sizeof b, v, formato).ptr);
-}
-
-// Six significant digits, for captions and tick labels.
-std::string cifre(double v) {
-  char b[64];
-  return std::string(b, std::to_chars(b, b + sizeof b, v, std::chars_format::general, 6).ptr);
-}
-
-// A coordinate of the figure, to a hundredth of its unit. Coordinates lie
-// on the page; the bound only keeps the text short whatever happens.
-std::string coord(double v) {
-  char b[64];
-  v = std::clamp(v, -1e9, 1e9);
-  return std::string(b, std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 2).ptr);
 }
 
 // Distance of a point from the generator, m, stored as the table gives it.
@@ -121,16 +112,6 @@ std::vector<double> tacche(const Scala& s) {
     v.push_back(k * p == 0 ? 0.0 : k * p);  // no -0
   }
   return v;
-}
-
-std::string segmento(double x1, double y1, double x2, double y2, const std::string& stile) {
-  return "<line x1=\"" + coord(x1) + "\" y1=\"" + coord(y1) + "\" x2=\"" + coord(x2) + "\" y2=\"" +
-         coord(y2) + "\" " + stile + "/>\n";
-}
-
-std::string scritta(double x, double y, const std::string& attributi, const std::string& testo) {
-  return "<text x=\"" + coord(x) + "\" y=\"" + coord(y) + "\"" + (attributi.empty() ? "" : " ") +
-         attributi + ">" + testo + "</text>\n";
 }
 
 // The unit of a modulus axis: the SI prefix, a power of ten in steps of
@@ -279,13 +260,7 @@ std::string didascalia(const Inviluppo& inv) {
 }
 
 std::string intestazione() {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"270mm\" height=\"185mm\" "
-         "viewBox=\"0 0 " + coord(kLarghezza) + " " + coord(kAltezza) + "\" "
-         "font-family=\"sans-serif\" fill=\"#000000\">\n"
-         "<title>Inviluppo delle onde stazionarie</title>\n"
-         "<rect x=\"0\" y=\"0\" width=\"" + coord(kLarghezza) + "\" height=\"" + coord(kAltezza) +
-         "\" fill=\"#ffffff\"/>\n" +
+  return svg::apertura(kLarghezza, kAltezza, "Inviluppo delle onde stazionarie") +
          scritta(kLarghezza / 2, 40, "font-size=\"24\" text-anchor=\"middle\"",
                  "Inviluppo delle onde stazionarie lungo la linea");
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "messages.h"
+#include "smith.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void salva() {
     platform::message("Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
     return;
   }
-  platform::message(tastifinestra::salvataggio(saved));
+  platform::message(smith::mostrata() ? tastifinestra::salvataggiocarta(saved) : tastifinestra::salvataggio(saved));
 }
 
 // F12: the picture shown, and what happened, on standard error.
@@ -41,6 +42,7 @@ const tastifinestra::Tasto kTasti[] = {
     {WindowKey::kF12, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
     {WindowKey::kS, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
     {WindowKey::kT, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
+    {WindowKey::kZ, smith::tastoz, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
     {WindowKey::kF11, togglefullscreen, "F11", "F11", {"schermo intero o finestra"}},
     {WindowKey::kF1, mostraelenco, "F1", "F1", {"questo elenco"}},
 };
@@ -71,6 +73,16 @@ std::vector<std::string> componi() {
   box.push_back("");
   box.push_back("Un tasto qualsiasi chiude questo elenco");
   return box;
+}
+
+// What saving did: `salvato` and each path, then `non` with the reason and
+// the path wanted.
+std::string resoconto(const Saved& saved, const char* salvato, const char* non) {
+  std::string text;
+  if (!saved.paths.empty()) text = std::string(salvato) + "\n";
+  for (const std::string& path : saved.paths) text += path + "\n";
+  if (!saved.reason.empty()) text += non + saved.reason + "\n" + saved.wanted + "\n";
+  return text;
 }
 
 // The window reports a key of the table pressed: its action.
@@ -105,12 +117,10 @@ std::string schermata(const Saved& saved) {
   return "Schermata non salvata: " + saved.reason + "\n" + saved.wanted + "\n";
 }
 
-std::string salvataggio(const Saved& saved) {
-  std::string text;
-  if (!saved.paths.empty()) text = "Inviluppo salvato:\n";
-  for (const std::string& path : saved.paths) text += path + "\n";
-  if (!saved.reason.empty()) text += "Inviluppo non salvato: " + saved.reason + "\n" + saved.wanted + "\n";
-  return text;
+std::string salvataggio(const Saved& saved) { return resoconto(saved, "Inviluppo salvato:", "Inviluppo non salvato: "); }
+
+std::string salvataggiocarta(const Saved& saved) {
+  return resoconto(saved, "Carta di Smith salvata:", "Carta di Smith non salvata: ");
 }
 
 }  // namespace tastifinestra

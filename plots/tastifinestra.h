@@ -38,6 +38,10 @@ void installa();
 // with the reason and the path wanted, each on a line of its own.
 std::string salvataggio(const Saved& saved);
 
+// The same for the chart's figure, which S saves while the chart shows:
+// "Carta di Smith salvata:", or "Carta di Smith non salvata:".
+std::string salvataggiocarta(const Saved& saved);
+
 // What F12 says once the picture is saved, or not: "Schermata salvata:" and
 // its full path, or "Schermata non salvata:" with the reason, and the path
 // wanted, each on a line of its own.

@@ -59,6 +59,7 @@ TEST(WindowKeys, TheBoxReadsAsItAlwaysHas) {
       "F12                 salva l'immagine (PNG) nella cartella corrente",
       "S                   salva figura (SVG) e dati (CSV) dell'inviluppo",
       "T                   mostra o nasconde l'onda totale",
+      "Z                   carta di Smith, S la salva; Z o Invio torna",
       "F11                 schermo intero o finestra",
       "F1                  questo elenco",
       "Ctrl-C              termina il programma",
@@ -78,7 +79,7 @@ TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
   ASSERT_FALSE(help.empty());
   ASSERT_FALSE(manual.empty());
   ASSERT_FALSE(readme.empty());
-  ASSERT_EQ(tastifinestra::tasti().size(), 6u);
+  ASSERT_EQ(tastifinestra::tasti().size(), 7u);
   for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
     SCOPED_TRACE(t.nome);
     EXPECT_TRUE(has_word(help, t.nome));
@@ -87,12 +88,12 @@ TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
   }
 }
 
-// Installed, the table takes its six keys; T and F11 each turn their
+// Installed, the table takes its seven keys; T and F11 each turn their
 // setting over, and S with nothing on offer says so on standard error.
 TEST(WindowKeys, EachPressReachesItsAction) {
   tastifinestra::installa();
   for (WindowKey k : {WindowKey::kF1, WindowKey::kF11, WindowKey::kF12, WindowKey::kPause, WindowKey::kS,
-                      WindowKey::kT}) {
+                      WindowKey::kT, WindowKey::kZ}) {
     EXPECT_TRUE(windowkeys::taken(k));
   }
   settotalwave(false);
@@ -127,6 +128,9 @@ TEST(WindowKeys, WhatSSaysOfWhatSavingDid) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(tastifinestra::salvataggio(c.saved), c.said);
   }
+  EXPECT_EQ(tastifinestra::salvataggiocarta({{"/w/a-smith.svg"}, "", ""}), "Carta di Smith salvata:\n/w/a-smith.svg\n");
+  EXPECT_EQ(tastifinestra::salvataggiocarta({{}, "permesso negato", "/w/a-smith.svg"}),
+            "Carta di Smith non salvata: permesso negato\n/w/a-smith.svg\n");
 }
 
 TEST(WindowKeys, WhatF12SaysOfWhatSavingDid) {

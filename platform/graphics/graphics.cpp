@@ -88,6 +88,10 @@ void restorecrtmode() {
 
 void setsavefiles(const SaveFile* files, int count) { display::offer(files, count); }
 
+const SaveFile* savefilesoffered(int& count) { return display::offered(count); }
+
+void holdframes(void (*key)(int code)) { display::hold(key); }
+
 void setfullscreen(int on) { display::setfullscreen(on != 0); }
 
 void showframe(int per_second) {

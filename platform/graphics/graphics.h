@@ -47,6 +47,8 @@ void setfullscreen(int on);
 // From now until the screen goes back to text or is opened again,
 // savefiles() saves these `count` files (kept by the caller).
 void setsavefiles(const SaveFile* files, int count);
+// The files on offer now, `count` of them (0: none).
+const SaveFile* savefilesoffered(int& count);
 
 // Shows the visible page as one finished frame and holds it until
 // 1/per_second after the previous such frame, handling the window meanwhile
@@ -60,7 +62,7 @@ void showframe(int per_second);
 // those, once however long it is held, and never queues it as a key: it
 // ends a pause only if its action does. A key the program does not take is
 // an ordinary key.
-enum class WindowKey { kF1, kF11, kF12, kPause, kS, kT };
+enum class WindowKey { kF1, kF11, kF12, kPause, kS, kT, kZ };
 
 // From now on the window keeps the `count` keys of `keys` (kept by the
 // caller) for itself and calls `press` with each one pressed, on the main
@@ -72,7 +74,7 @@ void setwindowkeys(const WindowKey* keys, int count, void (*press)(WindowKey key
 // nothing but keep the setting of full screen.
 // Shows F1's box with these `count` lines (kept by the caller) over the
 // picture, which freezes until the next key press; that press only closes
-// the box. The box holds 14 lines of 68 characters at most.
+// the box. The box holds 15 lines of 68 characters at most.
 void showhelp(const std::string* lines, int count);
 // Full screen if in a window, a window if full screen (setfullscreen).
 void togglefullscreen();
@@ -83,6 +85,13 @@ bool savescreen(Saved& saved);
 // The animation, or the drawing paced by showframe, freezes at its next
 // frame until a key press, which only ends the pause; while frozen, ends it.
 void pauseframes();
+// Holds the picture shown: from now until holdframes(nullptr), or until
+// the screen goes back to text or is opened again, the animation, or the
+// drawing paced by showframe, freezes as under F1's box, and each key
+// pressed in the window that the program did not take (setwindowkeys) is
+// given to `key`, its code as getch would return it, instead of being
+// queued. Keys from the terminal are queued as ever.
+void holdframes(void (*key)(int code));
 // Saves the files setsavefiles offers in the current folder under one new
 // name after this moment, telling the user nothing: what happened is in
 // `saved`. False, with nothing saved, when none are on offer.

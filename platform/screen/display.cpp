@@ -6,12 +6,14 @@ const Display* installed = nullptr;  // nullptr: the screen is in memory only
 const SaveFile* files = nullptr;     // what S saves, `file_count` of them
 int file_count = 0;
 bool whole_screen = false;           // full screen asked for
+HeldKey holder = nullptr;            // the picture is held: its keys go here
 }  // namespace
 
 void install(const Display* d) { installed = d; }
 
 bool show() {
   file_count = 0;
+  holder = nullptr;
   return installed == nullptr || installed->show();
 }
 
@@ -19,6 +21,7 @@ const char* failure() { return installed && installed->failure ? installed->fail
 
 void hide() {
   file_count = 0;
+  holder = nullptr;
   if (installed) installed->hide();
 }
 
@@ -74,5 +77,9 @@ void setfullscreen(bool on) {
 }
 
 bool fullscreen() { return whole_screen; }
+
+void hold(void (*key)(int code)) { holder = key; }
+
+HeldKey held() { return holder; }
 
 }  // namespace display

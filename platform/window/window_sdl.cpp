@@ -269,6 +269,7 @@ struct OwnKey {
 constexpr OwnKey kOwnKeys[] = {
     {SDLK_F1, WindowKey::kF1, ""},       {SDLK_F11, WindowKey::kF11, ""}, {SDLK_F12, WindowKey::kF12, ""},
     {SDLK_PAUSE, WindowKey::kPause, ""}, {SDLK_s, WindowKey::kS, "sS"},   {SDLK_t, WindowKey::kT, "tT"},
+    {SDLK_z, WindowKey::kZ, "zZ"},
 };
 
 // The entry of kOwnKeys for `sym`, or nullptr.
@@ -313,7 +314,11 @@ void on_key(const SDL_KeyboardEvent& key) {
   }
   if (own_key(key)) return;
   if (const int code = key_code(key.keysym.sym); code >= 0) {
-    if (!release_pause()) keyboard::push(code);
+    if (const display::HeldKey held = display::held()) {
+      if (!key.repeat) held(code >= 0x100 ? 0 : code);  // as getch gives it
+    } else if (!release_pause()) {
+      keyboard::push(code);
+    }
   }
 }
 
@@ -322,14 +327,14 @@ void on_key(const SDL_KeyboardEvent& key) {
 void on_text(const char* utf8) {
   if (state().help) return close_help();
   if (own_text(utf8)) return;
-  if (release_pause()) return;
+  const display::HeldKey held = display::held();
+  if (!held && release_pause()) return;
   for (const char* p = utf8; *p; ++p) {
     const auto byte = static_cast<unsigned char>(*p);
-    if (byte < 0x80) {
-      keyboard::push(byte);
-    } else if ((byte & 0xC0) != 0x80) {
-      keyboard::push(keyboard::kOther);
-    }
+    const int code = byte < 0x80 ? int{byte} : int{keyboard::kOther};
+    if (byte >= 0x80 && (byte & 0xC0) == 0x80) continue;  // within a character
+    if (held) held(code == keyboard::kOther ? 0 : code);  // as getch gives it
+    else keyboard::push(code);
   }
 }
 
@@ -493,7 +498,7 @@ void wait_frame() {
   State& s = state();
   for (;;) {
     const auto now = Clock::now();
-    const pacing::Step step = s.pacer.step(now, keyboard::waiting(), s.help);
+    const pacing::Step step = s.pacer.step(now, keyboard::waiting(), s.help || display::held());
     if (step.kind == pacing::Step::kKey || step.kind == pacing::Step::kDue) return;
     const int timeout = step.kind == pacing::Step::kFrozen ? -1 : timeout_ms(step.until - now);
     SDL_Event e;

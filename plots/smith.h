@@ -1,0 +1,66 @@
+// The Smith chart: the line as the path of its reflection coefficient. At
+// d metres from the load Gamma(d) = Gamma e^(-2 gamma d), gamma = alfa +
+// j beta: from the load toward the generator it turns clockwise, on a
+// circle |Gamma| = const on a lossless line, spiralling inward on a lossy
+// one. The window's Z key shows it on the screen's other page.
+#pragma once
+
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+#include "datilinea.h"
+
+namespace smith {
+
+using Complesso = std::complex<double>;
+
+// Points of the locus, from the load (d = 0) to the generator (d = l).
+constexpr int kPunti = 2000;
+
+// The chart on the 640x350 page: the unit circle's centre and its radii,
+// in pixels. The window shows the page 480/350 as tall as it is, so the
+// rows' radius is the columns' one times 350/480: the circles look round.
+constexpr double kCentroX = 216, kCentroY = 182;
+constexpr double kRaggioY = 140;
+constexpr double kRaggioX = kRaggioY * 480 / 350;  // 192
+
+// The pixel of Gamma = u + jv on the page, rounded to nearest; NaN,
+// infinities and values beyond the page give -32768 (drawn nowhere).
+struct Pixel {
+  std::int16_t x, y;
+};
+Pixel pixelgamma(Complesso gamma);
+
+// The impedance z, normalised to Ro, as a reflection coefficient:
+// (z - 1) / (z + 1).
+Complesso dazeta(Complesso z);
+
+// What the chart shows of one line, from the report's results.
+struct Carta {
+  Complesso gamma;              // at the load: R and argR of the report
+  double alfa, beta, l;         // 1/m, rad/m, m
+  Complesso zc, zi;             // load and input impedance over Ro
+  Complesso gammaingresso;      // at the input: from zi, the report's Zi
+  double roscarico, rosingresso;  // the standing-wave ratios of both ends
+  std::vector<Complesso> luogo;   // Gamma(d), kPunti points, d = 0 to l
+};
+Carta carta(const DatiLinea& d);
+
+// Gamma at d metres from the load: Gamma e^(-2 (alfa + j beta) d).
+Complesso gammad(const Carta& c, double d);
+
+// The chart of `c` on the active page, over the whole of it: black
+// background, grid, locus, the load and input points, the caption.
+void disegna(const Carta& c);
+
+// The line the Z key shows: set as its plots begin.
+void mostralinea(const DatiLinea& d);
+
+// The Z key: from the animation or the envelope, the chart on the page not
+// shown, frozen, until Z again or Enter brings back the picture as it was.
+void tastoz();
+// Whether the chart is on the screen now.
+bool mostrata();
+
+}  // namespace smith

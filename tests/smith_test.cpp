@@ -1,0 +1,272 @@
+// The Smith chart: its circles against their equations, the locus and the
+// input point against the line's reflection coefficient and input
+// impedance worked out here with complex arithmetic, the Z key's round trip
+// on the in-memory screen, and the figure's locus against Gamma(d).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <limits>
+#include <numbers>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "datilinea.h"
+#include "display.h"
+#include "figurasmith.h"
+#include "graphics.h"
+#include "grandezze.h"
+#include "savefile.h"
+#include "screen.h"
+#include "smith.h"
+
+namespace {
+
+using C = std::complex<double>;
+constexpr double kPi = std::numbers::pi;
+constexpr int kGiallo = 14, kCiano = 11, kRosso = 12;
+
+// The chart's circle on the page: the window shows rows 480/350 as tall.
+constexpr double kCx = 216, kCy = 182, kRy = 140, kRx = 140.0 * 480 / 350;
+
+// Gamma's place on the page, unrounded.
+double colonna(C g) { return kCx + kRx * g.real(); }
+double riga(C g) { return kCy - kRy * g.imag(); }
+
+// A line as typed: R, C, G, L, F, wavelengths, Rc, Xc, Vc (Ic for a short).
+struct Linea {
+  const char* nome;
+  Ingressi typed;
+};
+
+DatiLinea dati(const Ingressi& typed) {
+  DatiLinea d{};
+  d.digitati = typed;
+  d.usati = maggiorati(typed);
+  d.risultati = risultati(d.usati);
+  return d;
+}
+
+// Gamma at the load and the propagation constant, from the values typed,
+// the line's constants as the report gives them.
+struct Attesa {
+  C gamma0, gamma;  // gamma = alfa + j beta
+  double l, Zo;
+  C Zc;
+  C at(double d) const { return gamma0 * std::exp(-2.0 * gamma * d); }
+  // Zi = Zo (Zc + Zo tanh(gamma l)) / (Zo + Zc tanh(gamma l)).
+  C Zi() const {
+    const C t = std::tanh(gamma * l);
+    return Zo * (Zc + Zo * t) / (Zo + Zc * t);
+  }
+};
+
+Attesa attesa(const DatiLinea& d) {
+  const Costanti& k = d.risultati.costanti;
+  const double Zo = std::sqrt(double(d.usati.induttanzak) * 1e-6 / (double(d.usati.capacitak) * 1e-12));
+  const C Zc(d.usati.Rc, d.usati.Xc);
+  return {(Zc - Zo) / (Zc + Zo), C(k.alfa, k.beta), double(d.usati.num_onde) * k.lambda, Zo, Zc};
+}
+
+// Whether a pixel of `colour` lies within one pixel of (x, y) on `page`.
+bool vicino(int page, double x, double y, int colour) {
+  const gfx::Screen& s = gfx::screen();
+  const int cx = int(std::lround(x)), cy = int(std::lround(y));
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int px = cx + dx, py = cy + dy;
+      if (px >= 0 && px < gfx::kWidth && py >= 0 && py < gfx::kHeight && s.at(page, px, py) == colour) return true;
+    }
+  }
+  return false;
+}
+
+const Linea kQuartodonda = {"quarter wave", {0, 40, 0, 0.4f, 1e6f, 0.25f, 50, 30, 100}};
+
+const Linea kLinee[] = {
+    {"matched", {0, 40, 0, 0.4f, 1e6f, 1.3f, 100, 0, 100}},
+    {"short", {0, 40, 0, 0.4f, 1e6f, 0.6f, 0, 0, 0, false, 2}},
+    {"open", {0, 40, 0, 0.4f, 1e6f, 0.35f, 1e12f, 0, 100}},
+    {"reactive", {0, 40, 0, 0.4f, 1e6f, 0.8f, 0, -70, 100}},
+    kQuartodonda,
+    {"lossy", {10, 40, 1, 0.4f, 50000, 2, 50, 30, 100}},
+    {"very lossy", {10, 40, 1, 0.4f, 1000, 2, 50, 30, 100}},
+};
+
+class Smith : public ::testing::Test {
+ protected:
+  void SetUp() override { initgraph(9, 1, " "); }
+  // The chart of `typed` on page 1.
+  smith::Carta disegnata(const Ingressi& typed) {
+    smith::Carta c = smith::carta(dati(typed));
+    setactivepage(1);
+    smith::disegna(c);
+    return c;
+  }
+};
+
+// The unit circle and the real axis in yellow, the r = 1 circle (centre
+// Gamma = 0.5, radius 0.5) in cyan, every 30 degrees; and no yellow pixel
+// of the chart off the unit circle and the axis.
+TEST_F(Smith, TheCirclesLieOnTheirEquations) {
+  disegnata(kQuartodonda.typed);
+  EXPECT_EQ(gfx::screen().at(1, int(kCx), int(kCy)), kGiallo);
+  for (int gradi = 0; gradi < 360; gradi += 30) {
+    SCOPED_TRACE(gradi);
+    const C rim = std::polar(1.0, gradi * kPi / 180);
+    EXPECT_TRUE(vicino(1, colonna(rim), riga(rim), kGiallo));
+    if (gradi == 0 || gradi == 180) continue;  // Gamma = 1, on the rim; the centre, on the axis
+    const C r1 = 0.5 + std::polar(0.5, gradi * kPi / 180);
+    EXPECT_TRUE(vicino(1, colonna(r1), riga(r1), kCiano));
+  }
+  for (int k = -8; k <= 8; ++k) EXPECT_TRUE(vicino(1, colonna(k / 8.0), kCy, kGiallo)) << k;
+  int fuori = 0;
+  for (int y = 16; y < gfx::kHeight; ++y) {
+    for (int x = 0; x < 440; ++x) {
+      if (gfx::screen().at(1, x, y) != kGiallo || y == int(kCy)) continue;
+      const double e = std::hypot((x - kCx) / kRx, (y - kCy) / kRy);
+      if (std::fabs(e - 1) * kRy > 1.5) ++fuori;
+    }
+  }
+  EXPECT_EQ(fuori, 0);
+}
+
+// The locus's points against Gamma e^(-2 gamma d), and their pixels in red;
+// the input point against Zi worked out here and against the locus's end.
+TEST_F(Smith, TheLocusFollowsGammaOfDAndEndsAtTheInput) {
+  for (const Linea& li : kLinee) {
+    SCOPED_TRACE(li.nome);
+    const DatiLinea d = dati(li.typed);
+    const Attesa a = attesa(d);
+    const smith::Carta c = disegnata(li.typed);
+    ASSERT_EQ(c.luogo.size(), std::size_t{smith::kPunti});
+    for (int k : {0, 1, 500, 999, 1500, 1999}) {
+      SCOPED_TRACE(k);
+      const C atteso = a.at(a.l * k / 1999);
+      EXPECT_LT(std::abs(c.luogo[std::size_t(k)] - atteso), 1e-5);
+      EXPECT_TRUE(vicino(1, colonna(atteso), riga(atteso), kRosso));
+    }
+    EXPECT_LT(std::abs(c.zi - d.risultati.onde.Zi / double(d.risultati.costanti.Ro)), 1e-12);
+    const C zi = a.Zi() / a.Zo;
+    if (std::abs(zi) < 1e4) {  // a short a quarter-wave long: no finite Zi to compare
+      EXPECT_LT(std::abs(c.zi - zi), 1e-4 * std::max(1.0, std::abs(zi)));
+    }
+    EXPECT_LT(std::abs(c.gammaingresso - a.at(a.l)), 1e-4);
+    EXPECT_LT(std::abs(c.gamma - a.gamma0), 1e-6);
+  }
+}
+
+// What each kind of load does to the locus, from the test's own Gamma.
+TEST_F(Smith, EachLoadDrawsItsOwnPath) {
+  const smith::Carta matched = smith::carta(dati(kLinee[0].typed));
+  for (const C& g : matched.luogo) EXPECT_LT(std::abs(g), 1e-6);
+  const smith::Pixel centro = smith::pixelgamma(matched.luogo.back());
+  EXPECT_EQ(centro.x, 216);
+  EXPECT_EQ(centro.y, 182);
+  for (const Linea* li : {&kLinee[1], &kLinee[2], &kLinee[3]}) {
+    SCOPED_TRACE(li->nome);
+    for (const C& g : smith::carta(dati(li->typed)).luogo) EXPECT_NEAR(std::abs(g), 1, 1e-5);
+  }
+  const smith::Carta quarto = smith::carta(dati(kQuartodonda.typed));
+  EXPECT_LT(std::abs(quarto.luogo.back() + quarto.luogo.front()), 1e-5);  // half a turn: -Gamma
+  const DatiLinea lossy = dati(kLinee[5].typed);
+  const smith::Carta perdite = smith::carta(lossy);
+  const double alfa = lossy.risultati.costanti.alfa;
+  for (int k = 0; k < smith::kPunti; k += 333) {
+    const double dist = perdite.l * k / (smith::kPunti - 1);
+    EXPECT_NEAR(std::abs(perdite.luogo[std::size_t(k)]), std::abs(perdite.gamma) * std::exp(-2 * alfa * dist), 1e-6);
+  }
+}
+
+// A reflection coefficient that is no number, or far off the chart,
+// draws no locus.
+TEST_F(Smith, NoNumbersDrawNothingOfTheLine) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (const C gamma : {C(nan, 0), C(inf, -inf), C(1e300, 1e300), C(-1e10, 0)}) {
+    smith::Carta c = smith::carta(dati(kQuartodonda.typed));
+    c.gamma = gamma;
+    c.gammaingresso = gamma;
+    for (C& g : c.luogo) g = gamma;
+    setactivepage(1);
+    smith::disegna(c);
+    int rossi = 0;  // left of the caption, whose legend is red
+    for (int y = 0; y < gfx::kHeight; ++y) {
+      for (int x = 0; x < 440; ++x) rossi += gfx::screen().at(1, x, y) == kRosso ? 1 : 0;
+    }
+    EXPECT_EQ(rossi, 0) << gamma;
+  }
+}
+
+// Z puts the chart on the page not shown and holds it; Z again or Enter
+// brings back the picture as it was, and S's files with it.
+TEST_F(Smith, ZGoesAndComesBack) {
+  smith::mostralinea(dati(kQuartodonda.typed));
+  for (int prova = 0; prova < 2; ++prova) {
+    SCOPED_TRACE(prova);
+    setactivepage(0);
+    setvisualpage(0);
+    setviewport(64, 70, 576, 315, 1);
+    setcolor(10);
+    line(0, 0, 300, 100);
+    moveto(5, 7);
+    const SaveFile files[] = {{"-x.csv", [] { return std::string("x"); }}};
+    setsavefiles(files, 1);
+    const gfx::Page prima = gfx::screen().page(0);
+    smith::tastoz();
+    const gfx::Screen& s = gfx::screen();
+    EXPECT_TRUE(smith::mostrata());
+    EXPECT_EQ(s.visual_page(), 1);
+    EXPECT_EQ(s.active_page(), 0);
+    EXPECT_EQ(s.viewport().left, 64);
+    EXPECT_EQ(s.colour(), 10);
+    EXPECT_EQ(s.pos_x(), 5);
+    EXPECT_TRUE(vicino(1, kCx, kCy - kRy, kGiallo));
+    int quanti = 0;
+    const SaveFile* offerti = display::offered(quanti);
+    ASSERT_EQ(quanti, 1);
+    EXPECT_STREQ(offerti[0].suffix, "-smith.svg");
+    ASSERT_NE(display::held(), nullptr);
+    display::held()('x');  // any other key does nothing
+    EXPECT_TRUE(smith::mostrata());
+    if (prova == 0) smith::tastoz();
+    else display::held()(13);
+    EXPECT_FALSE(smith::mostrata());
+    EXPECT_EQ(display::held(), nullptr);
+    EXPECT_EQ(s.visual_page(), 0);
+    EXPECT_TRUE(s.page(0) == prima);
+    EXPECT_EQ(display::offered(quanti), files);
+  }
+}
+
+// The figure's locus, in its own units around its unit circle, against
+// Gamma(d) worked out here.
+TEST_F(Smith, TheFigureFollowsGammaOfD) {
+  for (const Linea& li : kLinee) {
+    SCOPED_TRACE(li.nome);
+    const DatiLinea d = dati(li.typed);
+    const Attesa a = attesa(d);
+    const std::string svg = svgsmith(smith::carta(d));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(
+        "<circle id=\"cerchio-unitario\" cx=\"([-0-9.]+)\" cy=\"([-0-9.]+)\" r=\"([-0-9.]+)\"")));
+    const double cx = std::stod(m[1]), cy = std::stod(m[2]), r = std::stod(m[3]);
+    const std::size_t inizio = svg.find("<g id=\"luogo\"");
+    ASSERT_NE(inizio, std::string::npos);
+    const std::string luogo = svg.substr(inizio, svg.find("</g>", inizio) - inizio);
+    const std::regex punto("([-0-9.]+),([-0-9.]+)");
+    int k = 0;
+    double peggiore = 0;
+    for (auto it = std::sregex_iterator(luogo.begin(), luogo.end(), punto); it != std::sregex_iterator(); ++it, ++k) {
+      const C g = a.at(a.l * k / 1999);
+      peggiore = std::max({peggiore, std::fabs(std::stod((*it)[1]) - (cx + r * g.real())),
+                           std::fabs(std::stod((*it)[2]) - (cy - r * g.imag()))});
+    }
+    EXPECT_EQ(k, smith::kPunti);
+    EXPECT_LT(peggiore, 0.5);
+    EXPECT_NE(svg.find("width=\"270mm\" height=\"185mm\""), std::string::npos);
+  }
+}
+
+}  // namespace
