@@ -133,7 +133,7 @@ Command finished(const Options& options) {
   Command c;
   c.options = options;
   if (options.help) c.out = help_text();
-  else if (options.version) c.out = std::string("simlinea ") + SIMLINEA_VERSION + "\n";
+  else if (options.version) c.out = name_and_version() + "\n";
   if (options.help || options.version) c.status = 0;
   return c;
 }
@@ -141,6 +141,8 @@ Command finished(const Options& options) {
 }  // namespace
 
 const char* help_text() { return kHelp; }
+
+std::string name_and_version() { return std::string("simlinea ") + SIMLINEA_VERSION; }
 
 Command read_options(int argc, char** argv) {
   Options options;
