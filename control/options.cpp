@@ -34,7 +34,8 @@ Rc e Xc nulli, la corrente efficace Ic); un valore che nessuna linea può avere
 negativa...) è rifiutato e chiesto di nuovo. Stampa pagina per pagina
 le grandezze della linea; poi mostra in una finestra grafica le onde diretta
 (rossa) e riflessa (verde) che viaggiano lungo la linea e, a un tasto,
-l'inviluppo delle onde stazionarie. Un altro tasto ricomincia; e esce.
+l'inviluppo delle onde stazionarie. Un altro tasto ricomincia; e chiude la
+finestra ed esce.
 
 Uso:
   simlinea                  da un terminale: si scrivono i valori e INVIO
@@ -42,7 +43,10 @@ Uso:
                             i tasti da un file, il rapporto in un file
   simlinea --rapporto FILE  scrive anche in FILE tutta la sessione, pagina
                             per pagina, con i valori digitati dove sono stati
-                            digitati, come testo UTF-8 senza colori; FILE è
+                            digitati, come testo UTF-8 senza colori: in testa
+                            nome, versione, data e ora; ogni simulazione
+                            comincia con "--- simulazione N ---" ed è seguita
+                            dai nomi dei file salvati con F12 e S; FILE è
                             creato (o svuotato) subito e aggiornato a ogni
                             pausa; se non si può creare, o è lo stesso file
                             dell'ingresso o dell'uscita standard, o è una
@@ -67,7 +71,8 @@ dell'esempio lunga due lunghezze d'onda su un carico di 50 + j30 ohm:
 Tasti nel terminale:
   INVIO, o un tasto qualsiasi, prosegue; e (minuscola) esce dal titolo, dalla
   fine del rapporto e dopo l'inviluppo. A una domanda: Backspace cancella,
-  Ctrl-U cancella la riga, Freccia su e giù richiamano i valori già scritti.
+  Ctrl-U cancella la riga, Freccia su e giù richiamano i valori già scritti
+  a quella stessa domanda, dal più recente; INVIO accetta quello richiamato.
   Ctrl-C termina il programma; Ctrl-Z lo sospende (fg lo riprende).
 Tasti nella finestra:
   un tasto qualsiasi ferma l'animazione (lo stesso tasto chiude poi
