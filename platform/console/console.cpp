@@ -114,11 +114,11 @@ int next_key() {
 }
 
 // The next line of keystrokes, its line end included. From a terminal it is
-// edited, Up and Down walking through `history`, which keeps the line, and
-// echoed when the report goes to the terminal too; from a pipe or a file it
-// is taken as it comes. Beyond LineEditor::kMaxLine characters a line is
-// cut. False at the end of input when nothing more was typed.
-bool read_line(std::string& out, console::History& history) {
+// edited, Up and Down walking through `history`, and echoed when the report
+// goes to the terminal too; from a pipe or a file it is taken as it comes.
+// Beyond LineEditor::kMaxLine characters a line is cut. False at the end of
+// input when nothing more was typed.
+bool read_line(std::string& out, const console::History& history) {
   const bool editing = terminal::input_is_tty();
   console::LineEditor editor(history.lines(), terminal::echo());
   std::string line, shown;
@@ -140,7 +140,6 @@ bool read_line(std::string& out, console::History& history) {
   if (editing) line = editor.line();
   if (terminal::echo()) show("\n", 1);
   report_file::typed(line);  // as a terminal shows it, echoed or not
-  if (editing) history.add(line);
   out = line + "\n";
   return true;
 }
@@ -157,13 +156,18 @@ void invalid_number_notice() {
 
 bool readreal(float& field) { return readreal(field, nullptr); }
 
+// A line typed at a terminal is remembered at its prompt once its number is
+// taken there: Up never brings back a word or a value that was refused.
 bool readreal(float& field, bool (*accept)(float value)) {
+  console::History& history = histories[&field];
+  std::string typed;  // the line read here, while its number is still to come
   for (;;) {
     float value = 0;
     switch (console::scan_number(pending, value)) {
       case console::Scan::kNumber:
         if (!accept || accept(value)) {
           field = value;
+          if (terminal::input_is_tty()) history.add(typed);
           return true;
         }
         pending.clear();
@@ -173,7 +177,8 @@ bool readreal(float& field, bool (*accept)(float value)) {
         invalid_number_notice();
         break;
       case console::Scan::kEmpty:
-        if (!read_line(pending, histories[&field])) return false;
+        if (!read_line(pending, history)) return false;
+        typed = pending.substr(0, pending.size() - 1);
         break;
     }
   }

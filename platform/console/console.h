@@ -54,8 +54,9 @@ void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // dropped with the rest of its line, a notice asks again, and the field keeps
 // its value meanwhile. Returns false, leaving the field untouched, only when
 // standard input has ended. Typed at a terminal, the line is edited, and Up
-// and Down bring back the lines typed before for this same field, the
-// newest first: each prompt, which reads its own field, remembers its own.
+// and Down bring back the lines whose number this same field took before,
+// the newest first: each prompt, which reads its own field, remembers its
+// own values, and none that it refused.
 bool readreal(float& field);
 // As readreal, but a number for which `accept` is false is answered like a
 // word that is not a number: the rest of its line is dropped and the notice

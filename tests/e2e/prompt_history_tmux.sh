@@ -1,8 +1,10 @@
 # Each prompt remembers its own values: a first pass typed in a real
-# terminal, a value corrected with Backspace, then a second pass in which
-# every prompt gets Up and Enter alone. Up shows, at each prompt, the value
-# typed there (R and G share their prompt's wording, and Vc was typed last),
-# and the second pass's report, in the --rapporto file, is the first's.
+# terminal, R refused once (a negative resistance) and then corrected with
+# Backspace, then a second pass in which every prompt gets Up and Enter
+# alone. Up shows, at each prompt, the value typed there (R and G share
+# their prompt's wording, and Vc was typed last), never the refused one,
+# and the second pass's report, in the --rapporto file, is the first's
+# but for the refusal.
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/tmux.sh"
 
@@ -14,18 +16,35 @@ PROMPTS=(
   "FREQUENZA, F (Hz):|50000" "(<=10):|2.25" "Rc(OHM):|75" "Xc (OHM):|-25" "Vc (V):|120"
 )
 
-# typed PROMPT VALUE: the value typed, R with a slip corrected first.
+# typed PROMPT VALUE: the value typed; R first refused, then typed with a
+# slip corrected.
 typed() {
   wait_prompt "$1" || return 1
-  if [ "$2" = 10 ]; then keys 1 2 BSpace 0; else keys -l -- "$2"; fi
-  wait_prompt "$1$2" || return 1
+  if [ "$2" = 10 ]; then
+    keys -l -- -5
+    keys Enter
+    wait_prompt 'VALORE NON VALIDO, REINSERIRE:' || return 1
+    keys 1 2 BSpace 0
+    wait_prompt "REINSERIRE:$2" || return 1
+  else
+    keys -l -- "$2"
+    wait_prompt "$1$2" || return 1
+  fi
   keys Enter
 }
 
-# recalled PROMPT VALUE: Up brings back VALUE at PROMPT, Enter takes it.
+# recalled PROMPT VALUE: Up brings back VALUE at PROMPT, Enter takes it. At
+# R a second Up finds nothing older (the refused -5 was not kept): a digit
+# typed after both shows where they left the line, and is erased.
 recalled() {
   wait_prompt "$1" || return 1
-  keys Up
+  if [ "$2" = 10 ]; then
+    keys Up Up 7
+    wait_prompt "$1${2}7" || return 1
+    keys BSpace
+  else
+    keys Up
+  fi
   wait_prompt "$1$2" || return 1
   keys Enter
 }
@@ -60,7 +79,8 @@ pass() {
                  on { print }
                  on && $0 == "  PREMERE INVIO PER CONTINUARE, e PER USCIRE" { exit }' "$WORK/report.txt"
 }
-pass 1 | tail -n +2 >"$WORK/first"
+# The first pass with R's refusal taken out: R as if typed at once.
+pass 1 | tail -n +2 | sed '/LINEA) :-5$/{N;s/-5\n  VALORE NON VALIDO, REINSERIRE://}' >"$WORK/first"
 pass 2 | tail -n +2 >"$WORK/second"
 grep -qxF '  FREQUENZA, F (Hz):50000' "$WORK/first" || fail "the first pass is not in the report"
 grep -qxF '  PREMERE INVIO PER CONTINUARE, e PER USCIRE' "$WORK/second" || fail "the second pass did not reach its end"
