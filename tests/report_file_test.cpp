@@ -110,7 +110,8 @@ TEST_F(ReportFile, ScreenAndFileAgreeBesideTheTypedLines) {
 
 // The lines the report adds to the screen's: each pass's number on a line
 // of its own, and the files saved in a pass under one heading, written to
-// the file before any pause flushes it.
+// the file before any pause flushes it; taken out, they leave the console's
+// text as it was, the line end they took early not written twice.
 TEST_F(ReportFile, PassesNumberedAndFilesSavedListed) {
   report_file::pass();
   print("\n  PREMERE INVIO PER CONTINUARE, e PER USCIRE");
@@ -131,7 +132,7 @@ TEST_F(ReportFile, PassesNumberedAndFilesSavedListed) {
   EXPECT_EQ(file(),
             "--- simulazione 1 ---\n\n  PREMERE INVIO PER CONTINUARE, e PER USCIRE\n"
             "file salvati:\n  /w/simlinea-20261225-193000.png\n  /w/a-inviluppo.svg\n  /w/a-inviluppo.csv\n"
-            "\n  titolo\n--- simulazione 2 ---\n  R:\n--- simulazione 3 ---\nfile salvati:\n  /w/b.png\n");
+            "  titolo\n--- simulazione 2 ---\n  R:\n--- simulazione 3 ---\nfile salvati:\n  /w/b.png\n");
   EXPECT_EQ(screen, "\n  PREMERE INVIO PER CONTINUARE, e PER USCIRE\n  titolo\n  R:");
 }
 

@@ -21,6 +21,10 @@ int write_error = 0;  // the first write that failed, told at the next flush
 bool line_start = true;
 int passes = 0;            // passes begun since open()
 bool listed_saves = false;  // "file salvati:" written in this pass
+// A line of the report's own began where the console's text was in the
+// middle of a line, after the line end it took early: the console's next
+// line end is that one, not written twice.
+bool owed_line_end = false;
 
 // Text is written in pieces of about this size, as a stream's buffer would.
 constexpr std::size_t kPiece = 4096;
@@ -140,6 +144,7 @@ std::string open(const char* path) {
   line_start = true;
   passes = 0;
   listed_saves = false;
+  owed_line_end = false;
   return "";
 }
 
@@ -158,10 +163,20 @@ void start(const char* program) {
 
 namespace {
 
-// `line`, whole, on a line of its own.
+void append(const char* data, std::size_t length) {
+  if (fd < 0 || length == 0) return;
+  buffer.append(data, length);
+  if (buffer.size() >= kPiece) drain();
+  line_start = data[length - 1] == '\n';
+}
+
+// `line`, whole, on a line of its own, so that taking these lines out
+// leaves the console's text as it was.
 void own_line(const std::string& line) {
-  if (!line_start) text("\n", 1);
-  text(line.data(), line.size());
+  const bool early = !line_start;
+  if (early) append("\n", 1);
+  append(line.data(), line.size());
+  owed_line_end = owed_line_end || early;
 }
 
 }  // namespace
@@ -181,9 +196,12 @@ void saved(const std::vector<std::string>& paths) {
 
 void text(const char* data, std::size_t length) {
   if (fd < 0 || length == 0) return;
-  buffer.append(data, length);
-  if (buffer.size() >= kPiece) drain();
-  line_start = data[length - 1] == '\n';
+  if (owed_line_end && data[0] == '\n') {
+    ++data;
+    --length;
+  }
+  owed_line_end = false;
+  append(data, length);
 }
 
 void typed(const std::string& line) {

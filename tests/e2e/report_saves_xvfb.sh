@@ -89,11 +89,10 @@ grep -B1 '^file salvati:$' "$WORK/report.txt" | grep -c '^  PREMERE INVIO PER CO
   fail "a list of saved files not right after the pass's last page"
 
 # The rest: the report of the same keys, on a window nobody sees and no
-# window key pressed (runs of empty lines taken as one).
+# window key pressed, byte for byte.
 printf "${TO_THE_PLOTS}xy${TO_THE_PLOTS}x" | SDL_VIDEODRIVER=dummy timeout 60 "$PROG" \
   --rapporto "$WORK/plain.txt" >/dev/null 2>&1
 grep -qx -- '--- simulazione 2 ---' "$WORK/plain.txt" || fail "the plain run did not reach its second pass"
-pages() { report_pages "$1" | cat -s; }
-diff <(pages "$WORK/plain.txt") <(pages "$WORK/report.txt") >"$WORK/pages.diff" ||
+diff <(report_pages "$WORK/plain.txt") <(report_pages "$WORK/report.txt") >"$WORK/pages.diff" ||
   { fail "the pages differ from those of the same keys"; head -20 "$WORK/pages.diff" >&2; }
 finish
