@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   if (command.status >= 0) end_at_once(command);
   const Options& options = command.options;
   // Before the title page, and before the terminal changes mode.
-  if (options.rapporto != nullptr) console_report(options.rapporto);
+  if (options.rapporto != nullptr) console_report(options.rapporto, name_and_version().c_str());
   if (options.schermo_intero) setfullscreen(1);
   console_start();
   window::install();

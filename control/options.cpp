@@ -35,7 +35,7 @@ negativa...) è rifiutato e chiesto di nuovo. Stampa pagina per pagina
 le grandezze della linea; poi mostra in una finestra grafica le onde diretta
 (rossa) e riflessa (verde) che viaggiano lungo la linea e, a un tasto,
 l'inviluppo delle onde stazionarie; Z mostra la linea sulla carta di Smith.
-Un altro tasto ricomincia; e esce.
+Un altro tasto ricomincia; e chiude la finestra ed esce.
 
 Uso:
   simlinea                  da un terminale: si scrivono i valori e INVIO
@@ -43,7 +43,10 @@ Uso:
                             i tasti da un file, il rapporto in un file
   simlinea --rapporto FILE  scrive anche in FILE tutta la sessione, pagina
                             per pagina, con i valori digitati dove sono stati
-                            digitati, come testo UTF-8 senza colori; FILE è
+                            digitati, come testo UTF-8 senza colori: in testa
+                            nome, versione, data e ora; ogni simulazione
+                            comincia con "--- simulazione N ---" ed è seguita
+                            dai nomi dei file salvati con F12 e S; FILE è
                             creato (o svuotato) subito e aggiornato a ogni
                             pausa; se non si può creare, o è lo stesso file
                             dell'ingresso o dell'uscita standard, o è una
@@ -68,7 +71,8 @@ dell'esempio lunga due lunghezze d'onda su un carico di 50 + j30 ohm:
 Tasti nel terminale:
   INVIO, o un tasto qualsiasi, prosegue; e (minuscola) esce dal titolo, dalla
   fine del rapporto e dopo l'inviluppo. A una domanda: Backspace cancella,
-  Ctrl-U cancella la riga, Freccia su e giù richiamano i valori già scritti.
+  Ctrl-U cancella la riga, Freccia su e giù richiamano i valori già scritti
+  a quella stessa domanda, dal più recente; INVIO accetta quello richiamato.
   Ctrl-C termina il programma; Ctrl-Z lo sospende (fg lo riprende).
 Tasti nella finestra:
   un tasto qualsiasi ferma l'animazione (lo stesso tasto chiude poi
@@ -138,7 +142,7 @@ Command finished(const Options& options) {
   Command c;
   c.options = options;
   if (options.help) c.out = help_text();
-  else if (options.version) c.out = std::string("simlinea ") + SIMLINEA_VERSION + "\n";
+  else if (options.version) c.out = name_and_version() + "\n";
   if (options.help || options.version) c.status = 0;
   return c;
 }
@@ -146,6 +150,8 @@ Command finished(const Options& options) {
 }  // namespace
 
 const char* help_text() { return kHelp; }
+
+std::string name_and_version() { return std::string("simlinea ") + SIMLINEA_VERSION; }
 
 Command read_options(int argc, char** argv) {
   Options options;

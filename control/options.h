@@ -27,6 +27,9 @@ struct Command {
 // and its text.
 Command read_options(int argc, char** argv);
 
+// The program's name and version, as --version prints them: "simlinea 1.0".
+std::string name_and_version();
+
 // What --help prints: what the program does, how to use it, its keys, its
 // exit statuses and its environment.
 const char* help_text();

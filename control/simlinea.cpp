@@ -46,6 +46,7 @@ int simlinea() {
     titolo();
     if (tasto() == kEsci) return 0;
 
+    console_pass();
     costantilinea();
     caricolinea();
     ondecarico();

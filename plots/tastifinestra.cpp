@@ -53,7 +53,8 @@ struct Voce {
   const char* righe[2];
 };
 constexpr Voce kPrima = {"Un tasto qualsiasi",
-                         {"ferma l'animazione; sull'inviluppo disegnato,", "e esce, un altro tasto ricomincia"}};
+                         {"ferma l'animazione; sull'inviluppo disegnato,",
+                          "e chiude ed esce, un altro tasto ricomincia"}};
 constexpr Voce kUscite[] = {{"Ctrl-C", {"termina il programma"}}, {"Chiusura finestra", {"termina il programma"}}};
 
 // The box's lines for one name and its one or two lines of description.

@@ -153,6 +153,44 @@ TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
   EXPECT_FALSE(d.pending());
 }
 
+// What one prompt remembers, oldest first as the editor walks it: each line
+// once, the one typed again moved to the newest, nothing for an empty line.
+TEST(History, KeepsEachLineOnceNewestLastTable) {
+  struct Case {
+    std::vector<std::string> typed;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{""}, {}},
+      {{"10", "", "40"}, {"10", "40"}},
+      {{"10", "10"}, {"10"}},
+      {{"10", "40", "10"}, {"40", "10"}},
+      {{"1000", "50000", "1e6", "50000"}, {"1000", "1e6", "50000"}},
+      {{"0,4", "0.4"}, {"0,4", "0.4"}},  // kept as typed, not as read
+  };
+  for (const Case& c : cases) {
+    console::History h;
+    for (const std::string& line : c.typed) h.add(line);
+    EXPECT_EQ(h.lines(), c.kept) << testing::PrintToString(c.typed);
+  }
+}
+
+// Past its limit the oldest lines go; Up from the newest reaches the oldest
+// still kept.
+TEST(History, DropsTheOldestPastItsLimit) {
+  console::History h;
+  const std::size_t n = console::History::kMaxLines + 3;
+  for (std::size_t k = 1; k <= n; ++k) h.add(std::to_string(k));
+  ASSERT_EQ(h.lines().size(), console::History::kMaxLines);
+  EXPECT_EQ(h.lines().front(), "4");
+  EXPECT_EQ(h.lines().back(), std::to_string(n));
+  console::LineEditor editor(h.lines(), false);
+  std::string shown;
+  for (std::size_t k = 0; k < n; ++k) editor.feed(keyboard::kUp, shown);
+  EXPECT_EQ(editor.line(), "4");
+}
+
 // Keys in, the line and the bytes that show it out; with echo off (the
 // report going to a file) nothing at all is written, whatever the edits.
 TEST(LineEditor, EditsAndTheirEchoTable) {

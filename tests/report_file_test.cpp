@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -105,6 +106,72 @@ TEST_F(ReportFile, ScreenAndFileAgreeBesideTheTypedLines) {
   EXPECT_EQ(s.str(), "  PREMERE INVIO PER CONTINUARE");
   EXPECT_EQ(screen, "  PREMERE INVIO PER CONTINUARE");
   EXPECT_EQ(file(), "  PREMERE INVIO PER CONTINUARE\n");  // a text file ends a line
+}
+
+// The lines the report adds to the screen's: each pass's number on a line
+// of its own, and the files saved in a pass under one heading, written to
+// the file before any pause flushes it; taken out, they leave the console's
+// text as it was, the line end they took early not written twice.
+TEST_F(ReportFile, PassesNumberedAndFilesSavedListed) {
+  report_file::pass();
+  print("\n  PREMERE INVIO PER CONTINUARE, e PER USCIRE");
+  report_file::saved({"/w/simlinea-20261225-193000.png"});
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream at_once;
+  at_once << in.rdbuf();
+  EXPECT_EQ(at_once.str(),
+            "--- simulazione 1 ---\n\n  PREMERE INVIO PER CONTINUARE, e PER USCIRE\n"
+            "file salvati:\n  /w/simlinea-20261225-193000.png\n");
+  report_file::saved({"/w/a-inviluppo.svg", "/w/a-inviluppo.csv"});
+  print("\n  titolo\n");
+  report_file::pass();
+  report_file::saved({});
+  print("  R:");
+  report_file::pass();
+  report_file::saved({"/w/b.png"});
+  EXPECT_EQ(file(),
+            "--- simulazione 1 ---\n\n  PREMERE INVIO PER CONTINUARE, e PER USCIRE\n"
+            "file salvati:\n  /w/simlinea-20261225-193000.png\n  /w/a-inviluppo.svg\n  /w/a-inviluppo.csv\n"
+            "  titolo\n--- simulazione 2 ---\n  R:\n--- simulazione 3 ---\nfile salvati:\n  /w/b.png\n");
+  EXPECT_EQ(screen, "\n  PREMERE INVIO PER CONTINUARE, e PER USCIRE\n  titolo\n  R:");
+}
+
+// The first line, for a moment written out by hand: the day and the month
+// before the year, each with two digits, the time to the second.
+TEST(ReportFileHeading, NamesTheProgramAndTheMoment) {
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 2;  // March
+  when.tm_mday = 5;
+  when.tm_hour = 9;
+  when.tm_min = 7;
+  when.tm_sec = 2;
+  EXPECT_EQ(report_file::heading("simlinea 1.0", when), "simlinea 1.0 - sessione del 05/03/2026, ore 09:07:02\n");
+}
+
+// console_report starts the file with that line, for the time it was made.
+TEST(ReportFileHeading, WrittenFirstForNow) {
+  keyboard::reset();
+  console::reset();
+  char name[] = "/tmp/simlinea-heading-XXXXXX";
+  const int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const std::time_t before = std::time(nullptr);
+  console_report(name, "simlinea " SIMLINEA_VERSION_TESTED);
+  const std::time_t after = std::time(nullptr);
+  report_file::close();
+  std::ifstream in(name, std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  unlink(name);
+  std::tm local{};
+  bool matched = false;
+  for (std::time_t t = before; t <= after; ++t) {
+    ASSERT_NE(localtime_r(&t, &local), nullptr);
+    matched = matched || line + "\n" == report_file::heading("simlinea " SIMLINEA_VERSION_TESTED, local);
+  }
+  EXPECT_TRUE(matched) << line;
 }
 
 TEST_F(ReportFile, CreatedAnewOrRefused) {

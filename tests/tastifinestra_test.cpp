@@ -1,5 +1,5 @@
-// The window's keys as the program's one table has them: F1's box as it has
-// always read, every key named where the user reads about it (--help, the
+// The window's keys as the program's one table has them: F1's box as it
+// reads, every key named where the user reads about it (--help, the
 // manual page, the README), each press reaching its action, and what S says
 // of what saving did.
 #include <gtest/gtest.h>
@@ -49,12 +49,12 @@ bool has_word(const std::string& text, const std::string& word) {
   return false;
 }
 
-TEST(WindowKeys, TheBoxReadsAsItAlwaysHas) {
+TEST(WindowKeys, TheBoxReadsAsItShould) {
   const std::vector<std::string> want = {
       "TASTI DELLA FINESTRA",
       "",
       "Un tasto qualsiasi  ferma l'animazione; sull'inviluppo disegnato,",
-      "                    e esce, un altro tasto ricomincia",
+      "                    e chiude ed esce, un altro tasto ricomincia",
       "Pausa               ferma l'animazione fino al tasto seguente",
       "F12                 salva l'immagine (PNG) nella cartella corrente",
       "S                   salva figura (SVG) e dati (CSV) dell'inviluppo",

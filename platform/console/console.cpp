@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "console_capture.h"
 #include "keyboard.h"
@@ -27,7 +27,9 @@ bool at_line_start = true;    // where the next character will land
 bool output_broken = false;   // standard output failed: write nothing more
 int foreground = 7, background = 0;
 std::string pending;          // what the last number read left of its line
-std::vector<std::string> history;  // lines typed at number prompts
+// The lines typed at each number prompt, known by the field it reads into:
+// Up at the frequency's prompt offers frequencies, never the R just typed.
+std::map<const float*, console::History> histories;
 
 [[noreturn]] void leave(int status, const std::string& why);
 
@@ -111,17 +113,14 @@ int next_key() {
   return keyboard::take();
 }
 
-void remember(const std::string& line) {
-  if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
-}
-
 // The next line of keystrokes, its line end included. From a terminal it is
-// edited, and echoed when the report goes to the terminal too; from a pipe
-// or a file it is taken as it comes. Beyond LineEditor::kMaxLine characters
-// a line is cut. False at the end of input when nothing more was typed.
-bool read_line(std::string& out) {
+// edited, Up and Down walking through `history`, and echoed when the report
+// goes to the terminal too; from a pipe or a file it is taken as it comes.
+// Beyond LineEditor::kMaxLine characters a line is cut. False at the end of
+// input when nothing more was typed.
+bool read_line(std::string& out, const console::History& history) {
   const bool editing = terminal::input_is_tty();
-  console::LineEditor editor(history, terminal::echo());
+  console::LineEditor editor(history.lines(), terminal::echo());
   std::string line, shown;
   for (;;) {
     int key = next_key();
@@ -141,7 +140,6 @@ bool read_line(std::string& out) {
   if (editing) line = editor.line();
   if (terminal::echo()) show("\n", 1);
   report_file::typed(line);  // as a terminal shows it, echoed or not
-  if (editing) remember(line);
   out = line + "\n";
   return true;
 }
@@ -158,13 +156,18 @@ void invalid_number_notice() {
 
 bool readreal(float& field) { return readreal(field, nullptr); }
 
+// A line typed at a terminal is remembered at its prompt once its number is
+// taken there: Up never brings back a word or a value that was refused.
 bool readreal(float& field, bool (*accept)(float value)) {
+  console::History& history = histories[&field];
+  std::string typed;  // the line read here, while its number is still to come
   for (;;) {
     float value = 0;
     switch (console::scan_number(pending, value)) {
       case console::Scan::kNumber:
         if (!accept || accept(value)) {
           field = value;
+          if (terminal::input_is_tty()) history.add(typed);
           return true;
         }
         pending.clear();
@@ -174,7 +177,8 @@ bool readreal(float& field, bool (*accept)(float value)) {
         invalid_number_notice();
         break;
       case console::Scan::kEmpty:
-        if (!read_line(pending)) return false;
+        if (!read_line(pending, history)) return false;
+        typed = pending.substr(0, pending.size() - 1);
         break;
     }
   }
@@ -190,22 +194,24 @@ void capture(std::string* s) { sink = s; }
 void on_exit(void (*hook)(int)) { exit_hook = hook; }
 void reset() {
   pending.clear();
-  history.clear();
+  histories.clear();
   at_line_start = true;
 }
 }  // namespace console
 
 void keep_standard_streams() { terminal::keep_standard_descriptors(); }
 
-void console_report(const char* path) {
+void console_report(const char* path, const char* program) {
   const std::string why = report_file::open(path);
-  if (why.empty()) return;
+  if (why.empty()) return report_file::start(program);
   std::string line = "simlinea: impossibile creare il rapporto";
   if (*path != '\0') line.append(" ").append(path);  // no name, no space
   platform::fail(2, line + ": " + why + "\n");
 }
 
 void console_start() { terminal::start(); }
+
+void console_pass() { report_file::pass(); }
 
 void textmode(int) {
   display::hide();

@@ -18,13 +18,20 @@ void keep_standard_streams();
 void console_start();
 
 // Also writes the whole session to the file `path`, created or truncated
-// now: every page as printed, with each value typed at a number prompt where
-// it was typed, as plain text, flushed at every key wait. Called before
-// console_start. When the file cannot be created, or is refused (the
-// program's own standard input or output, a FIFO nobody reads), ends the
-// program (exitprogram) with status 2 and one line on standard error saying
-// why. A write that fails later stops the report alone.
-void console_report(const char* path);
+// now: a first line with `program` (its name and version) and the local
+// date and time, then every page as printed, with each value typed at a
+// number prompt where it was typed, as plain text, flushed at every key
+// wait; the passes numbered (console_pass), and after the pages of each the
+// files saved from its window (graphics.h). Called before console_start.
+// When the file cannot be created, or is refused (the program's own standard
+// input or output, a FIFO nobody reads), ends the program (exitprogram) with
+// status 2 and one line on standard error saying why. A write that fails
+// later stops the report alone.
+void console_report(const char* path, const char* program);
+
+// A pass of the program begins: the report file, if any, gets the line
+// "--- simulazione N ---" (N = 1, 2...). Nothing shows on the screen.
+void console_pass();
 
 // 80-column text mode: colours back to the terminal's own, and the graphics
 // window (if any) hidden so the terminal is the screen again.
@@ -46,7 +53,10 @@ void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // `field`. A ',' is read as the decimal point. A word that is not a number is
 // dropped with the rest of its line, a notice asks again, and the field keeps
 // its value meanwhile. Returns false, leaving the field untouched, only when
-// standard input has ended.
+// standard input has ended. Typed at a terminal, the line is edited, and Up
+// and Down bring back the lines whose number this same field took before,
+// the newest first: each prompt, which reads its own field, remembers its
+// own values, and none that it refused.
 bool readreal(float& field);
 // As readreal, but a number for which `accept` is false is answered like a
 // word that is not a number: the rest of its line is dropped and the notice

@@ -11,6 +11,13 @@ void erase(std::size_t count, std::string& shown) {
 
 }  // namespace
 
+void History::add(const std::string& line) {
+  if (line.empty()) return;
+  std::erase(lines_, line);
+  if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin());
+  lines_.push_back(line);
+}
+
 void LineEditor::replace(const std::string& with, std::string& shown) {
   if (echo_) {
     erase(line_.size(), shown);

@@ -9,6 +9,21 @@
 
 namespace console {
 
+// The lines typed at one prompt, for Up and Down to bring back: oldest
+// first, each line once (typed again, it moves to the end, the newest), at
+// most kMaxLines (the oldest go first).
+class History {
+ public:
+  static constexpr std::size_t kMaxLines = 32;
+
+  // A line ended by Enter; an empty one is not kept.
+  void add(const std::string& line);
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
 class LineEditor {
  public:
   // Longest line kept; what is typed beyond it is dropped.

@@ -19,6 +19,12 @@ std::string name;     // for the message of a failed write
 std::string buffer;   // printed, not yet written
 int write_error = 0;  // the first write that failed, told at the next flush
 bool line_start = true;
+int passes = 0;            // passes begun since open()
+bool listed_saves = false;  // "file salvati:" written in this pass
+// A line of the report's own began where the console's text was in the
+// middle of a line, after the line end it took early: the console's next
+// line end is that one, not written twice.
+bool owed_line_end = false;
 
 // Text is written in pieces of about this size, as a stream's buffer would.
 constexpr std::size_t kPiece = 4096;
@@ -136,14 +142,66 @@ std::string open(const char* path) {
   buffer.clear();
   write_error = 0;
   line_start = true;
+  passes = 0;
+  listed_saves = false;
+  owed_line_end = false;
   return "";
 }
 
-void text(const char* data, std::size_t length) {
+std::string heading(const char* program, const std::tm& when) {
+  char moment[64];
+  if (std::strftime(moment, sizeof moment, "sessione del %d/%m/%Y, ore %H:%M:%S", &when) == 0) moment[0] = '\0';
+  return std::string(program) + " - " + moment + "\n";
+}
+
+void start(const char* program) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  const std::string line = localtime_r(&now, &local) ? heading(program, local) : std::string(program) + "\n";
+  text(line.data(), line.size());
+}
+
+namespace {
+
+void append(const char* data, std::size_t length) {
   if (fd < 0 || length == 0) return;
   buffer.append(data, length);
   if (buffer.size() >= kPiece) drain();
   line_start = data[length - 1] == '\n';
+}
+
+// `line`, whole, on a line of its own, so that taking these lines out
+// leaves the console's text as it was.
+void own_line(const std::string& line) {
+  const bool early = !line_start;
+  if (early) append("\n", 1);
+  append(line.data(), line.size());
+  owed_line_end = owed_line_end || early;
+}
+
+}  // namespace
+
+void pass() {
+  listed_saves = false;
+  own_line("--- simulazione " + std::to_string(++passes) + " ---\n");
+}
+
+void saved(const std::vector<std::string>& paths) {
+  if (fd < 0 || paths.empty()) return;
+  if (!listed_saves) own_line("file salvati:\n");
+  listed_saves = true;
+  for (const std::string& path : paths) own_line("  " + path + "\n");
+  drain();
+}
+
+void text(const char* data, std::size_t length) {
+  if (fd < 0 || length == 0) return;
+  if (owed_line_end && data[0] == '\n') {
+    ++data;
+    --length;
+  }
+  owed_line_end = false;
+  append(data, length);
 }
 
 void typed(const std::string& line) {

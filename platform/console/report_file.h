@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace report_file {
 
@@ -16,6 +18,21 @@ namespace report_file {
 // blocking; or the system's reason for a file that cannot be created.
 // Nothing is emptied when the file is refused.
 std::string open(const char* path);
+
+// The report's first line for `program` (its name and version) at the local
+// time `when`: "simlinea 1.0 - sessione del 25/12/2026, ore 21:45:03", with
+// its line end.
+std::string heading(const char* program, const std::tm& when);
+// Writes heading() for this moment, first thing after open().
+void start(const char* program);
+// A pass of the program begins: "--- simulazione N ---" on a line of its
+// own, N counting the passes from 1 since open().
+void pass();
+// Files the user had saved (their full paths) during the pass: listed under
+// "file salvati:", the first time in the pass, each on a line of its own
+// after two spaces, and written to the file at once, so that they are there
+// whatever ends the program. Nothing for none.
+void saved(const std::vector<std::string>& paths);
 
 // Text the console printed.
 void text(const char* data, std::size_t length);

@@ -6,6 +6,7 @@
 #include "display.h"
 #include "messages.h"
 #include "nodisplay.h"
+#include "report_file.h"
 
 namespace {
 
@@ -103,8 +104,17 @@ void showhelp(const std::string* lines, int count) { display::help(lines, count)
 
 void togglefullscreen() { display::setfullscreen(!display::fullscreen()); }
 
-bool savescreen(Saved& saved) { return display::screenshot(saved); }
+// What the user saved is part of the session: the report file lists it.
+bool savescreen(Saved& saved) {
+  const bool tried = display::screenshot(saved);
+  report_file::saved(saved.paths);
+  return tried;
+}
 
 void pauseframes() { display::pause(); }
 
-bool savefiles(Saved& saved) { return display::save(saved); }
+bool savefiles(Saved& saved) {
+  const bool tried = display::save(saved);
+  report_file::saved(saved.paths);
+  return tried;
+}

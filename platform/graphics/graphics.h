@@ -80,7 +80,8 @@ void showhelp(const std::string* lines, int count);
 void togglefullscreen();
 // Saves the picture shown as simlinea-YYYYMMDD-HHMMSS.png in the current
 // folder, never over another file, telling the user nothing: what happened
-// is in `saved`. False, with nothing saved, when no window shows it.
+// is in `saved`, and the report file (console_report) lists the file saved.
+// False, with nothing saved, when no window shows it.
 bool savescreen(Saved& saved);
 // The animation, or the drawing paced by showframe, freezes at its next
 // frame until a key press, which only ends the pause; while frozen, ends it.
@@ -94,5 +95,6 @@ void pauseframes();
 void holdframes(void (*key)(int code));
 // Saves the files setsavefiles offers in the current folder under one new
 // name after this moment, telling the user nothing: what happened is in
-// `saved`. False, with nothing saved, when none are on offer.
+// `saved`, and the report file lists the files saved. False, with nothing
+// saved, when none are on offer.
 bool savefiles(Saved& saved);

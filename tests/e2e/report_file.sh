@@ -13,10 +13,11 @@ source "$(dirname "$0")/lib/tmux.sh"
 # start or the end.
 text_of() { sed 's/[[:space:]]*$//' "$1" | cat -s | sed '/./,$!d' | sed '${/^$/d}'; }
 
-# same_text NAME FILE SCREEN: FILE holds the text SCREEN showed, as plain
-# UTF-8 text without control characters.
+# same_text NAME FILE SCREEN: FILE holds the text SCREEN showed, beside the
+# lines a report adds (report_pages), as plain UTF-8 text without control
+# characters.
 same_text() {
-  if ! diff <(text_of "$3") <(text_of "$2") >"$WORK/$1.diff"; then
+  if ! diff <(text_of "$3") <(report_pages "$2" >"$WORK/$1.pages"; text_of "$WORK/$1.pages") >"$WORK/$1.diff"; then
     fail "$1: the report file differs from the screen"
     head -20 "$WORK/$1.diff" >&2
   fi
@@ -87,7 +88,8 @@ grep -qF -e 'nF/Km):99' -e 'LINEA) :12' "$WORK/typed.txt" && fail "typed: a valu
 # --- The same values from a pipe: nothing echoed, the same report file.
 run_args piped '\n10\n40\n1\n0.4\n1000\n2\n\n50\nabc\n30\n100\n\n\n\n\n\ne' --rapporto "$WORK/piped.txt"
 expect_status piped 0
-cmp -s "$WORK/piped.txt" "$WORK/typed.txt" || fail "piped: report file differs from the typed one"
+cmp -s <(tail -n +2 "$WORK/piped.txt") <(tail -n +2 "$WORK/typed.txt") ||
+  fail "piped: report file differs from the typed one (its first line aside)"
 grep -q 'LINEA) :10' "$WORK/piped.out" && fail "piped: typed values echoed into the pipe"
 
 # --- Pass after pass: two whole passes through the plots (on the headless
@@ -101,6 +103,13 @@ expect_status passes 0
 has_line passes "$WORK/passes.txt" "  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):2"
 has_line passes "$WORK/passes.txt" "  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):0.5"
 [ "$(grep -c 'Vc (V):100$' "$WORK/passes.txt")" -eq 2 ] || fail "passes: Vc not in both passes"
+# Each pass numbered once its title's key is pressed: two, not the third
+# title left with e; nothing saved, nothing listed.
+[ "$(grep -x -- '--- simulazione [0-9]* ---' "$WORK/passes.txt" | tr '\n' ,)" = "--- simulazione 1 ---,--- simulazione 2 ---," ] ||
+  fail "passes: not the two passes numbered"
+grep -A2 -- '--- simulazione' "$WORK/passes.txt" | grep -c 'INSERIRE I VALORI DELLE COSTANTI PRIMARIE' | grep -qx 2 ||
+  fail "passes: a pass's number not right before its first page"
+grep -q 'file salvati' "$WORK/passes.txt" && fail "passes: files listed where none was saved"
 
 # --- Ctrl-C at a pause: the file holds the screen up to it.
 REDIRECT="--rapporto=$WORK/cut.txt" start_in_terminal
@@ -118,7 +127,9 @@ same_text cut "$WORK/cut.txt" "$WORK/cut.screen"
 printf 'an older session\n%.0s' $(seq 100) >"$WORK/old.txt"
 run_args old 'e' --rapporto "$WORK/old.txt"
 expect_status old 0
-cmp -s "$WORK/old.txt" "$DATA/title.txt" || fail "old: the file is not the title page alone"
+cmp -s <(tail -n +2 "$WORK/old.txt") "$DATA/title.txt" || fail "old: the file is not the title page alone"
+grep -qx 'simlinea [0-9.]* - sessione del [0-9/]*, ore [0-9:]*' <(head -1 "$WORK/old.txt") ||
+  fail "old: the first line does not name the program and the moment"
 for bad in "$WORK/no/such/folder.txt:cartella inesistente" "$WORK:è una cartella"; do
   run_args refused 'e' --rapporto "${bad%%:*}"
   expect_status "refused ${bad%%:*}" 2

@@ -1,6 +1,6 @@
 # Two whole passes typed as a student would, in a real terminal: numbers
-# with Enter, one corrected with Backspace, one recalled with Up and cleared
-# with Ctrl-U, Enter at each pause, a key to stop the animation (which the
+# with Enter, one corrected with Backspace, one recalled with Up (the value
+# typed at the same prompt) and cleared with Ctrl-U, Enter at each pause, a key to stop the animation (which the
 # envelope then takes), a key at the decision for the second pass, then e.
 # The graphics run on the headless driver; leaving at the decision clears
 # the screen.
@@ -32,7 +32,7 @@ wait_for 'SIMULAZIONE DI UNA LINEA'
 keys Enter
 wait_for 'ZIONE LUNGO LA LINEA) :'
 keys Up
-wait_for 'ZIONE LUNGO LA LINEA) :100'   # the last value typed, Vc
+wait_prompt 'ZIONE LUNGO LA LINEA) :10'   # R's own, not the 100 typed last for Vc
 keys C-u
 keys -l 10
 keys Enter

@@ -100,6 +100,16 @@ ends_with() {
   [[ "$(sed 's/[[:space:]]*$//' "$1" 2>/dev/null | grep -v '^$' | tail -1)" == *"$2" ]]
 }
 
+# report_pages FILE: a --rapporto file without the lines it adds to what
+# the screen showed: its first line (the program, the date and time), the
+# passes' numbers and the lists of files saved.
+report_pages() {
+  awk 'NR == 1 || /^--- simulazione [0-9]+ ---$/ { next }
+       /^file salvati:$/ { list = 1; next }
+       list && /^  \// { next }
+       { list = 0; print }' "$1"
+}
+
 finish() {
   [ "$failures" -eq 0 ] && echo "all passed"
   exit $((failures > 0))
