@@ -58,7 +58,9 @@ TEST(WindowKeys, TheBoxReadsAsItAlwaysHas) {
       "Pausa               ferma l'animazione fino al tasto seguente",
       "F12                 salva l'immagine (PNG) nella cartella corrente",
       "S                   salva figura (SVG) e dati (CSV) dell'inviluppo",
+      "C                   mostra o nasconde l'inviluppo precedente, grigio",
       "T                   mostra o nasconde l'onda totale",
+      "A                   mostra o nasconde i valori sugli assi",
       "F11                 schermo intero o finestra",
       "F1                  questo elenco",
       "Ctrl-C              termina il programma",
@@ -78,7 +80,7 @@ TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
   ASSERT_FALSE(help.empty());
   ASSERT_FALSE(manual.empty());
   ASSERT_FALSE(readme.empty());
-  ASSERT_EQ(tastifinestra::tasti().size(), 6u);
+  ASSERT_EQ(tastifinestra::tasti().size(), 8u);
   for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
     SCOPED_TRACE(t.nome);
     EXPECT_TRUE(has_word(help, t.nome));

@@ -97,6 +97,8 @@ void showframe(int per_second) {
 
 void showhelp(const std::string* lines, int count) { display::help(lines, count); }
 
+void shownotice(const std::string& text) { display::notice(text); }
+
 void togglefullscreen() { display::setfullscreen(!display::fullscreen()); }
 
 bool savescreen(Saved& saved) { return display::screenshot(saved); }
