@@ -882,14 +882,14 @@ TEST_F(Plots, PreviousEnvelopeInGreyUnderTheCurrentOnTheLargerScale) {
     EXPECT_NEAR(fondoscala(datilinea), c.prima.S, 1e-3);
     keyboard::push('x');
     plotnodi(datilinea);
-    const Inviluppo prima = inviluppomostrato();
+    Inviluppo prima = inviluppomostrato();  // a copy: the next pass draws anew
     const DatiLinea precedente = datilinea;
     imposta(c.poi);
     EXPECT_NEAR(fondoscala(datilinea), c.poi.S, 1e-3);
     keyboard::push('x');
     plotnodi(datilinea, &precedente);  // C not pressed: the current pass alone
     const gfx::Page solo = gfx::screen().page(1);
-    const Inviluppo poi = inviluppomostrato();
+    const Inviluppo poi = calcolainviluppo(datilinea);  // its points, computed again
     EXPECT_EQ(inviluppoconfrontato(), nullptr);
 
     setcomparison(true);

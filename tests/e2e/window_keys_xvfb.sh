@@ -43,12 +43,7 @@ errors_with() { grep -c -- "$1" "$WORK/program.err"; }
 
 LINE='10\n40\n1\n0.4\n1000\n2\n'
 LOAD='50\n30\n100\n'
-mkfifo "$WORK/keys"
-exec 5<>"$WORK/keys"
-background program "$WORK/keys" "$PROG"
-pid=$bg_pid
-printf "x${LINE}\n${LOAD}\n\n\n\n\n\n" >&5
-W=$(window_of "$pid")
+program_window "x${LINE}\n${LOAD}\n\n\n\n\n\n"
 [ -n "$W" ] || { fail "no window"; finish; }
 
 # --- F11 and back, during the animation.
