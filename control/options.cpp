@@ -84,10 +84,10 @@ Tasti nella finestra:
   allora anche quello; A (maiuscola o minuscola) mostra o nasconde i valori
   sugli assi: il valore della riga più alta della griglia in V e in A, la
   distanza dal generatore in lunghezze d'onda a ogni colonna, generatore e
-  carico agli estremi; F11 passa dalla finestra allo schermo intero e viceversa (su X
-  serve un gestore di finestre); F1 mostra l'elenco dei tasti fino al tasto
-  successivo, che chiude soltanto l'elenco; Ctrl-C termina il programma;
-  chiudere la finestra termina il programma.
+  carico agli estremi; F11 passa dalla finestra allo schermo intero e
+  viceversa (su X serve un gestore di finestre); F1 mostra l'elenco dei
+  tasti fino al tasto successivo, che chiude soltanto l'elenco; Ctrl-C
+  termina il programma; chiudere la finestra termina il programma.
 
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa

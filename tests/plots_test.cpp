@@ -971,7 +971,7 @@ TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
   const Caso casi[] = {{false, "66.7 V", "667 mA"}, {true, "100 V", "1 A"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.totale);
-    auto primoquadro = [&c](animazione::Animazione& a, bool valori) {
+    auto quadro = [](animazione::Animazione& a, bool valori) {
       setaxisvalues(valori);
       EXPECT_FALSE(a.fotogramma(1.0f));
       return gfx::screen().page(0);
@@ -985,11 +985,11 @@ TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
     animazione::impostazione();
     const gfx::Page senza = [&] {
       animazione::Animazione mai(datilinea);
-      return primoquadro(mai, false);
+      return quadro(mai, false);
     }();
     animazione::impostazione();
     animazione::Animazione a(datilinea);
-    primoquadro(a, true);
+    quadro(a, true);
     gfx::Page atteso = senza;
     scritte(atteso, testi, etichette::kColore);
     EXPECT_EQ(differenze(gfx::screen().page(0), atteso), "");
