@@ -53,7 +53,7 @@ wait_size "$W" "$DISPLAY_SIZE"
 press "$W" F11
 wait_size "$W" 640x480
 
-# --- F1: the box over a frozen animation. The box is 568x188 at (36, 81)
+# --- F1: the box over a frozen animation. The box is 568x212 at (36, 69)
 # of the 640x350 picture, shown 480/350 as tall: (45, 90), inside its
 # margin, is at (45, 124) of the window, in the box's blue; (37, 150), on
 # its yellow border, at (37, 206).
