@@ -82,8 +82,10 @@ double sfondo() {
     outtext(confronto::didascalia(prec.dati).c_str());
     for (const PuntoInviluppo& p : prec.punti) disegna(prec, p, S, confronto::kGrigio, confronto::kGrigio);
   }
-  const Ingressi& u = mostrato.dati.usati;
-  if (disegnatocon.valori) etichette::disegna(etichette::inviluppo(S, mostrato.dati.risultati.costanti.Ro, u.num_onde));
+  if (disegnatocon.valori) {
+    const DatiLinea& d = mostrato.dati;
+    etichette::disegna(etichette::inviluppo(S, d.risultati.costanti.Ro, d.usati.num_onde));
+  }
   return S;
 }
 

@@ -151,7 +151,8 @@ std::string ascii(const std::string& text) {
       continue;
     }
     std::size_t lunghezza = 1;
-    while (k + lunghezza < text.size() && (static_cast<unsigned char>(text[k + lunghezza]) & 0xC0) == 0x80) ++lunghezza;
+    auto seguito = [&](std::size_t at) { return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    while (seguito(k + lunghezza)) ++lunghezza;
     const std::string carattere = text.substr(k, lunghezza);
     std::string resa = "?";
     for (const auto& a : kAccentate) {
