@@ -1049,5 +1049,27 @@ TEST(AxisValues, NumbersAndPrefixes) {
   for (const Caso& c : distanze) EXPECT_EQ(etichette::lunghezzaonde(c.v), c.testo) << c.v;
 }
 
+// Both envelopes on the larger full scale; a previous line beyond the
+// calculation's range (no finite scale) drew nothing and leaves the current
+// one on its own; a current one beyond it stays so, and draws nothing.
+// The caption gives the previous load as typed, inf at total reflection.
+TEST(Comparison, TheLargerFiniteScaleAndTheCaption) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  struct Caso { double attuale, precedente, comune; };
+  const Caso casi[] = {{100, 200, 200}, {200, 100, 200}, {100, inf, 100}, {100, nan, 100}, {inf, 100, inf}};
+  for (const Caso& c : casi) {
+    EXPECT_EQ(confronto::scalacomune(c.attuale, c.precedente), c.comune) << c.attuale << " " << c.precedente;
+  }
+  DatiLinea d{};
+  d.digitati.Rc = 0;
+  d.digitati.Xc = 0;
+  d.risultati.potenze.uscita = {10, 0, 1, 0};  // a short: no minimum
+  EXPECT_EQ(confronto::didascalia(d), "  precedente: grigio (Rc 0, Xc 0, ROS inf)");
+  d.digitati.Rc = 1e6f;
+  d.digitati.Xc = -30;
+  d.risultati.potenze.uscita = {181.171188f, 81.171188f, 0, 0};
+  EXPECT_EQ(confronto::didascalia(d), "  precedente: grigio (Rc 1e+06, Xc -30, ROS 2.23)");
+}
+
 }  // namespace
 
