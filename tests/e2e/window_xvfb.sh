@@ -1,6 +1,7 @@
 # The graphics window on a private X server: the picture an F12 screenshot
 # saves is the page in memory, pixel for pixel, and the window shows its
-# rows repeated to 480 by the nearest row; keys typed in the window
+# rows repeated to 480 by the nearest row, once the notice F12 puts at its
+# bottom for a moment is gone; keys typed in the window
 # reach getch with their codes; Pause freezes the animation until a key,
 # which it swallows; T shows and hides the total wave in white without
 # stopping the animation; the real program's window hides between
