@@ -1,11 +1,13 @@
 // The window's one-line notice, drawn on a copy of a page: a box 620 x 20
 // (76 characters of 8 pixels and 6 of margin each side) centred at the
 // bottom, 4 rows above the page's last, its border yellow, its inside blue,
-// the text white from 6 pixels inside; the rest of the page as it was.
+// the text white from 6 pixels inside; the rest of the page as it was. And
+// the page as the window shows it, with F1's box and the notice over it.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "boxes.h"
 #include "help_box.h"
 #include "notice_box.h"
 #include "screen.h"
@@ -54,4 +56,33 @@ TEST(NoticeBox, OneLineAtTheBottomOverAnUntouchedPage) {
   EXPECT_GT(a.y0, help_box::area().y1);
 }
 
+// The window's picture: the page itself with nothing over it; else a copy
+// with F1's box, the notice, or both (the notice clear of the box), and
+// the page left as it was, which F12 saves.
+TEST(WindowBoxes, OverACopyOfThePageOnly) {
+  gfx::Page page;
+  for (std::size_t k = 0; k < page.size(); ++k) page[k] = static_cast<std::uint8_t>(k % 16);
+  const gfx::Page before = page;
+  const std::string help[] = {"TASTI DELLA FINESTRA", "", "F1                  questo elenco"};
+  const char* const notice = "Salvato: simlinea-20261225-213000.png";
+  gfx::Page with_help = page;
+  help_box::draw(with_help, help, 3);
+  struct Case { const char* name; boxes::Shown shown; gfx::Page want; };
+  const Case cases[] = {
+      {"the box", {help, 3, ""}, with_help},
+      {"the notice", {nullptr, 0, notice}, expected(page, notice)},
+      {"both", {help, 3, notice}, expected(with_help, notice)},
+  };
+  gfx::Page copy{};
+  EXPECT_EQ(&boxes::over(page, {}, copy), &page);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const gfx::Page& shown = boxes::over(page, c.shown, copy);
+    EXPECT_EQ(&shown, &copy);
+    EXPECT_TRUE(shown == c.want);
+    EXPECT_TRUE(page == before);
+  }
+}
+
 }  // namespace
+

@@ -16,7 +16,7 @@
 #include "console.h"
 #include "display.h"
 #include "graphics.h"
-#include "help_box.h"
+#include "boxes.h"
 #include "keyboard.h"
 #include "messages.h"
 #include "notice_box.h"
@@ -104,16 +104,12 @@ bool stale() {
   return p != s.up_page || g.version(p) != s.up_version || g.background() != s.up_background;
 }
 
-// `page` as the window shows it: on a copy, F1's box and the notice, when
-// shown. The screen's pages, which F12 saves, never carry them.
+// `page` as the window shows it: F1's box and the notice over it, on a
+// copy, when shown.
 const gfx::Page& with_boxes(const gfx::Page& page) {
   const State& s = state();
-  if (!s.help && s.notice.empty()) return page;
   static gfx::Page copy;
-  copy = page;
-  if (s.help) help_box::draw(copy, s.help_lines, s.help_count);
-  if (!s.notice.empty()) notice_box::draw(copy, s.notice);
-  return copy;
+  return boxes::over(page, {s.help ? s.help_lines : nullptr, s.help_count, s.notice}, copy);
 }
 
 // The notice's time is over: the picture without it is due.
