@@ -1,6 +1,7 @@
 # Two passes of the real program in a window on a private X server, the same
 # line with two loads: on the second envelope, C draws the first pass's
-# under it and A the values on the axes; the F12 screenshot is then the page
+# under it and A the values on the axes (which A shows and hides in the
+# animation too); the F12 screenshot is then the page
 # the program computes in memory for both passes with both shown, and,
 # pressed again, the page of the second envelope alone, every pixel as it
 # was. C in the first pass changes nothing and says why.
@@ -18,6 +19,31 @@ cmp -s "$WORK/both.ppm" "$WORK/alone.ppm" && fail "the two references are the sa
 
 program_window "$FIRST"
 [ -n "$W" ] || { fail "no window"; finish; }
+
+# same_as PPM: F12 until the screenshot is the page PPM (each shot replaces
+# the one before). magentas: F12, then the count of the screenshot's pixels
+# in the axes' values' colour, light magenta, which nothing else uses.
+shot_saved() { shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1); [ -n "$shot" ]; }
+new_shot() {
+  rm -f "$WORK"/simlinea-*.png
+  press "$W" F12
+  wait_until 30 shot_saved
+}
+same_as() {
+  new_shot || return 1
+  diff=$(/usr/bin/compare -metric AE "$shot" "$1" null: 2>&1)
+  [ "$diff" = 0 ]
+}
+magentas() { new_shot && /usr/bin/convert "$shot" txt:- | grep -ci '#FF55FF'; }
+values_shown() { [ "$(magentas)" -gt 300 ] 2>/dev/null; }
+values_hidden() { [ "$(magentas)" = 0 ]; }
+
+# A in the animation: its values in the margins, then gone again.
+wait_until 30 moving "$(screen_sum)"
+press "$W" A
+poll 30 values_shown || fail "A: no values on the animation's axes"
+press "$W" a
+poll 30 values_hidden || fail "A again: values left on the animation's axes"
 press "$W" x  # the envelope of the first load
 press "$W" c
 wait_text "$WORK/program.err" "Nessuna simulazione precedente da confrontare"
@@ -29,16 +55,6 @@ poll 30 test -n "$(xdotool search --onlyvisible --pid "$pid" --name '^simlinea$'
 press "$W" x  # the envelope of the second load
 press "$W" C A
 
-# same_as PPM: F12 until the screenshot is the page PPM (each shot replaces
-# the one before).
-shot_saved() { shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1); [ -n "$shot" ]; }
-same_as() {
-  rm -f "$WORK"/simlinea-*.png
-  press "$W" F12
-  wait_until 30 shot_saved || return 1
-  diff=$(/usr/bin/compare -metric AE "$shot" "$1" null: 2>&1)
-  [ "$diff" = 0 ]
-}
 WAIT_EVERY=0.5 poll 30 same_as "$WORK/both.ppm" || fail "C and A: $diff pixels differ from both envelopes with the values"
 press "$W" c a
 WAIT_EVERY=0.5 poll 30 same_as "$WORK/alone.ppm" || fail "C and A again: $diff pixels differ from the envelope alone"
