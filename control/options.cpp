@@ -83,13 +83,20 @@ Tasti nella finestra:
   mostra o nasconde l'onda totale, diretta + riflessa, in bianco; S, con
   l'inviluppo disegnato, ne salva la figura e i dati come
   simlinea-AAAAMMGG-HHMMSS-inviluppo.svg e .csv, con la stessa regola dei
-  nomi; Z (maiuscola o minuscola), nell'animazione o sull'inviluppo, mostra
-  la carta di Smith della linea, con il luogo del coefficiente di
-  riflessione dal carico al generatore, e ferma il resto fino a Z o INVIO,
-  che riportano l'immagine com'era; S, con la carta mostrata, la salva come
-  simlinea-AAAAMMGG-HHMMSS-smith.svg; F11 passa dalla finestra allo schermo
-  intero e viceversa (su X serve un gestore di finestre); F1 mostra l'elenco
-  dei tasti fino al tasto successivo, che chiude soltanto l'elenco; Ctrl-C
+  nomi; dopo F12 e S la finestra scrive per circa 2 s che cosa ha salvato;
+  C (maiuscola o minuscola) mostra o nasconde sotto l'inviluppo, in grigio,
+  quello della simulazione precedente, con la stessa scala, e S salva
+  allora anche quello; A (maiuscola o minuscola) mostra o nasconde i valori
+  sugli assi: il valore della riga più alta della griglia in V e in A, la
+  distanza dal generatore in lunghezze d'onda a ogni colonna, generatore e
+  carico agli estremi; Z (maiuscola o minuscola), nell'animazione o
+  sull'inviluppo, mostra la carta di Smith della linea, con il luogo del
+  coefficiente di riflessione dal carico al generatore, e ferma il resto
+  fino a Z o INVIO, che riportano l'immagine com'era; S, con la carta
+  mostrata, la salva come simlinea-AAAAMMGG-HHMMSS-smith.svg; F11 passa
+  dalla finestra allo schermo intero e viceversa (su X serve un gestore di
+  finestre); F1 mostra l'elenco dei tasti fino al tasto successivo, che
+  chiude soltanto l'elenco; Ctrl-C
   termina il programma; chiudere la finestra termina il programma.
 
 Stato di uscita:

@@ -1,6 +1,7 @@
 #include "simlinea.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "animazione.h"
 #include "colours.h"
@@ -38,6 +39,9 @@ std::uint8_t tasto() { return static_cast<std::uint8_t>(getch()); }
 
 int simlinea() {
   clrscr();
+  // The line of the last pass, for the next pass's envelope to be compared
+  // with; kept until the next pass's plots are over, which may show it.
+  std::optional<DatiLinea> precedente;
   for (;;) {
     textmode(2);  // 80 columns
     textbackground(gfx::kBlue);
@@ -52,12 +56,13 @@ int simlinea() {
     ondecarico();
     if (potenzelinea() == kEsci) return 0;
 
-    ondeplot(datilinea);
+    ondeplot(datilinea, precedente ? &*precedente : nullptr);
 
     if (tasto() == kEsci) {
       cleardevice();
       restorecrtmode();
       return 0;
     }
+    precedente = datilinea;
   }
 }

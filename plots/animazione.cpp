@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "colours.h"
+#include "confronto.h"
 #include "console.h"
 #include "cornici.h"
 #include "geometria.h"
@@ -23,6 +24,7 @@ constexpr int kBianco = gfx::kWhite;       // their sum, the total wave
 constexpr int kFondo = gfx::kBlack;        // the background: erases
 constexpr int kFotogrammi = 25;            // frames shown a second
 constexpr double kPi = std::numbers::pi;
+const std::vector<etichette::Scritta> kNessunValore;  // the axes' values hidden
 
 // A phase of the report, degrees, back to radians.
 double radianti(float gradi) { return gradi * kPi / 180; }
@@ -153,7 +155,9 @@ Animazione::Animazione(const DatiLinea& d)
       passi_(calcolapassi(traccia_)),
       scaladiretta_{traccia_.Vdg, traccia_.Idg},
       scalatotale_(scalatotale(traccia_, passi_)),
-      scala_(scaladiretta_) {}
+      scala_(scaladiretta_),
+      valoridiretta_(etichette::animazione(scaladiretta_.V, scaladiretta_.I, d.usati.num_onde)),
+      valoritotale_(etichette::animazione(scalatotale_.V, scalatotale_.I, d.usati.num_onde)) {}
 
 void Animazione::mostratotale(bool totale) { scala_ = totale ? scalatotale_ : scaladiretta_; }
 
@@ -223,6 +227,7 @@ bool Animazione::fotogramma(float shift) {
   setcolor(kVerde);
   gestwindow1();
   if (fuoriscala()) didascaliafuoriscala();
+  margini_.mostra(!axisvalues() ? kNessunValore : totale ? valoritotale_ : valoridiretta_);
   dirette(shift, kRosso);
   riflesse(shift, kVerde);
   if (totale) totali(kBianco);
@@ -235,8 +240,10 @@ bool Animazione::fotogramma(float shift) {
 
 }  // namespace animazione
 
-void ondeplot(const DatiLinea& d) {
+void ondeplot(const DatiLinea& d, const DatiLinea* precedente) {
   smith::mostralinea(d);
+  confronto::offri(precedente);
+  nascondiinviluppo();
   animazione::impostazione();
   animazione::Animazione a(d);
   float shift = 0;
@@ -244,5 +251,5 @@ void ondeplot(const DatiLinea& d) {
     if (a.fotogramma(shift)) break;
     shift = reale(shift + animazione::kAvanzamento);  // 2 pi / 48: a period in 48 frames
   }
-  plotnodi(d);
+  plotnodi(d, precedente);
 }

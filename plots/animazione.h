@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "datilinea.h"
+#include "etichette.h"
 
 // Runs until a key is pressed, which is left for the envelope's key read;
-// then draws the envelope (plotnodi).
-void ondeplot(const DatiLinea& d);
+// then draws the envelope (plotnodi), beside that of `precedente`, the line
+// of the pass before (nullptr: none), when the window's C key asks for it.
+void ondeplot(const DatiLinea& d, const DatiLinea* precedente = nullptr);
 
 namespace animazione {
 
@@ -123,6 +125,9 @@ class Animazione {
   Traccia traccia_;
   std::vector<Passo> passi_;
   Scala scaladiretta_, scalatotale_, scala_;
+  // The values on the axes for each scale, and what the page's margins show.
+  std::vector<etichette::Scritta> valoridiretta_, valoritotale_;
+  etichette::Margini margini_;
   std::vector<Coppia> direttidisegnati_, riflessidisegnati_, totalidisegnati_;
   std::vector<Istante> valoridiretti_, valoririflessi_;
 };

@@ -42,11 +42,30 @@ float dagen(const Inviluppo& inv, const PuntoInviluppo& p) {
 
 }  // namespace
 
-std::string csvinviluppo(const Inviluppo& inv) {
-  std::string t = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A\n";
-  t.reserve(inv.punti.size() * 48);
-  for (const PuntoInviluppo& p : inv.punti) {
-    t += breve(dagen(inv, p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix) + '\n';
+namespace {
+
+// The four values of point `k` of `inv`, or four empty fields past its end.
+std::string campi(const Inviluppo& inv, std::size_t k) {
+  if (k >= inv.punti.size()) return ",,,";
+  const PuntoInviluppo& p = inv.punti[k];
+  return breve(dagen(inv, p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix);
+}
+
+}  // namespace
+
+std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
+  std::string t = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A";
+  if (precedente) {
+    t += ",precedente_distanza_dal_generatore_m,precedente_distanza_dal_carico_m,precedente_modulo_V_V,"
+         "precedente_modulo_I_A";
+  }
+  t += '\n';
+  const std::size_t righe = std::max(inv.punti.size(), precedente ? precedente->punti.size() : 0);
+  t.reserve(righe * (precedente ? 96 : 48));
+  for (std::size_t k = 0; k < righe; ++k) {
+    t += campi(inv, k);
+    if (precedente) t += ',' + campi(*precedente, k);
+    t += '\n';
   }
   return t;
 }
@@ -56,6 +75,7 @@ namespace {
 // The figure's page, in its own units (a viewBox of 1080 x 740 on 270 mm x
 // 185 mm: A4 landscape with margins), and the plotting rectangle in it.
 constexpr double kLarghezza = 1080, kAltezza = 740;
+constexpr double kPiuPrecedente = 60;  // the page's extra height with the previous pass
 constexpr double kSinistra = 120, kDestra = 960, kAlto = 80, kBasso = 460;
 
 // A linear axis: the values v0..v1 over the units p0..p1.
@@ -77,12 +97,15 @@ double passo(double span) {
 bool utile(double a, double b) { return std::isfinite(a) && std::isfinite(b) && b > a && std::isfinite(b - a); }
 
 // A modulus axis: from 0 to the first round tick at or above the largest
-// finite value (1 when there is none).
-Scala scalamodulo(const Inviluppo& inv, float PuntoInviluppo::*campo) {
+// finite value of both envelopes (1 when there is none).
+Scala scalamodulo(const Inviluppo& inv, const Inviluppo* precedente, float PuntoInviluppo::*campo) {
   double massimo = 0;
-  for (const PuntoInviluppo& p : inv.punti) {
-    const double v = p.*campo;
-    if (std::isfinite(v) && v > massimo) massimo = v;
+  for (const Inviluppo* e : {&inv, precedente}) {
+    if (!e) continue;
+    for (const PuntoInviluppo& p : e->punti) {
+      const double v = p.*campo;
+      if (std::isfinite(v) && v > massimo) massimo = v;
+    }
   }
   if (!utile(0, massimo)) return {0, 1, kBasso, kAlto};
   const double s = passo(massimo);
@@ -90,15 +113,18 @@ Scala scalamodulo(const Inviluppo& inv, float PuntoInviluppo::*campo) {
 }
 
 // The distance axis, km: from the generator to the load, widened to every
-// finite point (a last point may pass the load by a step).
-Scala scaladistanza(const Inviluppo& inv) {
+// finite point (a last point may pass the load by a step) of both envelopes.
+Scala scaladistanza(const Inviluppo& inv, const Inviluppo* precedente) {
   double a = 0, b = lunghezzalinea(inv) / 1000;
   if (!std::isfinite(b)) b = 0;
-  for (const PuntoInviluppo& p : inv.punti) {
-    const double x = dagen(inv, p) / 1000.0;
-    if (!std::isfinite(x)) continue;
-    a = std::fmin(a, x);
-    b = std::fmax(b, x);
+  for (const Inviluppo* e : {&inv, precedente}) {
+    if (!e) continue;
+    for (const PuntoInviluppo& p : e->punti) {
+      const double x = dagen(*e, p) / 1000.0;
+      if (!std::isfinite(x)) continue;
+      a = std::fmin(a, x);
+      b = std::fmax(b, x);
+    }
   }
   if (!utile(a, b)) return {0, 1, kSinistra, kDestra};
   return {a, b, kSinistra, kDestra};
@@ -202,12 +228,19 @@ std::string curva(const Inviluppo& inv, const char* id, const std::string& stile
 
 const std::string kTensione = "stroke=\"#b00000\" stroke-width=\"2\"";
 const std::string kCorrente = "stroke=\"#006400\" stroke-width=\"2\" stroke-dasharray=\"9 5\"";
+// The previous pass's, grey and dashed, each in its own way.
+const std::string kTensionePrecedente = "stroke=\"#808080\" stroke-width=\"2\" stroke-dasharray=\"3 3\"";
+const std::string kCorrentePrecedente = "stroke=\"#808080\" stroke-width=\"2\" stroke-dasharray=\"9 3 3 3\"";
 
-std::string legenda() {
+std::string legenda(bool precedente) {
   const double y = kBasso + 92;
   std::string t = "<g id=\"legenda\" font-size=\"17\">\n";
   t += segmento(240, y - 5, 300, y - 5, kTensione) + scritta(310, y, "", "|V|, tensione: asse a sinistra");
   t += segmento(600, y - 5, 660, y - 5, kCorrente) + scritta(670, y, "", "|I|, corrente: asse a destra");
+  if (precedente) {
+    t += segmento(240, y + 21, 300, y + 21, kTensionePrecedente) + scritta(310, y + 26, "", "|V| precedente");
+    t += segmento(600, y + 21, 660, y + 21, kCorrentePrecedente) + scritta(670, y + 26, "", "|I| precedente");
+  }
   return t + "</g>\n";
 }
 
@@ -222,6 +255,22 @@ std::string carico(const Inviluppo& inv) {
   const Ingressi& t = inv.dati.digitati;
   const double x = t.Xc;
   return cifre(t.Rc) + (std::signbit(x) ? " − j" : " + j") + cifre(std::fabs(x)) + " Ω";
+}
+
+// The load as typed, |Γ| and the load end's ROS.
+std::string datocarico(const Inviluppo& inv) {
+  const Ingressi& d = inv.dati.digitati;
+  const std::string dato = d.corto ? "cortocircuito,  Ic = " + cifre(d.Ic) + " A"
+                                   : "Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V";
+  return dato + ";  |Γ| = " + cifre(inv.dati.risultati.onde.R) + ",  ROS al carico = " + rosalcarico(inv);
+}
+
+// The previous pass's line: what usually changes from one pass to the next.
+std::string didascaliaprecedente(const Inviluppo& prec, double y) {
+  const Ingressi& d = prec.dati.digitati;
+  return scritta(kLarghezza / 2, y, "",
+                 "Precedente (grigio, tratteggiato): F = " + cifre(d.F) + " Hz,  " + cifre(d.num_onde) +
+                     " λ;  " + datocarico(prec));
 }
 
 // Where the line is not low-loss at its frequency, what the report's notice
@@ -239,9 +288,9 @@ std::string limiti(const Inviluppo& inv, double y) {
                      cifre(std::fabs(zi)) + " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
 }
 
-std::string didascalia(const Inviluppo& inv) {
+std::string didascalia(const Inviluppo& inv, const Inviluppo* precedente) {
   const Ingressi& d = inv.dati.digitati;
-  const double y = kBasso + 140;
+  const double y = kBasso + 140 + (precedente ? 26 : 0);
   std::string t = "<g id=\"didascalia\" font-size=\"17\" text-anchor=\"middle\">\n";
   t += scritta(kLarghezza / 2, y, "",
                "Linea: R = " + cifre(d.resistenzak) + " Ω/km,  C = " + cifre(d.capacitak) +
@@ -250,34 +299,37 @@ std::string didascalia(const Inviluppo& inv) {
   t += scritta(kLarghezza / 2, y + 30, "",
                "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) +
                    " m  (λ = " + cifre(inv.dati.risultati.costanti.lambda) + " m)");
-  const std::string dato = d.corto ? "cortocircuito,  Ic = " + cifre(d.Ic) + " A"
-                                   : "Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V";
-  t += scritta(kLarghezza / 2, y + 60, "",
-               "Carico: " + dato + ";  |Γ| = " + cifre(inv.dati.risultati.onde.R) + ",  ROS al carico = " +
-                   rosalcarico(inv));
-  t += limiti(inv, y + 90);
+  t += scritta(kLarghezza / 2, y + 60, "", "Carico: " + datocarico(inv));
+  if (precedente) t += didascaliaprecedente(*precedente, y + 90);
+  t += limiti(inv, y + (precedente ? 120 : 90));
   return t + "</g>\n";
 }
 
-std::string intestazione() {
-  return svg::apertura(kLarghezza, kAltezza, "Inviluppo delle onde stazionarie") +
+// The page, `altezza` units tall: a unit is a quarter of a millimetre.
+std::string intestazione(double altezza) {
+  return svg::apertura(kLarghezza, altezza, "Inviluppo delle onde stazionarie") +
          scritta(kLarghezza / 2, 40, "font-size=\"24\" text-anchor=\"middle\"",
                  "Inviluppo delle onde stazionarie lungo la linea");
 }
 
 }  // namespace
 
-std::string svginviluppo(const Inviluppo& inv) {
-  const Scala x = scaladistanza(inv);
-  const Scala v = scalamodulo(inv, &PuntoInviluppo::Vx), i = scalamodulo(inv, &PuntoInviluppo::Ix);
-  std::string t = intestazione();
+std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
+  const Scala x = scaladistanza(inv, precedente);
+  const Scala v = scalamodulo(inv, precedente, &PuntoInviluppo::Vx);
+  const Scala i = scalamodulo(inv, precedente, &PuntoInviluppo::Ix);
+  std::string t = intestazione(kAltezza + (precedente ? kPiuPrecedente : 0));
   t.reserve(inv.punti.size() * 30);
   t += assex(x) + assey(v, true, "asse-tensione", "tacca-v", "|V|", "V");
   t += assey(i, false, "asse-corrente", "tacca-i", "|I|", "A");
   t += "<rect id=\"cornice\" x=\"" + coord(kSinistra) + "\" y=\"" + coord(kAlto) + "\" width=\"" +
        coord(kDestra - kSinistra) + "\" height=\"" + coord(kBasso - kAlto) + "\" fill=\"none\" " + kNero + "/>\n";
   t += estremi(inv, x);
+  if (precedente) {  // under the current curves
+    t += curva(*precedente, "curva-tensione-precedente", kTensionePrecedente, x, v, &PuntoInviluppo::Vx);
+    t += curva(*precedente, "curva-corrente-precedente", kCorrentePrecedente, x, i, &PuntoInviluppo::Ix);
+  }
   t += curva(inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
   t += curva(inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
-  return t + legenda() + didascalia(inv) + "</svg>\n";
+  return t + legenda(precedente != nullptr) + didascalia(inv, precedente) + "</svg>\n";
 }

@@ -28,8 +28,8 @@ std::string scritta(double x, double y, const std::string& attributi, const std:
 
 std::string apertura(double larghezza, double altezza, const std::string& titolo) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"270mm\" height=\"185mm\" "
-         "viewBox=\"0 0 " + coord(larghezza) + " " + coord(altezza) + "\" "
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"270mm\" height=\"" +
+         cifre(altezza / 4) + "mm\" viewBox=\"0 0 " + coord(larghezza) + " " + coord(altezza) + "\" "
          "font-family=\"sans-serif\" fill=\"#000000\">\n"
          "<title>" + titolo + "</title>\n"
          "<rect x=\"0\" y=\"0\" width=\"" + coord(larghezza) + "\" height=\"" + coord(altezza) +

@@ -1,7 +1,11 @@
 #include "tastifinestra.h"
 
+#include <algorithm>
 #include <array>
 
+#include "confronto.h"
+#include "etichette.h"
+#include "inviluppo.h"
 #include "messages.h"
 #include "smith.h"
 
@@ -20,12 +24,34 @@ void salva() {
     return;
   }
   platform::message(smith::mostrata() ? tastifinestra::salvataggiocarta(saved) : tastifinestra::salvataggio(saved));
+  shownotice(tastifinestra::avviso(saved));
 }
 
-// F12: the picture shown, and what happened, on standard error.
+// F12: the picture shown, and what happened, on standard error and in the
+// window.
 void fotografa() {
   Saved saved;
-  if (savescreen(saved)) platform::message(tastifinestra::schermata(saved));
+  if (!savescreen(saved)) return;
+  platform::message(tastifinestra::schermata(saved));
+  shownotice(tastifinestra::avviso(saved));
+}
+
+// C: the previous pass's envelope shown if hidden, hidden if shown; there
+// is none to show in the first pass, which the user is told.
+void confronta() {
+  if (!confronto::precedente()) {
+    platform::message(std::string(tastifinestra::kNessunPrecedente) + "\n");
+    shownotice(tastifinestra::kNessunPrecedente);
+    return;
+  }
+  setcomparison(!comparison());
+  ridisegnainviluppo();
+}
+
+// A: the values on the axes shown if hidden, hidden if shown.
+void cambiavalori() {
+  setaxisvalues(!axisvalues());
+  ridisegnainviluppo();
 }
 
 // F1: the box of riquadro() over the picture, until the next key.
@@ -41,7 +67,9 @@ const tastifinestra::Tasto kTasti[] = {
     {WindowKey::kPause, pauseframes, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
     {WindowKey::kF12, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
     {WindowKey::kS, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
+    {WindowKey::kC, confronta, "C", "C", {"mostra o nasconde l'inviluppo precedente, grigio"}},
     {WindowKey::kT, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
+    {WindowKey::kA, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
     {WindowKey::kZ, smith::tastoz, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
     {WindowKey::kF11, togglefullscreen, "F11", "F11", {"schermo intero o finestra"}},
     {WindowKey::kF1, mostraelenco, "F1", "F1", {"questo elenco"}},
@@ -116,6 +144,49 @@ void installa() {
 std::string schermata(const Saved& saved) {
   if (!saved.paths.empty()) return "Schermata salvata:\n" + saved.paths.front() + "\n";
   return "Schermata non salvata: " + saved.reason + "\n" + saved.wanted + "\n";
+}
+
+namespace {
+
+// The last part of a path.
+std::string nome(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// `text` in the window's font, which has ASCII only: an accented vowel as
+// the vowel and an apostrophe, anything else beyond ASCII as '?'.
+std::string ascii(const std::string& text) {
+  static const char* const kAccentate[][2] = {{"à", "a'"}, {"è", "e'"}, {"é", "e'"}, {"ì", "i'"},
+                                              {"ò", "o'"}, {"ù", "u'"}};
+  std::string out;
+  for (std::size_t k = 0; k < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[k]);
+    if (byte < 0x80) {
+      out += text[k++];
+      continue;
+    }
+    std::size_t lunghezza = 1;
+    auto seguito = [&](std::size_t at) { return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    while (seguito(k + lunghezza)) ++lunghezza;
+    const std::string carattere = text.substr(k, lunghezza);
+    std::string resa = "?";
+    for (const auto& a : kAccentate) {
+      if (carattere == a[0]) resa = a[1];
+    }
+    out += resa;
+    k += lunghezza;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string avviso(const Saved& saved) {
+  if (!saved.reason.empty() || saved.paths.empty()) return ascii("Non salvato: " + saved.reason);
+  std::string text = "Salvato: " + nome(saved.paths.front());
+  for (std::size_t k = 1; k < saved.paths.size(); ++k) {
+    const std::string& path = saved.paths[k];
+    text += " e " + path.substr(std::min(path.find_last_of('.'), path.size()));
+  }
+  return ascii(text);
 }
 
 std::string salvataggio(const Saved& saved) { return resoconto(saved, "Inviluppo salvato:", "Inviluppo non salvato: "); }

@@ -42,6 +42,16 @@ std::string salvataggio(const Saved& saved);
 // "Carta di Smith salvata:", or "Carta di Smith non salvata:".
 std::string salvataggiocarta(const Saved& saved);
 
+// What the window's box says for a little while once F12 or S has saved:
+// "Salvato: " and the first file's name, then " e " and the extension of
+// each other one ("Salvato: simlinea-20261225-213000-inviluppo.svg e .csv");
+// when a file was not saved, "Non salvato: " and why. In the window's
+// font: an accented letter as the letter and an apostrophe.
+std::string avviso(const Saved& saved);
+
+// What C says in the first pass, which has no previous one to show.
+constexpr char kNessunPrecedente[] = "Nessuna simulazione precedente da confrontare";
+
 // What F12 says once the picture is saved, or not: "Schermata salvata:" and
 // its full path, or "Schermata non salvata:" with the reason, and the path
 // wanted, each on a line of its own.

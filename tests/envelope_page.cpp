@@ -2,10 +2,14 @@
 // computed on the in-memory screen alone (no window), as a binary PPM in
 // the colours the window shows: the reference for a screenshot of the real
 // program's window.
-//   simlinea_envelope_page KEYS FILE
+//   simlinea_envelope_page [--previous PREVIOUS] [--compare] [--values] KEYS FILE
 // KEYS is what a student types from the title page to the key that stops
-// the animation, C escapes \n allowed.
+// the animation, C escapes \n allowed. PREVIOUS, the same from the title
+// page to the end of the report, is the pass before, whose envelope
+// --compare shows under this one (the window's C key); --values shows the
+// values on the axes (its A key).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "datilinea.h"
@@ -18,6 +22,8 @@
 #include "screen.h"
 #include "visible_page.h"
 #include "animazione.h"
+#include "confronto.h"
+#include "etichette.h"
 
 namespace {
 
@@ -32,22 +38,41 @@ void type(const std::string& keys) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: simlinea_envelope_page KEYS FILE\n");
-    return 2;
-  }
-  std::string quiet;
-  console::capture(&quiet);
-  type(argv[1]);
-  keyboard::close_input();
+// The four report pages, from the title page's key.
+void report() {
   keyboard::take();  // the title page's key
   costantilinea();
   caricolinea();
   ondecarico();
   potenzelinea();
-  ondeplot(datilinea);  // the last key stops the animation and is the envelope's
-  return write_visible_page(argv[2]) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* previous = nullptr;
+  int k = 1;
+  for (; k < argc && std::strncmp(argv[k], "--", 2) == 0; ++k) {
+    if (std::strcmp(argv[k], "--previous") == 0 && k + 1 < argc) previous = argv[++k];
+    else if (std::strcmp(argv[k], "--compare") == 0) setcomparison(true);
+    else if (std::strcmp(argv[k], "--values") == 0) setaxisvalues(true);
+    else break;
+  }
+  if (argc - k != 2) {
+    std::fprintf(stderr, "usage: simlinea_envelope_page [--previous PREVIOUS] [--compare] [--values] KEYS FILE\n");
+    return 2;
+  }
+  std::string quiet;
+  console::capture(&quiet);
+  if (previous) type(previous);
+  type(argv[k]);
+  keyboard::close_input();
+  DatiLinea before{};
+  if (previous) {
+    report();
+    before = datilinea;
+  }
+  report();
+  ondeplot(datilinea, previous ? &before : nullptr);  // the last key stops the animation and is the envelope's
+  return write_visible_page(argv[k + 1]) ? 0 : 1;
 }

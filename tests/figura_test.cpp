@@ -216,4 +216,84 @@ TEST_F(Figura, CoordinatesStayFiniteWhateverTheLine) {
   }
 }
 
+// ---- With the previous pass shown (C) ----
+
+// In both, two passes, each envelope as its own run computed it: the
+// previous one the example line (500 km, enormous values at its
+// generator), the current one the matched line (3.75 km).
+
+// Four more columns: the table's rows are the current pass's points, then
+// the previous pass's of the same rank, each value the float computed.
+TEST_F(Figura, TableWithThePreviousPassHasItsPointsInFourMoreColumns) {
+  inviluppo(kLinee[0].tasti);
+  const Inviluppo precedente = disegnato();
+  SetUp();
+  inviluppo(kLinee[2].tasti);
+  std::string intestazione;
+  const auto t = righe(csvinviluppo(disegnato(), &precedente), intestazione);
+  EXPECT_EQ(intestazione,
+            "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A,"
+            "precedente_distanza_dal_generatore_m,precedente_distanza_dal_carico_m,precedente_modulo_V_V,"
+            "precedente_modulo_I_A");
+  ASSERT_EQ(t.size(), 20000u);
+  const double lp = 500000;  // 2 wavelengths of 250 km
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    ASSERT_EQ(t[k].size(), 8u) << k;
+    const PuntoInviluppo& a = disegnato().punti[k];
+    const PuntoInviluppo& p = precedente.punti[k];
+    ASSERT_EQ(numero(t[k][1]), a.distcarico) << k;
+    ASSERT_EQ(numero(t[k][2]), a.Vx) << k;
+    ASSERT_EQ(numero(t[k][4]), float(lp - double(p.distcarico))) << k;
+    ASSERT_EQ(numero(t[k][5]), p.distcarico) << k;
+    ASSERT_EQ(numero(t[k][6]), p.Vx) << k;
+    ASSERT_EQ(numero(t[k][7]), p.Ix) << k;
+  }
+  // Without it, the table as it always was.
+  EXPECT_EQ(csvinviluppo(disegnato(), nullptr), csvinviluppo(disegnato()));
+}
+
+// The coordinates of every point of the polyline(s) of the group `id`.
+std::vector<std::pair<double, double>> punticurva(const std::string& svg, const std::string& id) {
+  std::vector<std::pair<double, double>> punti;
+  const std::size_t inizio = svg.find("<g id=\"" + id + "\""), fine = svg.find("</g>", inizio);
+  if (inizio == std::string::npos) return punti;
+  for (std::size_t at = svg.find("points=\"", inizio); at < fine; at = svg.find("points=\"", at + 1)) {
+    std::istringstream in(svg.substr(at + 8, svg.find('"', at + 8) - at - 8));
+    double x = 0, y = 0;
+    char virgola = 0;
+    while (in >> x >> virgola >> y) punti.emplace_back(x, y);
+  }
+  return punti;
+}
+
+// The previous pass's two curves, dashed grey, under the current ones, all
+// four within the plotting rectangle (120, 80)-(960, 460): the axes hold
+// both; the legend and a caption line name it, and the page grows to hold
+// them.
+TEST_F(Figura, FigureWithThePreviousPassDrawsBothOnAxesThatHoldThem) {
+  inviluppo(kLinee[0].tasti);
+  const Inviluppo precedente = disegnato();
+  SetUp();
+  inviluppo(kLinee[2].tasti);
+  const std::string svg = svginviluppo(disegnato(), &precedente);
+  for (const char* id : {"curva-tensione-precedente", "curva-corrente-precedente", "curva-tensione", "curva-corrente"}) {
+    SCOPED_TRACE(id);
+    const auto punti = punticurva(svg, id);
+    EXPECT_EQ(punti.size(), 20000u);
+    for (const auto& [x, y] : punti) {
+      ASSERT_TRUE(x >= 120 - 0.01 && x <= 960.01 && y >= 80 - 0.01 && y <= 460.01) << x << "," << y;
+    }
+  }
+  EXPECT_LT(svg.find("curva-corrente-precedente"), svg.find("\"curva-tensione\""));  // drawn under
+  EXPECT_NE(svg.find("stroke=\"#808080\" stroke-width=\"2\" stroke-dasharray="), std::string::npos);
+  for (const char* testo : {">|V| precedente<", ">|I| precedente<", "height=\"200mm\"",
+                            "Precedente (grigio, tratteggiato): F = 1000 Hz,  2 λ;  Zc = 50 + j30 Ω,  Vc = 100 V"}) {
+    EXPECT_NE(svg.find(testo), std::string::npos) << testo;
+  }
+  const std::string solo = svginviluppo(disegnato());
+  EXPECT_EQ(solo.find("precedente"), std::string::npos);
+  EXPECT_NE(solo.find("height=\"185mm\""), std::string::npos);
+}
+
 }  // namespace
+

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -22,9 +23,12 @@
 #include "keyboard.h"
 #include "screen.h"
 #include "animazione.h"
+#include "confronto.h"
 #include "cornici.h"
+#include "etichette.h"
 #include "inviluppo.h"
 #include "tastifinestra.h"
+#include "windowkeys.h"
 
 namespace {
 
@@ -122,10 +126,14 @@ class Plots : public ::testing::Test {
     console::capture(&out);
     datilinea = DatiLinea{};
     settotalwave(false);
+    setcomparison(false);
+    setaxisvalues(false);
     initgraph(9, 1, " ");
   }
   void TearDown() override {
     settotalwave(false);
+    setcomparison(false);
+    setaxisvalues(false);
     console::capture(nullptr);
   }
 
@@ -794,4 +802,274 @@ TEST_F(Plots, OutOfRangeIsSaid) {
   }
 }
 
+// ---- The previous pass's envelope (C) and the values on the axes (A) ----
+
+// A line's envelope as its points give it, on the full scale S, plotted on
+// `pagina` clipped to the plot: column trunc(W (l - d) / l), rows
+// 244 - trunc(H |V| / S) and 244 - trunc(H |I| Ro / S), W = 512 and
+// H = 350 * 0.7, l the line's length.
+void inviluppoatteso(gfx::Page& pagina, const Inviluppo& inv, double S, int cv, int ci) {
+  const double l = double(inv.dati.usati.num_onde) * inv.dati.risultati.costanti.lambda;
+  const double Ro = inv.dati.risultati.costanti.Ro;
+  auto plotta = [&pagina](int x, int y, int colore) {
+    if (x >= 0 && x <= 512 && y >= 0 && y <= 245) {
+      pagina[gfx::pixel_index(kLeft + x, kTop + y)] = static_cast<std::uint8_t>(colore);
+    }
+  };
+  for (const PuntoInviluppo& p : inv.punti) {
+    const int x = int(640 * 0.8 * (l - p.distcarico) / l);
+    plotta(x, 244 - int(350 * 0.7 * p.Vx / S), cv);
+    plotta(x, 244 - int(350 * 0.7 * p.Ix * Ro / S), ci);
+  }
+}
+
+// The envelope's full scale, the load end's Vmax carried to the generator.
+double fondoscala(const DatiLinea& d) {
+  const double l = double(d.usati.num_onde) * d.risultati.costanti.lambda;
+  return d.risultati.potenze.uscita.Vmax * std::exp(double(d.risultati.costanti.alfa) * l);
+}
+
+// `testi` in the 8x8 font and `colore`, on `pagina`, in screen coordinates.
+void scritte(gfx::Page& pagina, const std::vector<Didascalia>& testi, int colore) {
+  gfx::Screen s;
+  s.reset();
+  s.setcolor(colore);
+  for (const Didascalia& d : testi) {
+    s.moveto(d.x, d.y);
+    s.outtext(d.testo);
+  }
+  for (std::size_t k = 0; k < pagina.size(); ++k) {
+    if (s.page(0)[k] != 0) pagina[k] = s.page(0)[k];
+  }
+}
+
+// Two loads on lines Ro = 100 ohm: a matched one on a line of ln 2 nepers,
+// full scale 2 x 100 V = 200 V at the generator, ROS 1; and 300 ohm on a
+// lossless line 1.5 wavelengths long, full scale Vmax = |V+| + |V-| =
+// 66.7 + 33.3 = 100 V, ROS 3.
+struct Passata {
+  std::complex<double> Zc;
+  float num_onde;
+  double nepers;
+  float Vmin;  // at the load
+  double S;    // the full scale, by hand
+};
+const Passata kAdattato{100, 1, std::log(2.0), 100, 200};
+const Passata kMeta{300, 1.5f, 0, float(100.0 / 3), 100};
+
+// Each load after the other, the previous drawn in grey under the current
+// one, both on the larger scale, 200 V: the page is the frame, the caption
+// of the previous load under the two of the envelope, the points of the
+// previous pass's envelope in grey, and over them those of the current
+// pass's, as each pass alone computed them, on that scale. C again, the
+// envelope shown, brings back the page of the current pass alone.
+TEST_F(Plots, PreviousEnvelopeInGreyUnderTheCurrentOnTheLargerScale) {
+  struct Caso { const char* nome; Passata prima, poi; const char* didascalia; };
+  const Caso casi[] = {
+      {"the previous larger", kAdattato, kMeta, "  precedente: grigio (Rc 100, Xc 0, ROS 1)"},
+      {"the current larger", kMeta, kAdattato, "  precedente: grigio (Rc 300, Xc 0, ROS 3)"},
+  };
+  auto imposta = [](const Passata& p) {
+    impostalinea(p.Zc, p.num_onde, p.nepers);
+    datilinea.digitati.Rc = float(p.Zc.real());
+    datilinea.digitati.Xc = float(p.Zc.imag());
+    datilinea.risultati.potenze.uscita.Vmin = p.Vmin;
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    imposta(c.prima);
+    EXPECT_NEAR(fondoscala(datilinea), c.prima.S, 1e-3);
+    keyboard::push('x');
+    plotnodi(datilinea);
+    Inviluppo prima = inviluppomostrato();  // a copy: the next pass draws anew
+    const DatiLinea precedente = datilinea;
+    imposta(c.poi);
+    EXPECT_NEAR(fondoscala(datilinea), c.poi.S, 1e-3);
+    keyboard::push('x');
+    plotnodi(datilinea, &precedente);  // C not pressed: the current pass alone
+    const gfx::Page solo = gfx::screen().page(1);
+    const Inviluppo poi = calcolainviluppo(datilinea);  // its points, computed again
+    EXPECT_EQ(inviluppoconfrontato(), nullptr);
+
+    setcomparison(true);
+    keyboard::push('x');
+    plotnodi(datilinea, &precedente);
+    std::vector<Didascalia> testi = kDidascalie2;
+    testi.push_back({c.didascalia, 0, 38});
+    gfx::Page atteso = cornice(false, testi)->page(0);
+    const double S = std::max(fondoscala(precedente), fondoscala(datilinea));
+    inviluppoatteso(atteso, prima, S, 8, 8);
+    inviluppoatteso(atteso, poi, S, kRosso, kVerde);
+    EXPECT_EQ(differenze(gfx::screen().page(1), atteso), "");
+    ASSERT_NE(inviluppoconfrontato(), nullptr);  // what S saves
+    EXPECT_EQ(inviluppoconfrontato()->punti.size(), prima.punti.size());
+
+    setcomparison(false);
+    ridisegnainviluppo();
+    EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
+  }
+}
+
+// C is a window key: pressed over the envelope shown it draws the previous
+// pass's at once, pressed again it takes it away; in the first pass there
+// is nothing to compare with, which it says, and it changes nothing.
+TEST_F(Plots, CKeyOverTheEnvelope) {
+  tastifinestra::installa();
+  impostalinea(300, 1);
+  keyboard::push('x');
+  plotnodi(datilinea);
+  const gfx::Page solo = gfx::screen().page(1);
+  testing::internal::CaptureStderr();
+  windowkeys::press(WindowKey::kC);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nessuna simulazione precedente da confrontare\n");
+  EXPECT_FALSE(comparison());
+  EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
+
+  const DatiLinea precedente = datilinea;
+  impostalinea(50, 1);
+  keyboard::push('x');
+  plotnodi(datilinea, &precedente);
+  const gfx::Page secondo = gfx::screen().page(1);
+  windowkeys::press(WindowKey::kC);
+  EXPECT_TRUE(comparison());
+  EXPECT_GT(conta(1, confronto::kGrigio), 500);
+  windowkeys::press(WindowKey::kC);
+  EXPECT_FALSE(comparison());
+  EXPECT_EQ(differenze(gfx::screen().page(1), secondo), "");
+  setwindowkeys(nullptr, 0, nullptr);
+}
+
+// Under the grid, for a line of 2 wavelengths, 2/20 of a wavelength a
+// column from the generator, even columns on row 318, odd ones on 328, each
+// centred on its column; the two ends and the unit on row 340.
+std::vector<Didascalia> distanzedue() {
+  static const char* const kValori[21] = {"0",   "0.1", "0.2", "0.3", "0.4", "0.5", "0.6",
+                                          "0.7", "0.8", "0.9", "1",   "1.1", "1.2", "1.3",
+                                          "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "2"};
+  std::vector<Didascalia> d;
+  for (int k = 0; k <= 20; ++k) {
+    const int larghezza = 8 * int(std::string(kValori[k]).size());
+    d.push_back({kValori[k], kLeft + kColonne[k] - larghezza / 2, k % 2 ? 328 : 318});
+  }
+  d.push_back({"generatore", 64, 340});
+  d.push_back({"distanza dal generatore in lambda", 320 - 33 * 4, 340});
+  d.push_back({"carico", 577 - 6 * 8, 340});
+  return d;
+}
+
+// A 300 ohm load seeing 100 V reflects half: V+ = (Vc + Ro Ic) / 2 = 66.7 V
+// and I+ = V+ / Ro = 0.667 A at the load, the same at the generator of a
+// lossless line, and the animation's halves are scaled to them: the top line
+// of each stands for them, written right-aligned against the plot's left
+// edge (column 62) on rows 66 and 188, around rows 70 and 192 where those
+// lines are. With the total shown the halves are scaled to its peak, V+ + V-
+// = 100 V and 1 A. Everything else is the frame without A; hidden again,
+// the frame is the one that never showed them.
+TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
+  struct Caso { bool totale; const char* V; const char* I; };
+  const Caso casi[] = {{false, "66.7 V", "667 mA"}, {true, "100 V", "1 A"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.totale);
+    auto quadro = [](animazione::Animazione& a, bool valori) {
+      setaxisvalues(valori);
+      EXPECT_FALSE(a.fotogramma(1.0f));
+      return gfx::screen().page(0);
+    };
+    std::vector<Didascalia> testi = distanzedue();
+    testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 66});
+    testi.push_back({c.I, 63 - 8 * int(std::strlen(c.I)), 188});
+    SetUp();
+    impostalinea(300, 2);
+    settotalwave(c.totale);
+    animazione::impostazione();
+    const gfx::Page senza = [&] {
+      animazione::Animazione mai(datilinea);
+      return quadro(mai, false);
+    }();
+    animazione::impostazione();
+    animazione::Animazione a(datilinea);
+    quadro(a, true);
+    gfx::Page atteso = senza;
+    scritte(atteso, testi, etichette::kColore);
+    EXPECT_EQ(differenze(gfx::screen().page(0), atteso), "");
+    setaxisvalues(false);
+    EXPECT_FALSE(a.fotogramma(1.0f));
+    EXPECT_EQ(differenze(gfx::screen().page(0), senza), "");
+  }
+}
+
+// The envelope's full scale S at the top line: in volts on the left, S / Ro
+// in amperes on the right, from column 578, row 66: 100 V and 1 A for the
+// 300 ohm load alone; with the previous pass (a line of 200 V) shown, the
+// scale both are drawn on, 200 V and 2 A.
+TEST_F(Plots, EnvelopeValuesOnTheAxesAreItsScale) {
+  const DatiLinea precedente = [] {
+    impostalinea(kAdattato.Zc, 2, kAdattato.nepers);
+    return datilinea;
+  }();
+  struct Caso { bool confronto; const char* V; const char* I; };
+  const Caso casi[] = {{false, "100 V", "1 A"}, {true, "200 V", "2 A"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.confronto);
+    SetUp();
+    impostalinea(300, 2);
+    setcomparison(c.confronto);
+    keyboard::push('x');
+    plotnodi(datilinea, &precedente);
+    const gfx::Page senza = gfx::screen().page(1);
+    setaxisvalues(true);
+    ridisegnainviluppo();
+    std::vector<Didascalia> testi = distanzedue();
+    testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 66});
+    testi.push_back({c.I, 578, 66});
+    gfx::Page atteso = senza;
+    scritte(atteso, testi, etichette::kColore);
+    EXPECT_EQ(differenze(gfx::screen().page(1), atteso), "");
+    setaxisvalues(false);
+    ridisegnainviluppo();
+    EXPECT_EQ(differenze(gfx::screen().page(1), senza), "");
+  }
+}
+
+// The labels' numbers: three significant digits and the prefix that puts
+// them between 1 and 999; distances in six characters at most.
+TEST(AxisValues, NumbersAndPrefixes) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Caso { double v; const char* testo; };
+  const Caso valori[] = {
+      {194.920364, "195 V"}, {2.395949, "2.4 V"},  {0.0234, "23.4 mV"}, {1500, "1.5 kV"},
+      {999.7, "1 kV"},       {0.9996, "1 V"},      {0, "0 V"},          {4.2e-7, "420 nV"},
+      {1e-20, "1e-08 pV"},   {2.5e30, "2.5e+18 TV"}, {inf, ""},         {std::nan(""), ""},
+      {-3, ""},
+  };
+  for (const Caso& c : valori) EXPECT_EQ(etichette::valore(c.v, "V"), c.testo) << c.v;
+  const Caso distanze[] = {{0, "0"},          {0.5, "0.5"},     {10, "10"},          {0.035, "0.035"},
+                           {0.1234, "0.123"}, {0.000123, "0.0001"}, {1.23e-5, "1e-05"}, {9.87654, "9.88"}};
+  for (const Caso& c : distanze) EXPECT_EQ(etichette::lunghezzaonde(c.v), c.testo) << c.v;
+}
+
+// Both envelopes on the larger full scale; a previous line beyond the
+// calculation's range (no finite scale) drew nothing and leaves the current
+// one on its own; a current one beyond it stays so, and draws nothing.
+// The caption gives the previous load as typed, inf at total reflection.
+TEST(Comparison, TheLargerFiniteScaleAndTheCaption) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  struct Caso { double attuale, precedente, comune; };
+  const Caso casi[] = {{100, 200, 200}, {200, 100, 200}, {100, inf, 100}, {100, nan, 100}, {inf, 100, inf}};
+  for (const Caso& c : casi) {
+    EXPECT_EQ(confronto::scalacomune(c.attuale, c.precedente), c.comune) << c.attuale << " " << c.precedente;
+  }
+  DatiLinea d{};
+  d.digitati.Rc = 0;
+  d.digitati.Xc = 0;
+  d.risultati.potenze.uscita = {10, 0, 1, 0};  // a short: no minimum
+  EXPECT_EQ(confronto::didascalia(d), "  precedente: grigio (Rc 0, Xc 0, ROS inf)");
+  d.digitati.Rc = 1e6f;
+  d.digitati.Xc = -30;
+  d.risultati.potenze.uscita = {181.171188f, 81.171188f, 0, 0};
+  EXPECT_EQ(confronto::didascalia(d), "  precedente: grigio (Rc 1e+06, Xc -30, ROS 2.23)");
+}
+
 }  // namespace
+

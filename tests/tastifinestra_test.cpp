@@ -58,7 +58,9 @@ TEST(WindowKeys, TheBoxReadsAsItShould) {
       "Pausa               ferma l'animazione fino al tasto seguente",
       "F12                 salva l'immagine (PNG) nella cartella corrente",
       "S                   salva figura (SVG) e dati (CSV) dell'inviluppo",
+      "C                   mostra o nasconde l'inviluppo precedente, grigio",
       "T                   mostra o nasconde l'onda totale",
+      "A                   mostra o nasconde i valori sugli assi",
       "Z                   carta di Smith, S la salva; Z o Invio torna",
       "F11                 schermo intero o finestra",
       "F1                  questo elenco",
@@ -79,7 +81,7 @@ TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
   ASSERT_FALSE(help.empty());
   ASSERT_FALSE(manual.empty());
   ASSERT_FALSE(readme.empty());
-  ASSERT_EQ(tastifinestra::tasti().size(), 7u);
+  ASSERT_EQ(tastifinestra::tasti().size(), 9u);
   for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
     SCOPED_TRACE(t.nome);
     EXPECT_TRUE(has_word(help, t.nome));
@@ -115,29 +117,72 @@ TEST(WindowKeys, EachPressReachesItsAction) {
   EXPECT_FALSE(windowkeys::taken(WindowKey::kT));
 }
 
+// What S says on standard error, and in the window's box: there the name of
+// the first file, the second by its extension, or why not.
 TEST(WindowKeys, WhatSSaysOfWhatSavingDid) {
-  struct Case { const char* name; Saved saved; const char* said; };
+  struct Case { const char* name; Saved saved; const char* said; const char* shown; };
   const Case cases[] = {
-      {"both saved", {{"/w/a.svg", "/w/a.csv"}, "", ""}, "Inviluppo salvato:\n/w/a.svg\n/w/a.csv\n"},
+      {"both saved", {{"/w/a.svg", "/w/a.csv"}, "", ""}, "Inviluppo salvato:\n/w/a.svg\n/w/a.csv\n",
+       "Salvato: a.svg e .csv"},
       {"the first refused", {{}, "cartella inesistente", "/w/a.svg"},
-       "Inviluppo non salvato: cartella inesistente\n/w/a.svg\n"},
+       "Inviluppo non salvato: cartella inesistente\n/w/a.svg\n", "Non salvato: cartella inesistente"},
       {"the second refused", {{"/w/a.svg"}, "spazio esaurito sul disco", "/w/a.csv"},
-       "Inviluppo salvato:\n/w/a.svg\nInviluppo non salvato: spazio esaurito sul disco\n/w/a.csv\n"},
+       "Inviluppo salvato:\n/w/a.svg\nInviluppo non salvato: spazio esaurito sul disco\n/w/a.csv\n",
+       "Non salvato: spazio esaurito sul disco"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(tastifinestra::salvataggio(c.saved), c.said);
+    EXPECT_EQ(tastifinestra::avviso(c.saved), c.shown);
   }
   EXPECT_EQ(tastifinestra::salvataggiocarta({{"/w/a-smith.svg"}, "", ""}), "Carta di Smith salvata:\n/w/a-smith.svg\n");
   EXPECT_EQ(tastifinestra::salvataggiocarta({{}, "permesso negato", "/w/a-smith.svg"}),
             "Carta di Smith non salvata: permesso negato\n/w/a-smith.svg\n");
 }
 
+// What F12 says, and in the window's box, in its font (ASCII: an accented
+// letter with an apostrophe).
 TEST(WindowKeys, WhatF12SaysOfWhatSavingDid) {
   EXPECT_EQ(tastifinestra::schermata({{"/w/simlinea-20261225-193000.png"}, "", ""}),
             "Schermata salvata:\n/w/simlinea-20261225-193000.png\n");
   EXPECT_EQ(tastifinestra::schermata({{}, "permesso negato", "/w/simlinea-20261225-193000.png"}),
             "Schermata non salvata: permesso negato\n/w/simlinea-20261225-193000.png\n");
+  EXPECT_EQ(tastifinestra::avviso({{"/w/simlinea-20261225-193000.png"}, "", ""}),
+            "Salvato: simlinea-20261225-193000.png");
+  EXPECT_EQ(tastifinestra::avviso({{}, "il nome è un collegamento simbolico", "/w/a.png"}),
+            "Non salvato: il nome e' un collegamento simbolico");
+}
+
+// Through the display: F12 and S, once the display has saved, tell standard
+// error and show the notice in the window; S with nothing on offer shows
+// none.
+std::vector<std::string> notices;
+const SaveFile kOffered[] = {{"-inviluppo.svg", [] { return std::string("<svg/>"); }},
+                             {"-inviluppo.csv", [] { return std::string("a\n"); }}};
+TEST(WindowKeys, F12AndSShowWhatTheySavedInTheWindow) {
+  display::Display window{};
+  window.notice = [](const std::string& text) { notices.push_back(text); };
+  window.screenshot = [] { return Saved{{"/w/simlinea-20261225-193000.png"}, "", ""}; };
+  window.save = [](const SaveFile*, int) {
+    return Saved{{"/w/simlinea-20261225-193001-inviluppo.svg", "/w/simlinea-20261225-193001-inviluppo.csv"}, "", ""};
+  };
+  display::install(&window);
+  tastifinestra::installa();
+  notices.clear();
+  testing::internal::CaptureStderr();
+  windowkeys::press(WindowKey::kF12);
+  windowkeys::press(WindowKey::kS);  // nothing on offer
+  display::offer(kOffered, 2);
+  windowkeys::press(WindowKey::kS);
+  const std::string said = testing::internal::GetCapturedStderr();
+  display::offer(nullptr, 0);
+  display::install(nullptr);
+  setwindowkeys(nullptr, 0, nullptr);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Salvato: simlinea-20261225-193000.png",
+                                               "Salvato: simlinea-20261225-193001-inviluppo.svg e .csv"}));
+  EXPECT_NE(said.find("Schermata salvata:\n/w/simlinea-20261225-193000.png\n"), std::string::npos);
+  EXPECT_NE(said.find("Inviluppo salvato:\n"), std::string::npos);
 }
 
 }  // namespace
+

@@ -62,7 +62,7 @@ void showframe(int per_second);
 // those, once however long it is held, and never queues it as a key: it
 // ends a pause only if its action does. A key the program does not take is
 // an ordinary key.
-enum class WindowKey { kF1, kF11, kF12, kPause, kS, kT, kZ };
+enum class WindowKey { kF1, kF11, kF12, kPause, kS, kT, kZ, kC, kA };
 
 // From now on the window keeps the `count` keys of `keys` (kept by the
 // caller) for itself and calls `press` with each one pressed, on the main
@@ -74,7 +74,7 @@ void setwindowkeys(const WindowKey* keys, int count, void (*press)(WindowKey key
 // nothing but keep the setting of full screen.
 // Shows F1's box with these `count` lines (kept by the caller) over the
 // picture, which freezes until the next key press; that press only closes
-// the box. The box holds 15 lines of 68 characters at most.
+// the box. The box holds 17 lines of 68 characters at most.
 void showhelp(const std::string* lines, int count);
 // Full screen if in a window, a window if full screen (setfullscreen).
 void togglefullscreen();
@@ -98,3 +98,8 @@ void holdframes(void (*key)(int code));
 // `saved`, and the report file lists the files saved. False, with nothing
 // saved, when none are on offer.
 bool savefiles(Saved& saved);
+// Shows `text` (one line, printable ASCII) in a box at the bottom of the
+// window for about two seconds, over the picture, never in the screen's
+// pages nor in a picture F12 saves; a new one replaces it. With no window,
+// nothing.
+void shownotice(const std::string& text);

@@ -45,6 +45,10 @@ void help(const std::string* lines, int count) {
   if (installed && installed->help) installed->help(lines, count);
 }
 
+void notice(const std::string& text) {
+  if (installed && installed->notice) installed->notice(text);
+}
+
 bool screenshot(Saved& saved) {
   if (!installed || !installed->screenshot) return false;
   saved = installed->screenshot();

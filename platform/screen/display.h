@@ -59,6 +59,9 @@ struct Display {
   // Why the last show() was false, as one line for standard error, when it
   // was for another reason than no display (nullptr: no display).
   const char* (*failure)();
+  // Shows `text` at the bottom of the picture for notice_box::kDuration,
+  // over it (and over F1's box), never in the pages; a new one replaces it.
+  void (*notice)(const std::string& text);
 };
 
 // From now on the screen is shown on `d` (nullptr: in memory only again).
@@ -75,6 +78,7 @@ void drawn();
 void follow();
 void frame(int per_second);
 void help(const std::string* lines, int count);
+void notice(const std::string& text);
 void pause();
 // Saves the picture shown as Display::screenshot does, into `saved`. False,
 // with nothing saved, when nothing can save it.

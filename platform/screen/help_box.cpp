@@ -8,16 +8,16 @@ namespace {
 constexpr int kLineHeight = 12;  // 8x8 characters, 4 rows apart
 constexpr int kPadding = 12;     // between the border and the text
 
-// The rectangle `a`, edges included, in `colour`.
+}  // namespace
+
 void fill(gfx::Page& page, Area a, int colour) {
   for (int y = a.y0; y <= a.y1; ++y) {
     for (int x = a.x0; x <= a.x1; ++x) page[gfx::pixel_index(x, y)] = static_cast<std::uint8_t>(colour);
   }
 }
 
-// One line in the box's ink, from (x, y), cut at kColumns characters.
-void write(gfx::Page& page, int x, int y, const std::string& text) {
-  for (std::size_t c = 0; c < text.size() && c < std::size_t{kColumns}; ++c) {
+void write(gfx::Page& page, int x, int y, const std::string& text, int columns) {
+  for (std::size_t c = 0; c < text.size() && c < static_cast<std::size_t>(columns); ++c) {
     for (int row = 0; row < font8x8::kSize; ++row) {
       const std::uint8_t bits = font8x8::row(static_cast<unsigned char>(text[c]), row);
       for (int col = 0; col < font8x8::kSize; ++col) {
@@ -26,8 +26,6 @@ void write(gfx::Page& page, int x, int y, const std::string& text) {
     }
   }
 }
-
-}  // namespace
 
 Area area() {
   const int w = kColumns * font8x8::kSize + 2 * kPadding;
@@ -43,7 +41,7 @@ void draw(gfx::Page& page, const std::string* lines, int count) {
   const Area a = area();
   fill(page, a, kBorder);
   fill(page, {a.x0 + 2, a.y0 + 2, a.x1 - 2, a.y1 - 2}, kFill);
-  for (int k = 0; k < count && k < kLines; ++k) write(page, text_x(), text_y(k), lines[k]);
+  for (int k = 0; k < count && k < kLines; ++k) write(page, text_x(), text_y(k), lines[k], kColumns);
 }
 
 }  // namespace help_box

@@ -15,7 +15,7 @@ struct Area {
   int x0, y0, x1, y1;
 };
 Area area();
-constexpr int kLines = 15;
+constexpr int kLines = 17;
 constexpr int kColumns = 68;
 
 // Top-left pixel of the text's line `k`.
@@ -25,6 +25,13 @@ int text_y(int k);
 // Colour indices: the box's fill, its border and its text. None is 0, so
 // the box looks the same whatever colour the page's background shows.
 constexpr int kFill = 1, kBorder = 14, kInk = 15;
+
+// For the window's boxes (this one and notice_box.h): the rectangle `a`,
+// edges included, in `colour`; one line of printable ASCII in kInk, the 8x8
+// font, its first character's top-left at (x, y), cut at `columns`
+// characters. Both must lie within the page.
+void fill(gfx::Page& page, Area a, int colour);
+void write(gfx::Page& page, int x, int y, const std::string& text, int columns);
 
 // Draws the box on `page`: filled, bordered, and `count` lines of printable
 // ASCII, top to bottom, each in the 8x8 font; lines beyond kLines, and

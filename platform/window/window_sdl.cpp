@@ -16,9 +16,10 @@
 #include "console.h"
 #include "display.h"
 #include "graphics.h"
-#include "help_box.h"
+#include "boxes.h"
 #include "keyboard.h"
 #include "messages.h"
+#include "notice_box.h"
 #include "pacing.h"
 #include "picture.h"
 #include "savefiles.h"
@@ -63,6 +64,9 @@ struct State {
   bool help = false;         // F1's box is shown over the picture: frozen
   const std::string* help_lines = nullptr;  // what the box shows, `help_count` lines
   int help_count = 0;
+  std::string notice;        // the line shown at the bottom (empty: none)
+  Clock::time_point notice_until{};  // until when
+  bool acting = false;       // a window key's action runs: its drawing handles no events
   unsigned calls = 0;        // drawing calls, to look at the clock rarely
   Clock::time_point last_live{};  // last refresh while drawing unpaced
   pacing::Pacer pacer;       // the frames' rhythm, Pause and the keys seen
@@ -100,13 +104,20 @@ bool stale() {
   return p != s.up_page || g.version(p) != s.up_version || g.background() != s.up_background;
 }
 
-// A copy of `page` with F1's box drawn on it: the screen's pages, which
-// F12 saves, never carry the box.
-const gfx::Page& with_help(const gfx::Page& page) {
+// `page` as the window shows it: F1's box and the notice over it, on a
+// copy, when shown.
+const gfx::Page& with_boxes(const gfx::Page& page) {
+  const State& s = state();
   static gfx::Page copy;
-  copy = page;
-  help_box::draw(copy, state().help_lines, state().help_count);
-  return copy;
+  return boxes::over(page, {s.help ? s.help_lines : nullptr, s.help_count, s.notice}, copy);
+}
+
+// The notice's time is over: the picture without it is due.
+void expire_notice() {
+  State& s = state();
+  if (s.notice.empty() || Clock::now() < s.notice_until) return;
+  s.notice.clear();
+  s.due = true;
 }
 
 // The visible page becomes the one the window shows.
@@ -149,7 +160,7 @@ void render() {
   }
   const bool whole = s.whole;
   s.due = s.whole = false;
-  const gfx::Page& shown = s.help ? with_help(s.page) : s.page;
+  const gfx::Page& shown = with_boxes(s.page);
   SDL_Rect changed;
   if (s.canvas.draw(sdl::api().SDL_GetWindowSurface(s.window), shown, s.up_background, &changed)) {
     if (whole) sdl::api().SDL_UpdateWindowSurface(s.window);
@@ -161,6 +172,7 @@ void render() {
 // Shows the visible page if it changed since it was last shown, or the
 // picture again if it is due; nothing when neither.
 void refresh() {
+  expire_notice();
   if (stale()) upload();
   if (state().due) render();
 }
@@ -170,6 +182,7 @@ void refresh() {
 // frame shown.
 void present_due() {
   State& s = state();
+  expire_notice();
   if (!s.due) return;
   if (!s.paced && stale()) upload();
   render();
@@ -204,6 +217,14 @@ void open_help(const std::string* lines, int count) {
 // The key that closes the box does nothing else.
 void close_help() {
   state().help = false;
+  repaint();
+}
+
+// Display::notice.
+void show_notice(const std::string& text) {
+  State& s = state();
+  s.notice = text;
+  s.notice_until = Clock::now() + notice_box::kDuration;
   repaint();
 }
 
@@ -270,6 +291,7 @@ constexpr OwnKey kOwnKeys[] = {
     {SDLK_F1, WindowKey::kF1, ""},       {SDLK_F11, WindowKey::kF11, ""}, {SDLK_F12, WindowKey::kF12, ""},
     {SDLK_PAUSE, WindowKey::kPause, ""}, {SDLK_s, WindowKey::kS, "sS"},   {SDLK_t, WindowKey::kT, "tT"},
     {SDLK_z, WindowKey::kZ, "zZ"},
+    {SDLK_c, WindowKey::kC, "cC"},       {SDLK_a, WindowKey::kA, "aA"},
 };
 
 // The entry of kOwnKeys for `sym`, or nullptr.
@@ -291,7 +313,11 @@ bool window_key(SDL_Keycode sym) {
 bool own_key(const SDL_KeyboardEvent& key) {
   const OwnKey* own = own_key_of(key.keysym.sym);
   if (!own || !windowkeys::taken(own->key)) return false;
-  if (!key.repeat) windowkeys::press(own->key);
+  if (!key.repeat) {
+    state().acting = true;  // what it draws is shown once it is done
+    windowkeys::press(own->key);
+    state().acting = false;
+  }
   return true;
 }
 
@@ -403,6 +429,17 @@ int timeout_ms(Clock::duration left) {
   return static_cast<int>(std::clamp<long long>(ms, 1, 1000));
 }
 
+// How long a wait may sleep before the picture must change by itself: the
+// exposure waited for is overdue, or the notice's time is over; -1: no
+// such moment.
+int wake_ms(bool frozen_or_idle, Clock::duration paced_left) {
+  const State& s = state();
+  Clock::duration left = frozen_or_idle ? Clock::duration::max() : paced_left;
+  if (awaiting_exposure()) left = std::min<Clock::duration>(left, kExposeWait);
+  if (!s.notice.empty()) left = std::min<Clock::duration>(left, s.notice_until - Clock::now());
+  return left == Clock::duration::max() ? -1 : timeout_ms(left);
+}
+
 // A key wait: the window shows the live page again, then sleeps in SDL until
 // something happens, a key from the terminal included.
 void wait_events() {
@@ -411,11 +448,13 @@ void wait_events() {
   s.pacer.unpaced();
   refresh();
   SDL_Event e;
-  // Waiting for the exposure, the picture is presented anyway at its end.
-  const bool got = awaiting_exposure() ? sdl::api().SDL_WaitEventTimeout(&e, timeout_ms(kExposeWait)) != 0
-                                       : sdl::api().SDL_WaitEvent(&e) != 0;
+  // Waiting for the exposure, or showing a notice, the picture is presented
+  // anyway at its end, by the next wait's refresh.
+  const int timeout = wake_ms(true, {});
+  const bool got = timeout >= 0 ? sdl::api().SDL_WaitEventTimeout(&e, timeout) != 0
+                                : sdl::api().SDL_WaitEvent(&e) != 0;
   if (!got) {
-    if (!awaiting_exposure()) sdl::api().SDL_Delay(10);  // SDL lost its events: do not spin
+    if (timeout < 0) sdl::api().SDL_Delay(10);  // SDL lost its events: do not spin
     return;
   }
   handle(e);
@@ -500,7 +539,7 @@ void wait_frame() {
     const auto now = Clock::now();
     const pacing::Step step = s.pacer.step(now, keyboard::waiting(), s.help || display::held());
     if (step.kind == pacing::Step::kKey || step.kind == pacing::Step::kDue) return;
-    const int timeout = step.kind == pacing::Step::kFrozen ? -1 : timeout_ms(step.until - now);
+    const int timeout = wake_ms(step.kind == pacing::Step::kFrozen, step.until - now);
     SDL_Event e;
     if (sdl::api().SDL_WaitEventTimeout(&e, timeout)) {
       handle(e);
@@ -546,6 +585,7 @@ void hide() {
   x_errors::showing(false);
   s.shown = s.paced = s.help = false;
   s.due = s.whole = s.unexposed = false;
+  s.notice.clear();
   s.pacer.reset();
 }
 
@@ -565,7 +605,7 @@ void shutdown() {
 // Display::drawn, as display.h describes it.
 void drawn() {
   State& s = state();
-  if (!s.shown || s.paced || ++s.calls % kCallsPerClockCheck != 0) return;
+  if (!s.shown || s.paced || s.acting || ++s.calls % kCallsPerClockCheck != 0) return;
   const auto now = Clock::now();
   if (now - s.last_live < kLivePeriod) return;
   s.last_live = now;
@@ -600,7 +640,7 @@ void install() {
   static const display::Display kWindow{&show,        &hide,       &shutdown, &drawn,
                                         &follow,      &frame,      &apply_fullscreen,
                                         &open_help,   &screenshot, &pause_frames, &save_files,
-                                        &sdl::failure};
+                                        &sdl::failure, &show_notice};
   display::install(&kWindow);
 }
 

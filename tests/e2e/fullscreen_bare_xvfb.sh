@@ -29,8 +29,8 @@ W=$(window_of "$bg_pid")
 for n in 1 2; do
   press "$W" F11
   told picture "$n"
-  press "$W" a  # its code printed: F11 was handled before it
-  for _ in $(seq 600); do [ "$(grep -c '^97$' "$WORK/picture.out")" -ge "$n" ] && break; sleep 0.1; done
+  press "$W" b  # its code printed: F11 was handled before it
+  for _ in $(seq 600); do [ "$(grep -c '^98$' "$WORK/picture.out")" -ge "$n" ] && break; sleep 0.1; done
   [ "$(size_of "$W")" = 640x480 ] || fail "F11 $n: window $(size_of "$W")"
   xwd -id "$W" -silent | /usr/bin/convert xwd:- "$WORK/window.png"
   diff=$(/usr/bin/compare -metric AE "$WORK/window.png" "$WORK/page480.png" null: 2>&1)
@@ -39,12 +39,12 @@ done
 press "$W" q
 finished "$bg_pid" 60
 expect_status picture 0
-printf 'ready\n97\n97\n113\n' >"$WORK/keys.want"
+printf 'ready\n98\n98\n113\n' >"$WORK/keys.want"
 expect_same picture "$WORK/keys.want"
 
 # --- --schermo-intero: the program's window opens at its own size, and
-# F1's box sits where a fitted picture puts it: the box is 568x200 at
-# (36, 75) of the 640x350 picture, shown 480/350 as tall, so its yellow
+# F1's box sits where a fitted picture puts it: the box is 568x224 at
+# (36, 63) of the 640x350 picture, shown 480/350 as tall, so its yellow
 # border is at (37, 206) of the window and its blue inside at (45, 124).
 mkfifo "$WORK/keys"
 exec 5<>"$WORK/keys"

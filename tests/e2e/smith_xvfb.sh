@@ -48,8 +48,12 @@ envelope_saved() {
   return 1
 }
 WAIT_EVERY=0.3 poll 30 envelope_saved || fail "the envelope was never saved"
+# After a save the window says so for about 2 s in a box at the bottom (its
+# blue inside at (13, 461) of the window); the pictures compared are taken
+# once it is gone.
+notice_gone() { shot "$1" && [ "$(pixel "$WORK/$1.png" 13 461)" != 0000AA ]; }
 sleep 0.3
-shot before
+poll 30 notice_gone before || fail "the notice of S stayed"
 
 press "$W" z
 poll 30 chart_shown || fail "Z on the envelope: no chart"
@@ -66,7 +70,7 @@ svg=$(grep -o '/[^ ]*-smith\.svg$' "$WORK/program.err" | head -1)
 press "$W" Return
 poll 30 chart_gone || fail "Enter: the chart stayed"
 sleep 0.3
-shot after
+poll 30 notice_gone after || fail "the notice of S stayed"
 diff=$(/usr/bin/compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1)
 [ "$diff" = 0 ] || fail "back from the chart, $diff pixels differ from the envelope as it was"
 press "$W" s

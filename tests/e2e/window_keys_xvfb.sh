@@ -43,12 +43,7 @@ errors_with() { grep -c -- "$1" "$WORK/program.err"; }
 
 LINE='10\n40\n1\n0.4\n1000\n2\n'
 LOAD='50\n30\n100\n'
-mkfifo "$WORK/keys"
-exec 5<>"$WORK/keys"
-background program "$WORK/keys" "$PROG"
-pid=$bg_pid
-printf "x${LINE}\n${LOAD}\n\n\n\n\n\n" >&5
-W=$(window_of "$pid")
+program_window "x${LINE}\n${LOAD}\n\n\n\n\n\n"
 [ -n "$W" ] || { fail "no window"; finish; }
 
 # --- F11 and back, during the animation.
@@ -58,7 +53,7 @@ wait_size "$W" "$DISPLAY_SIZE"
 press "$W" F11
 wait_size "$W" 640x480
 
-# --- F1: the box over a frozen animation. The box is 568x200 at (36, 75)
+# --- F1: the box over a frozen animation. The box is 568x224 at (36, 63)
 # of the 640x350 picture, shown 480/350 as tall: (45, 90), inside its
 # margin, is at (45, 124) of the window, in the box's blue; (37, 150), on
 # its yellow border, at (37, 206).

@@ -1,6 +1,7 @@
 # The graphics window on a private X server: the picture an F12 screenshot
 # saves is the page in memory, pixel for pixel, and the window shows its
-# rows repeated to 480 by the nearest row; keys typed in the window
+# rows repeated to 480 by the nearest row, once the notice F12 puts at its
+# bottom for a moment is gone; keys typed in the window
 # reach getch with their codes; Pause freezes the animation until a key,
 # which it swallows; T shows and hides the total wave in white without
 # stopping the animation; the real program's window hides between
@@ -56,10 +57,22 @@ if [ -n "$shot" ]; then
   [ "$have" = "$want" ] || fail "palette: $have, expected $want"
 fi
 
+# --- After F12 the window says so for about 2 s, in a one-line box at the
+# bottom of the picture: 620x20 at (10, 326) of the page, its yellow border
+# at (10, 336) and its blue inside at (13, 336), row 461 of the 640x480
+# window; then the picture alone again. The screenshots, compared with the
+# page above, never show it.
+window_shot() { xwd -id "$W" -silent | /usr/bin/convert xwd:- "$WORK/window.png"; }
+notice_shown() { window_shot && [ "$(pixel "$WORK/window.png" 13 461)" = 0000AA ] && [ "$(pixel "$WORK/window.png" 10 461)" = FFFF55 ]; }
+press "$W" F12
+poll 30 notice_shown || fail "F12: no notice at the bottom of the window"
+
 # --- What the window itself shows, 640x480: each row of the page's picture
-# repeated by the nearest row, as ImageMagick's sampling picks it.
-xwd -id "$W" -silent | /usr/bin/convert xwd:- "$WORK/window.png"
+# repeated by the nearest row, as ImageMagick's sampling picks it, once the
+# notice is gone.
 /usr/bin/convert "$WORK/page.ppm" -sample '640x480!' "$WORK/page480.png"
+window_is_page() { window_shot && [ "$(/usr/bin/compare -metric AE "$WORK/window.png" "$WORK/page480.png" null: 2>&1)" = 0 ]; }
+poll 30 window_is_page
 diff=$(/usr/bin/compare -metric AE "$WORK/window.png" "$WORK/page480.png" null: 2>&1)
 [ "$diff" = 0 ] || fail "window: $diff pixels differ from the page's rows repeated to 480"
 
@@ -108,7 +121,7 @@ poll 30 moving "$(screen_sum)" || fail "program: T stopped the animation"
 # the key has reached the program.
 press "$W" Pause  # freezes the animation
 poll 30 still 0.4 || fail "program: the animation went on in a pause"
-press "$W" a    # ends the pause, and is no key for the program
+press "$W" b    # ends the pause, and is no key for the program
 # Pause also freezes the envelope's drawing, which takes about a second,
 # although the key that stopped the animation waits meanwhile. (Were the
 # drawing not frozen it would end, and stay still: then it would not move
@@ -116,7 +129,7 @@ press "$W" a    # ends the pause, and is no key for the program
 press "$W" x Pause
 poll 30 still 0.5 || fail "program: the envelope went on drawing in a pause"
 frozen=$(screen_sum)
-press "$W" a    # ends the pause, and is no key for the program
+press "$W" b    # ends the pause, and is no key for the program
 poll 30 moving "$frozen" || fail "program: the envelope stayed frozen after the pause"
 poll 30 still 0.5  # the drawing done, the envelope waits for the decision
 press "$W" E    # a new pass (E is not e)

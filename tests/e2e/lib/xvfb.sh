@@ -54,6 +54,18 @@ window_of() {
   timeout 30 xdotool search --sync --onlyvisible --pid "$1" --name '^simlinea$' 2>/dev/null | head -1
 }
 
+# program_window KEYS: the program started on a FIFO held open as fd 5 (no
+# end of input: the window must answer), KEYS (printf format) typed into
+# it; its pid in $pid, its window, once showing, in $W (empty: none).
+program_window() {
+  mkfifo "$WORK/keys"
+  exec 5<>"$WORK/keys"
+  background program "$WORK/keys" "$PROG"
+  pid=$bg_pid
+  printf "$1" >&5
+  W=$(window_of "$pid")
+}
+
 # window_named: the id of the window of the program (started elsewhere, in a
 # terminal) once it is showing (30 s at most).
 window_named() {

@@ -1,0 +1,37 @@
+#include "confronto.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "grandezze.h"
+
+namespace {
+
+bool confrontomostrato = false;             // the envelope shows the previous pass's
+const DatiLinea* passoprecedente = nullptr;  // the line of the pass before
+
+}  // namespace
+
+namespace confronto {
+
+void offri(const DatiLinea* precedente) { passoprecedente = precedente; }
+
+const DatiLinea* precedente() { return passoprecedente; }
+
+std::string didascalia(const DatiLinea& d) {
+  char b[96];
+  std::snprintf(b, sizeof b, "  precedente: grigio (Rc %.3g, Xc %.3g, ROS %.3g)", double(d.digitati.Rc),
+                double(d.digitati.Xc), ros(d.risultati.potenze.uscita));
+  return b;
+}
+
+double scalacomune(double attuale, double precedente) {
+  if (!std::isfinite(attuale) || !std::isfinite(precedente)) return attuale;
+  return std::fmax(attuale, precedente);
+}
+
+}  // namespace confronto
+
+bool comparison() { return confrontomostrato; }
+
+void setcomparison(bool shown) { confrontomostrato = shown; }

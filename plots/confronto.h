@@ -1,0 +1,34 @@
+// The previous pass beside this one: its envelope drawn in dark grey under
+// the current one, both on the scale of the larger, while the window's C
+// key shows it.
+#pragma once
+
+#include <string>
+
+#include "datilinea.h"
+
+namespace confronto {
+
+constexpr int kGrigio = 8;  // dark grey: the previous pass's curves
+
+// The line of the pass before this one, which the plots of this pass may
+// show (nullptr: this is the first pass), kept by the caller.
+void offri(const DatiLinea* precedente);
+const DatiLinea* precedente();
+
+// Its line under the envelope's captions, its load and the load end's
+// standing-wave ratio, three significant digits each:
+// "  precedente: grigio (Rc 50, Xc 30, ROS 2.23)"; "inf" at total reflection.
+std::string didascalia(const DatiLinea& d);
+
+// Of the two full scales, the one both envelopes are drawn on: the larger,
+// leaving out a previous one that is no finite number (that line drew
+// nothing); the current one when it is no finite number itself.
+double scalacomune(double attuale, double precedente);
+
+}  // namespace confronto
+
+// Whether the envelope shows the previous pass's too: false when the
+// program starts; the window's C key turns it over, for the rest of the run.
+bool comparison();
+void setcomparison(bool shown);
