@@ -612,6 +612,9 @@ TEST_F(Plots, FivePeriodsOfWholeFramesAreThePlainFormulas) {
                        {{20, -5}, 2, 3.0, 1000.5f, true}};
   constexpr int kQuadri = 5 * 48;
   display::install(&finestra);
+  // Uninstalled however the test ends.
+  const std::unique_ptr<const display::Display, void (*)(const display::Display*)> via(
+      &finestra, [](const display::Display*) { display::install(nullptr); });
   for (const LineaAnimata& c : casi) {
     SCOPED_TRACE(std::to_string(c.num_onde) + " wavelengths");
     SetUp();
@@ -637,7 +640,6 @@ TEST_F(Plots, FivePeriodsOfWholeFramesAreThePlainFormulas) {
       shift = reale(shift + animazione::kAvanzamento);
     }
   }
-  display::install(nullptr);
 }
 
 // ---- The total wave ----
