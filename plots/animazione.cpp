@@ -98,8 +98,9 @@ std::vector<Animazione::Passo> calcolapassi(const Animazione::Traccia& t) {
 
 // Each point's pair of pixels, voltage then current, on the scale `s`: the
 // column of passi[n] and the rows of valori[n].
-void righe(const Animazione::Traccia& t, const Animazione::Scala& s, const std::vector<Animazione::Passo>& passi,
-           const std::vector<Istante>& valori, std::vector<gfx::Point>& punti) {
+void righe(const Animazione::Traccia& t, const Animazione::Scala& s,
+           const std::vector<Animazione::Passo>& passi, const std::vector<Istante>& valori,
+           std::vector<gfx::Point>& punti) {
   punti.resize(2 * valori.size());
   for (std::size_t n = 0; n < valori.size(); ++n) {
     punti[2 * n] = {passi[n].x, riga(t, t.zeroV, valori[n].tensione, s.V)};

@@ -608,8 +608,9 @@ void mostra(int) { quadromostrato = gfx::screen().page(gfx::screen().visual_page
 TEST_F(Plots, FivePeriodsOfWholeFramesAreThePlainFormulas) {
   const display::Display finestra{+[] { return true; }, +[] {}, +[] {}, +[] {}, +[] {}, &mostra,
                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-  const LineaAnimata casi[] = {{{50, 30}, 2.125f, 0, 0, false}, {{30, -80}, 9.7f, 1.0, 99999.5f, false},
-                       {{20, -5}, 2, 3.0, 1000.5f, true}};
+  const LineaAnimata casi[] = {{{50, 30}, 2.125f, 0, 0, false},
+                               {{30, -80}, 9.7f, 1.0, 99999.5f, false},
+                               {{20, -5}, 2, 3.0, 1000.5f, true}};
   constexpr int kQuadri = 5 * 48;
   display::install(&finestra);
   // Uninstalled however the test ends.

@@ -117,10 +117,10 @@ void Screen::putpixel(int x, int y, int colour) {
 
 void Screen::putpixels(std::span<const Point> points, int colour) {
   ++active_version();
-  // Held locally: a byte stored to the page could alias any member.
-  const Box b{clip_.x0 - Wide{viewport_.left}, clip_.y0 - Wide{viewport_.top}, clip_.x1 - Wide{viewport_.left},
-              clip_.y1 - Wide{viewport_.top}};
+  // Held locally: a byte stored to the page could alias any member. The
+  // clipping rectangle is taken relative to the viewport's origin.
   const Wide left = viewport_.left, top = viewport_.top;
+  const Box b{clip_.x0 - left, clip_.y0 - top, clip_.x1 - left, clip_.y1 - top};
   const auto c = static_cast<std::uint8_t>(colour & 15);
   Page& page = active();
   for (const Point& p : points) {
