@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "colours.h"
 #include "confronto.h"
@@ -98,18 +99,16 @@ std::vector<Animazione::Passo> calcolapassi(const Animazione::Traccia& t) {
   return passi;
 }
 
-// One pair of points at column `x`, voltage first, on the scale `s`.
-Coppia disegna(const Animazione::Traccia& t, const Animazione::Scala& s, std::int16_t x, Istante v,
-               int colore) {
-  const Coppia c{x, riga(t, t.zeroV, v.tensione, s.V), riga(t, t.zeroI, v.corrente, s.I)};
-  putpixel(c.x, c.tensione, colore);
-  putpixel(c.x, c.corrente, colore);
-  return c;
-}
-
-void cancella(const Coppia& c) {
-  putpixel(c.x, c.tensione, kFondo);
-  putpixel(c.x, c.corrente, kFondo);
+// Each point's pair of pixels, voltage then current, on the scale `s`: the
+// column of passi[n] and the rows of valori[n].
+void righe(const Animazione::Traccia& t, const Animazione::Scala& s,
+           const std::vector<Animazione::Passo>& passi, const std::vector<Istante>& valori,
+           std::vector<gfx::Point>& punti) {
+  punti.resize(2 * valori.size());
+  for (std::size_t n = 0; n < valori.size(); ++n) {
+    punti[2 * n] = {passi[n].x, riga(t, t.zeroV, valori[n].tensione, s.V)};
+    punti[2 * n + 1] = {passi[n].x, riga(t, t.zeroI, valori[n].corrente, s.I)};
+  }
 }
 
 // The peak of the total where the two waves' amplitudes are a and b and
@@ -185,40 +184,49 @@ void Animazione::riflesse(float shift, int colore) {
 }
 
 void Animazione::disegnaonda(Onda Passo::*onda, double fV, double fI, float shift, int colore,
-                             std::vector<Coppia>& disegnati, std::vector<Istante>& valori) {
-  disegnati.clear();
+                             std::vector<gfx::Point>& disegnati, std::vector<Istante>& valori) {
   valori.clear();
-  for (const Passo& p : passi_) {
-    const Istante v = istante(p.*onda, shift, fV, fI);
-    disegnati.push_back(disegna(traccia_, scala_, p.x, v, colore));
-    valori.push_back(v);
-  }
+  for (const Passo& p : passi_) valori.push_back(istante(p.*onda, shift, fV, fI));
+  righe(traccia_, scala_, passi_, valori, disegnati);
+  putpixels(disegnati, colore);
 }
 
 void Animazione::totali(int colore) {
-  totalidisegnati_.clear();
   const std::size_t quanti = std::min(valoridiretti_.size(), valoririflessi_.size());
+  valoritotali_.clear();
   for (std::size_t n = 0; n < quanti; ++n) {
     const Istante d = valoridiretti_[n], r = valoririflessi_[n];
-    const Istante somma{reale(double(d.tensione) + r.tensione), reale(double(d.corrente) + r.corrente)};
-    totalidisegnati_.push_back(disegna(traccia_, scala_, passi_[n].x, somma, colore));
+    valoritotali_.push_back({reale(double(d.tensione) + r.tensione), reale(double(d.corrente) + r.corrente)});
   }
+  righe(traccia_, scala_, passi_, valoritotali_, totalidisegnati_);
+  putpixels(totalidisegnati_, colore);
 }
 
-void Animazione::cancelladirette() {
-  for (const Coppia& c : direttidisegnati_) cancella(c);
+std::vector<Coppia> Animazione::righetotali() const {
+  std::vector<Coppia> righe;
+  for (std::size_t n = 0; n + 1 < totalidisegnati_.size(); n += 2) {
+    righe.push_back({totalidisegnati_[n].x, totalidisegnati_[n].y, totalidisegnati_[n + 1].y});
+  }
+  return righe;
 }
+
+void Animazione::cancelladirette() { putpixels(direttidisegnati_, kFondo); }
 
 void Animazione::cancellatotali() {
-  for (const Coppia& c : totalidisegnati_) cancella(c);
+  putpixels(totalidisegnati_, kFondo);
   totalidisegnati_.clear();
 }
 
+// The pairs up to the first after which a key is waiting (the only place a
+// key is looked for), then erased in one call: the key does not depend on
+// the pixels.
 void Animazione::cancellariflesse() {
-  for (const Coppia& c : riflessidisegnati_) {
-    cancella(c);
-    if (kbhit()) return;  // the only place a key is looked for
+  std::size_t coppie = 0;
+  while (2 * coppie < riflessidisegnati_.size()) {
+    ++coppie;
+    if (kbhit()) break;
   }
+  putpixels(std::span(riflessidisegnati_).first(2 * coppie), kFondo);
 }
 
 bool Animazione::fotogramma(float shift) {

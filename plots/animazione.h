@@ -9,6 +9,7 @@
 
 #include "datilinea.h"
 #include "etichette.h"
+#include "screen.h"
 
 // Runs until a key is pressed, which is left for the envelope's key read;
 // then draws the envelope (plotnodi), beside that of `precedente`, the line
@@ -72,7 +73,7 @@ class Animazione {
   // float), on the direct wave's scale, in `colore`.
   void totali(int colore);
   // The total's points last drawn, in the order drawn (none once erased).
-  const std::vector<Coppia>& righetotali() const { return totalidisegnati_; }
+  std::vector<Coppia> righetotali() const;
 
   // Erase the traces last drawn, in the background colour, by plotting their
   // recorded points again. The reflected one stops as soon as a key is
@@ -118,9 +119,10 @@ class Animazione {
 
  private:
   // One wave's trace (`onda` of each point, its phases at the load fV and
-  // fI), recording the pairs drawn and the values.
+  // fI), recording the pixels drawn, each point's voltage then current, and
+  // the values.
   void disegnaonda(Onda Passo::*onda, double fV, double fI, float shift, int colore,
-                   std::vector<Coppia>& disegnati, std::vector<Istante>& valori);
+                   std::vector<gfx::Point>& disegnati, std::vector<Istante>& valori);
 
   Traccia traccia_;
   std::vector<Passo> passi_;
@@ -128,8 +130,8 @@ class Animazione {
   // The values on the axes for each scale, and what the page's margins show.
   std::vector<etichette::Scritta> valoridiretta_, valoritotale_;
   etichette::Margini margini_;
-  std::vector<Coppia> direttidisegnati_, riflessidisegnati_, totalidisegnati_;
-  std::vector<Istante> valoridiretti_, valoririflessi_;
+  std::vector<gfx::Point> direttidisegnati_, riflessidisegnati_, totalidisegnati_;
+  std::vector<Istante> valoridiretti_, valoririflessi_, valoritotali_;
 };
 
 }  // namespace animazione

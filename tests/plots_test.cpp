@@ -19,6 +19,7 @@
 
 #include "datilinea.h"
 #include "console_capture.h"
+#include "display.h"
 #include "graphics.h"
 #include "keyboard.h"
 #include "screen.h"
@@ -545,21 +546,23 @@ class Modello {
 // the total: after every drawing and erasing step the page is that of the
 // formulas evaluated point by point, and a key waiting
 // stops the reflected erasing after its first pair, as before.
+// A line animated from the phase advance `shift`, with the total or not.
+struct LineaAnimata {
+  std::complex<double> Zc;
+  float num_onde;
+  double nepers;
+  float shift;
+  bool totale;
+};
+
 TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
-  struct Caso {
-    std::complex<double> Zc;
-    float num_onde;
-    double nepers;
-    float shift;
-    bool totale;
-  };
-  const Caso casi[] = {
+  const LineaAnimata casi[] = {
       {300, 1, 0, 0, false},         {{50, 30}, 2.125f, 0, 0, true},
       {{1e-10, 100}, 0.3f, 0, 12345.678f, true}, {{30, -80}, 9.7f, 1.0, 3, false},
       {{20, -5}, 2, 3.0, 1000.5f, true},       {100, 4, 0.5, 0, false},
   };
   constexpr int kQuadri = 50;
-  for (const Caso& c : casi) {
+  for (const LineaAnimata& c : casi) {
     SCOPED_TRACE(std::to_string(c.Zc.real()) + std::to_string(c.Zc.imag()) + " j, n " +
                  std::to_string(c.num_onde));
     SetUp();
@@ -596,6 +599,53 @@ TEST_F(Plots, PrecomputedFramesAreThePlainFormulas) {
       a.cancellariflesse(), m.riflesse(0, tasto ? 1 : 2000);
       uguali(tasto ? "reflected erased up to the key" : "reflected erased");
       if (tasto) keyboard::take();
+      shift = reale(shift + animazione::kAvanzamento);
+    }
+  }
+}
+
+// The page a paced frame shows, copied as the window would take it.
+gfx::Page quadromostrato;
+
+void mostra(int) { quadromostrato = gfx::screen().page(gfx::screen().visual_page()); }
+
+// Whole frames as the program runs them, five periods from each starting
+// phase, the phase advanced in float as the animation advances it: the page
+// each frame shows is the grid with the plain formulas' traces over it, and
+// once the frame is over, the grid with those traces erased.
+TEST_F(Plots, FivePeriodsOfWholeFramesAreThePlainFormulas) {
+  const display::Display finestra{+[] { return true; }, +[] {}, +[] {}, +[] {}, +[] {}, &mostra,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  const LineaAnimata casi[] = {{{50, 30}, 2.125f, 0, 0, false},
+                               {{30, -80}, 9.7f, 1.0, 99999.5f, false},
+                               {{20, -5}, 2, 3.0, 1000.5f, true}};
+  constexpr int kQuadri = 5 * 48;
+  display::install(&finestra);
+  // Uninstalled however the test ends.
+  const std::unique_ptr<const display::Display, void (*)(const display::Display*)> via(
+      &finestra, [](const display::Display*) { display::install(nullptr); });
+  for (const LineaAnimata& c : casi) {
+    SCOPED_TRACE(std::to_string(c.num_onde) + " wavelengths");
+    SetUp();
+    impostalinea(c.Zc, c.num_onde, c.nepers);
+    settotalwave(c.totale);
+    animazione::impostazione();
+    setcolor(kVerde);
+    gestwindow1();
+    const gfx::Page griglia = gfx::screen().page(0);
+    animazione::Animazione a(datilinea);
+    float shift = c.shift;
+    for (int f = 0; f < kQuadri; ++f) {
+      SCOPED_TRACE("frame " + std::to_string(f));
+      ASSERT_FALSE(a.fotogramma(shift));
+      Modello m(griglia, shift, c.totale);
+      m.dirette(kRosso), m.riflesse(kVerde, 2000);
+      if (c.totale) m.totali(kBianco);
+      ASSERT_EQ(differenze(quadromostrato, m.pagina), "") << "shown";
+      m.dirette(0);
+      if (c.totale) m.totali(0);
+      m.riflesse(0, 2000);
+      ASSERT_EQ(differenze(gfx::screen().page(0), m.pagina), "") << "erased";
       shift = reale(shift + animazione::kAvanzamento);
     }
   }

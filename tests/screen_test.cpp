@@ -3,9 +3,11 @@
 // clearing, the background colour, the font and the initgraph state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -132,6 +134,46 @@ TEST_F(ScreenTest, ExtremeCoordinatesAreSafe) {
   EXPECT_EQ(s->pos_x(), INT_MAX);  // the position stops at the limit
   s->outtext(nullptr);
   EXPECT_TRUE(lit(*s).empty());
+}
+
+// A batch of points lights exactly those whose absolute place lies in the
+// clipping rectangle (the viewport within the screen, or the screen without
+// clip), in the colour's low four bits, on the active page alone; coordinates
+// at the 16-bit limits and viewports at the int limits are safe.
+TEST_F(ScreenTest, PointsAreClippedEachOnItsOwn) {
+  struct Caso { int left, top, right, bottom, clip; };
+  const Caso casi[] = {{64, 70, 576, 315, 1}, {540, -98, 700, 10, 1}, {100, 50, 199, 149, 0},
+                       {300, 200, 100, 100, 1}, {INT_MAX, INT_MIN, INT_MAX, INT_MIN, 0},
+                       {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1}};
+  const int valori[] = {-32768, -32767, -640, -101, -100, -51, -50, -1, 0, 1, 98, 99, 100,
+                        349, 350, 511, 512, 513, 639, 640, 32767};
+  std::vector<gfx::Point> punti;
+  for (int x : valori) {
+    for (int y : valori) punti.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+  }
+  int drawn = 0;  // cases that light anything
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+    s->reset();
+    s->setactivepage(1);
+    s->setviewport(c.left, c.top, c.right, c.bottom, c.clip);
+    const auto v0 = s->version(0), v1 = s->version(1);
+    s->putpixels(punti, 0x1C);
+    const long long x0 = c.clip ? std::max(c.left, 0) : 0, y0 = c.clip ? std::max(c.top, 0) : 0;
+    const long long x1 = c.clip ? std::min(c.right, 639) : 639, y1 = c.clip ? std::min(c.bottom, 349) : 349;
+    Pixels want;
+    for (const gfx::Point& p : punti) {
+      const long long x = 1LL * c.left + p.x, y = 1LL * c.top + p.y;
+      if (x >= x0 && x <= x1 && y >= y0 && y <= y1) want.insert({int(x), int(y)});
+    }
+    EXPECT_EQ(lit(*s, 1), want);
+    drawn += want.empty() ? 0 : 1;
+    for (const auto& [x, y] : want) EXPECT_EQ(s->at(1, x, y), 12);
+    EXPECT_TRUE(lit(*s, 0).empty());
+    EXPECT_EQ(s->version(0), v0);
+    EXPECT_NE(s->version(1), v1);
+  }
+  EXPECT_EQ(drawn, 3);
 }
 
 TEST_F(ScreenTest, DrawingOnTheActivePageLeavesTheOtherAlone) {

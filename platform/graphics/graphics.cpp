@@ -64,6 +64,11 @@ void putpixel(int x, int y, int colour) {
   display::drawn();
 }
 
+void putpixels(std::span<const gfx::Point> points, int colour) {
+  ready().putpixels(points, colour);
+  display::drawn();
+}
+
 void moveto(int x, int y) { ready().moveto(x, y); }
 
 void outtext(const char* text) {

@@ -15,9 +15,11 @@
 //   it with status 130, as in a key read.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "savefile.h"
+#include "screen.h"
 
 // Opens the screen (driver 9, mode 1; the path is not used) in the state of
 // gfx::Screen::reset, the same every time it is called, and shows it in the
@@ -30,6 +32,8 @@ void setviewport(int left, int top, int right, int bottom, int clip);
 void cleardevice();
 void line(int x1, int y1, int x2, int y2);
 void putpixel(int x, int y, int colour);
+// The points one after another as putpixel draws each: one drawing call.
+void putpixels(std::span<const gfx::Point> points, int colour);
 void moveto(int x, int y);
 void outtext(const char* text);
 void setactivepage(int page);

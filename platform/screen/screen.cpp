@@ -115,6 +115,19 @@ void Screen::putpixel(int x, int y, int colour) {
   plot(x, y, colour);
 }
 
+void Screen::putpixels(std::span<const Point> points, int colour) {
+  ++active_version();
+  // Held locally: a byte stored to the page could alias any member. The
+  // clipping rectangle is taken relative to the viewport's origin.
+  const Wide left = viewport_.left, top = viewport_.top;
+  const Box b{clip_.x0 - left, clip_.y0 - top, clip_.x1 - left, clip_.y1 - top};
+  const auto c = static_cast<std::uint8_t>(colour & 15);
+  Page& page = active();
+  for (const Point& p : points) {
+    if (b.contains(p.x, p.y)) page[pixel_index(left + p.x, top + p.y)] = c;
+  }
+}
+
 void Screen::line(int x1, int y1, int x2, int y2) {
   ++active_version();
   const Box b{clip_.x0, clip_.y0, clip_.x1, clip_.y1};

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace gfx {
 
@@ -20,6 +21,11 @@ using Page = std::array<std::uint8_t, kWidth * kHeight>;
 constexpr std::size_t pixel_index(int x, int y) {
   return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
 }
+
+// A pixel's place, relative to the viewport's origin.
+struct Point {
+  std::int16_t x, y;
+};
 
 struct Viewport {
   int left = 0, top = 0, right = kWidth - 1, bottom = kHeight - 1;
@@ -54,6 +60,8 @@ class Screen {
   void line(int x1, int y1, int x2, int y2);
   // One pixel, clipped like a line's.
   void putpixel(int x, int y, int colour);
+  // Each point as putpixel draws it, clipped on its own: one drawing call.
+  void putpixels(std::span<const Point> points, int colour);
   // Position for outtext; any ints.
   void moveto(int x, int y);
   // 8x8 characters left to right, the first one's top-left at the position;

@@ -169,16 +169,17 @@ Rows rows_of(int y) {
 }
 
 // Only what differs from `before`, the page the picture at `base` shows,
-// a row every `pitch` bytes: 16 pixels at a time, repeated rows copied. The
-// picture's rows changed, from the first to the last, in `rows`.
-void fill_changes(std::uint8_t* base, int pitch, const gfx::Page& page, const gfx::Page& before, int background,
+// a row every `pitch` bytes: 16 pixels at a time, repeated rows copied, and
+// `before` brought up to `page` alike. The picture's rows changed, from the
+// first to the last, in `rows`.
+void fill_changes(std::uint8_t* base, int pitch, const gfx::Page& page, gfx::Page& before, int background,
                   Rows& rows) {
   const Palette colours = palette(background);
   auto row = [&](int r) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(r) * static_cast<std::size_t>(pitch)); };
   int first = kHeight, last = -1;
   for (int y = 0; y < gfx::kHeight; ++y) {
     const std::uint8_t* now = page.data() + y * gfx::kWidth;
-    const std::uint8_t* was = before.data() + y * gfx::kWidth;
+    std::uint8_t* was = before.data() + y * gfx::kWidth;
     if (std::memcmp(now, was, gfx::kWidth) == 0) continue;
     const Rows shown = rows_of(y);
     std::uint32_t* out = row(shown.first);
@@ -188,6 +189,7 @@ void fill_changes(std::uint8_t* base, int pitch, const gfx::Page& page, const gf
       while (end < gfx::kWidth && std::memcmp(now + end, was + end, kSpan) != 0) end += kSpan;
       convert(now + x, out + x, colours, end - x);
       if (shown.count == 2) std::memcpy(row(shown.first + 1) + x, out + x, static_cast<std::size_t>(end - x) * sizeof(std::uint32_t));
+      std::memcpy(was + x, now + x, static_cast<std::size_t>(end - x));
       x = end;
     }
     first = std::min(first, shown.first);
@@ -198,9 +200,10 @@ void fill_changes(std::uint8_t* base, int pitch, const gfx::Page& page, const gf
 
 // The page straight into `surface`'s pixels, the 4:3 area at `area` (640x480
 // pixels), the bars around it black; or, when the surface shows `before` in
-// the same colours, only what differs from it. What changed, in `changed`.
+// the same colours, only what differs from it, which `before` then takes.
+// What changed, in `changed`.
 bool draw_direct(SDL_Surface* surface, SDL_Rect area, const gfx::Page& page, int background,
-                 const gfx::Page* before, SDL_Rect& changed) {
+                 gfx::Page* before, SDL_Rect& changed) {
   const sdl::Functions& sdl = sdl::api();
   if (SDL_MUSTLOCK(surface) && sdl.SDL_LockSurface(surface) != 0) return false;
   auto* base = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(area.y) * static_cast<std::size_t>(surface->pitch) +
@@ -279,7 +282,7 @@ bool Canvas::draw(SDL_Surface* surface, const gfx::Page& page, int background, S
       const bool same = kept_ && background == kept_background_;
       kept_ = false;
       if (!draw_direct(surface, area, page, background, same ? &kept_page_ : nullptr, changed)) return false;
-      kept_page_ = page;
+      if (!same) kept_page_ = page;
       kept_background_ = background;
       kept_ = true;
       return true;
