@@ -21,12 +21,7 @@ errors_with() { grep -c -- "$1" "$WORK/program.err"; }
 # spirals inward over more than four turns.
 LINE='10\n40\n1\n0.4\n50000\n2.3\n'
 LOAD='50\n30\n100\n'
-mkfifo "$WORK/keys"
-exec 5<>"$WORK/keys"
-background program "$WORK/keys" "$PROG"
-pid=$bg_pid
-printf "x${LINE}\n${LOAD}\n\n\n\n\n\n" >&5
-W=$(window_of "$pid")
+program_window "x${LINE}\n${LOAD}\n\n\n\n\n\n"
 [ -n "$W" ] || { fail "no window"; finish; }
 
 # --- Z in the animation: the chart, the animation frozen beneath it.
