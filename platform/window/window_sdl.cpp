@@ -6,7 +6,6 @@
 // All of it runs on the main thread, except wake(), which the reader of
 // standard input calls after queueing a key. SDL is loaded when the first
 // window opens, and called through its table (sdl_library.h).
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 #include "console.h"
 #include "display.h"
+#include "framewait.h"
 #include "graphics.h"
 #include "help_box.h"
 #include "keyboard.h"
@@ -35,8 +35,6 @@ namespace {
 
 using Clock = pacing::Clock;
 
-constexpr auto kLivePeriod = std::chrono::milliseconds(16);
-constexpr unsigned kCallsPerClockCheck = 256;
 // A window shown waits this long at most for the display to expose it
 // before the picture is presented anyway.
 constexpr auto kExposeWait = std::chrono::milliseconds(200);
@@ -63,8 +61,7 @@ struct State {
   bool help = false;         // F1's box is shown over the picture: frozen
   const std::string* help_lines = nullptr;  // what the box shows, `help_count` lines
   int help_count = 0;
-  unsigned calls = 0;        // drawing calls, to look at the clock rarely
-  Clock::time_point last_live{};  // last refresh while drawing unpaced
+  framewait::Live live;      // refreshes while drawing unpaced
   pacing::Pacer pacer;       // the frames' rhythm, Pause and the keys seen
   // What the window shows: the page, its version, the background colour,
   // and a copy of its pixels, which paced frames keep while the page changes.
@@ -391,13 +388,6 @@ void handle_pending() {
 
 // ---- Waiting for keys ----
 
-// How long SDL may sleep before `until`, in whole milliseconds: at least 1,
-// so that an early wake does not spin, and at most a second.
-int timeout_ms(Clock::duration left) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-  return static_cast<int>(std::clamp<long long>(ms, 1, 1000));
-}
-
 // A key wait: the window shows the live page again, then sleeps in SDL until
 // something happens, a key from the terminal included.
 void wait_events() {
@@ -407,7 +397,7 @@ void wait_events() {
   refresh();
   SDL_Event e;
   // Waiting for the exposure, the picture is presented anyway at its end.
-  const bool got = awaiting_exposure() ? sdl::api().SDL_WaitEventTimeout(&e, timeout_ms(kExposeWait)) != 0
+  const bool got = awaiting_exposure() ? sdl::api().SDL_WaitEventTimeout(&e, framewait::sleep_ms(kExposeWait)) != 0
                                        : sdl::api().SDL_WaitEvent(&e) != 0;
   if (!got) {
     if (!awaiting_exposure()) sdl::api().SDL_Delay(10);  // SDL lost its events: do not spin
@@ -486,25 +476,19 @@ bool create() {
 
 // ---- Paced frames ----
 
-// Waits out the frame begun, as the pacer says: sleeps in SDL, handling
-// events, until the frame is due, a fresh key comes, or a pause or F1's box
-// that froze it is over.
-void wait_frame() {
-  State& s = state();
-  for (;;) {
-    const auto now = Clock::now();
-    const pacing::Step step = s.pacer.step(now, keyboard::waiting(), s.help);
-    if (step.kind == pacing::Step::kKey || step.kind == pacing::Step::kDue) return;
-    const int timeout = step.kind == pacing::Step::kFrozen ? -1 : timeout_ms(step.until - now);
-    SDL_Event e;
-    if (sdl::api().SDL_WaitEventTimeout(&e, timeout)) {
-      handle(e);
-      handle_pending();
-    } else {
-      present_due();  // the exposure waited for is overdue
-    }
+// One sleep of a paced frame's wait (framewait::wait_out): in SDL, handling
+// events, for `timeout` milliseconds at most (-1: no limit).
+void sleep_frame(int timeout) {
+  SDL_Event e;
+  if (sdl::api().SDL_WaitEventTimeout(&e, timeout)) {
+    handle(e);
+    handle_pending();
+  } else {
+    present_due();  // the exposure waited for is overdue
   }
 }
+
+bool help_shown() { return state().help; }
 
 // ---- The display's operations (display.h) ----
 
@@ -560,10 +544,7 @@ void shutdown() {
 // Display::drawn, as display.h describes it.
 void drawn() {
   State& s = state();
-  if (!s.shown || s.paced || ++s.calls % kCallsPerClockCheck != 0) return;
-  const auto now = Clock::now();
-  if (now - s.last_live < kLivePeriod) return;
-  s.last_live = now;
+  if (!s.shown || s.paced || !s.live.due()) return;
   handle_pending();
   refresh();
 }
@@ -586,7 +567,9 @@ void frame(int per_second) {
   if (!s.real) return;
   refresh();
   handle_pending();
-  if (s.pacer.begin(Clock::now(), per_second, keyboard::waiting())) wait_frame();
+  if (s.pacer.begin(Clock::now(), per_second, keyboard::waiting())) {
+    framewait::wait_out(s.pacer, &help_shown, &sleep_frame);
+  }
 }
 
 }  // namespace
