@@ -31,6 +31,7 @@
     titleShown: null,  // ms after the page opened when the title page was on screen
     status: null,      // the exit status, once the program has ended
     downloads: [],     // names offered
+    keyWait: false,    // the program waits for a key, with no end in time
   };
 
   function fontSize() {
@@ -67,6 +68,7 @@
     if (!sleeping) return;
     const wakeUp = sleeping;
     sleeping = null;
+    run.keyWait = false;
     if (timer !== null) clearTimeout(timer);
     timer = null;
     try {
@@ -88,6 +90,7 @@
       flushOutput();
       if (timeout !== 0 && queue.length > 0) return wakeUp(queue.length);
       sleeping = wakeUp;
+      run.keyWait = timeout < 0;
       if (timeout === 0) yieldChannel.port2.postMessage(0);
       else if (timeout > 0) timer = setTimeout(resume, timeout);
     },
