@@ -102,7 +102,7 @@ void refresh() {
 std::string free_stem(const char* const* suffixes, int count) {
   const std::string stem = platform::dated_stem();
   for (int n = 1;; ++n) {
-    const std::string s = platform::numbered(stem, n);
+    std::string s = platform::numbered(stem, n);
     bool free = true;
     for (int k = 0; k < count && free; ++k) free = simlinea_page_taken((s + suffixes[k]).c_str()) == 0;
     if (free || n == platform::kMaxNumber) return s;
@@ -130,6 +130,7 @@ const char* type_of(const std::string& suffix) {
 
 Saved save_files(const SaveFile* files, int count) {
   std::vector<const char*> suffixes;
+  suffixes.reserve(static_cast<std::size_t>(count));
   for (int k = 0; k < count; ++k) suffixes.push_back(files[k].suffix);
   const std::string stem = free_stem(suffixes.data(), count);
   Saved saved;

@@ -61,6 +61,7 @@
 
   // ---- Input: events queued for the program, which sleeps until one comes ----
   let queue = [], sleeping = null, timer = null, module = null;
+  let wholeScreen = false;  // the program's full screen setting (F11)
   const yieldChannel = new MessageChannel();
   yieldChannel.port1.onmessage = () => resume();
 
@@ -111,6 +112,7 @@
     },
     taken(name) { return run.downloads.indexOf(name) >= 0; },
     fullscreen(on) {
+      wholeScreen = on;
       if (on && !document.fullscreenElement) graphics.requestFullscreen().catch(() => {});
       if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
     },
@@ -222,16 +224,25 @@
     term.options.fontSize = fontSize();
     fitCanvas();
   });
-  document.addEventListener('fullscreenchange', fitCanvas);
+  // Full screen left by the browser's own key (Esc) is F11 pressed: the
+  // program's setting follows.
+  document.addEventListener('fullscreenchange', () => {
+    fitCanvas();
+    const f11 = keys.find((k) => k.name === 'F11');
+    if (!document.fullscreenElement && wholeScreen && f11 && !graphics.hidden) send(OWN_KEY, f11.code);
+  });
 
   function showCanvas(shown) {
     flushOutput();
     graphics.hidden = !shown;
     terminalBox.hidden = shown;
     if (shown) {
+      if (wholeScreen && !document.fullscreenElement) graphics.requestFullscreen().catch(() => {});
       fitCanvas();
       canvas.focus();
     } else {
+      // The terminal is never full screen; the setting waits for the canvas.
+      if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
       term.focus();
     }
   }
