@@ -115,10 +115,15 @@ try {
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await cdp.send('Performance.enable');
   let address;
+  const refused = [];  // what the single file asked of the network
   if (form === 'single') {
     // Nothing but the file itself, and what it makes in the page.
     await page.setRequestInterception(true);
-    page.on('request', (r) => (/^(file|data|blob):/.test(r.url()) ? r.continue() : r.abort()));
+    page.on('request', (r) => {
+      if (/^(file|data|blob):/.test(r.url())) return r.continue();
+      refused.push(r.url());
+      return r.abort();
+    });
     await page.setOfflineMode(true);
     address = 'file://' + path.resolve(webBuild, 'simlinea.html');
   } else {
@@ -287,6 +292,7 @@ try {
   await page.keyboard.up('Control');
   await until(async () => (await run('status')) === 130, 'the end by Ctrl-C');
   check(await page.$eval('#stato', (e) => e.textContent) === 'Programma interrotto con Ctrl-C.', 'Ctrl-C ends with status 130, and the page says so');
+  if (form === 'single') check(refused.length === 0, 'the single file asked nothing of the network: ' + refused.join(' '));
 } finally {
   await browser.close();
   if (server) server.close();
