@@ -42,7 +42,7 @@
 
   const term = new XtermTerminal({ cols: 80, rows: 25, fontSize: fontSize(), theme: theme,
     convertEol: true, cursorBlink: true, scrollback: 1000,
-    fontFamily: 'DejaVu Sans Mono, Consolas, Menlo, monospace' });
+    fontFamily: 'monospace' });
   term.open(terminalBox);
 
   // ---- Output: bytes into the terminal, in one write a wait ----
