@@ -49,7 +49,8 @@ State& state() {
   return s;
 }
 
-// The page's indices as the canvas's RGBA bytes (red first in memory).
+// The page's indices as the canvas's RGBA bytes: red first in memory, wasm
+// being little-endian.
 void to_rgba(const gfx::Page& page, int background, Rgba& out) {
   std::array<std::uint32_t, 16> palette{};
   for (int k = 0; k < 16; ++k) {
