@@ -22,6 +22,11 @@ function(simlinea_link_warnings dir)
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(subdir ${subdirs})
-    simlinea_link_warnings(${subdir})
+    # Only the project's own folders: not googletest's sources, which the
+    # browser build compiles itself.
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${subdir}" own)
+    if(own)
+      simlinea_link_warnings(${subdir})
+    endif()
   endforeach()
 endfunction()

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,13 +30,46 @@ double lunghezzalinea(const Inviluppo& inv) {
 
 // The shortest text that reads back as the same float: plain decimals for
 // the usual sizes, an exponent for the very small and the very large.
+bool fisso(float v) {
+  const float a = std::fabs(v);
+  return a == 0 || (a >= 1e-4f && a < 1e15f);
+}
+
+#if __cpp_lib_to_chars >= 201611L
 std::string breve(float v) {
   char b[64];
-  const float a = std::fabs(v);
-  const auto formato = a == 0 || (a >= 1e-4f && a < 1e15f) ? std::chars_format::fixed
-                                                            : std::chars_format::scientific;
+  const auto formato = fisso(v) ? std::chars_format::fixed : std::chars_format::scientific;
   return std::string(b, std::to_chars(b, b + sizeof b, v, formato).ptr);
 }
+
+#else
+// A C++ library without floating-point to_chars (the browser build's): the
+// same texts from printf, which to_chars is defined by, the shortest digits
+// found as the fewest that read back as the same float.
+std::string breve(float v) {
+  if (!std::isfinite(v)) return std::isnan(v) ? "nan" : v < 0 ? "-inf" : "inf";
+  char b[64];
+  int cifre = 0;  // after the first
+  while (cifre < 8) {
+    std::snprintf(b, sizeof b, "%.*e", cifre, double(v));
+    if (std::strtof(b, nullptr) == v) break;
+    ++cifre;
+  }
+  std::snprintf(b, sizeof b, "%.*e", cifre, double(v));
+  if (!fisso(v)) return b;
+  const int esponente = std::atoi(std::strchr(b, 'e') + 1);
+  if (esponente < cifre) {
+    std::snprintf(b, sizeof b, "%.*f", cifre - esponente, double(v));
+    return b;
+  }
+  // All the digits before the point: those found, then zeros.
+  std::string testo;
+  for (const char* c = b; *c != 'e'; ++c) {
+    if (*c != '.') testo += *c;
+  }
+  return testo + std::string(static_cast<std::size_t>(esponente - cifre), '0');
+}
+#endif
 
 // Distance of a point from the generator, m, stored as the table gives it.
 float dagen(const Inviluppo& inv, const PuntoInviluppo& p) {

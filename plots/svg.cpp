@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace svg {
 
+#if __cpp_lib_to_chars >= 201611L
 std::string cifre(double v) {
   char b[64];
   return std::string(b, std::to_chars(b, b + sizeof b, v, std::chars_format::general, 6).ptr);
@@ -15,6 +17,21 @@ std::string coord(double v) {
   v = std::clamp(v, -1e9, 1e9);
   return std::string(b, std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 2).ptr);
 }
+#else
+// A C++ library without floating-point to_chars (the browser build's): the
+// same texts from printf, by which to_chars with a precision is defined.
+std::string cifre(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.6g", v);
+  return b;
+}
+
+std::string coord(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.2f", std::clamp(v, -1e9, 1e9));
+  return b;
+}
+#endif
 
 std::string segmento(double x1, double y1, double x2, double y2, const std::string& stile) {
   return "<line x1=\"" + coord(x1) + "\" y1=\"" + coord(y1) + "\" x2=\"" + coord(x2) + "\" y2=\"" +

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "caricolinea.h"
 #include "console_capture.h"
@@ -222,7 +223,10 @@ TEST(Grandezze, ModelLimitAtARatioOf02) {
 // The bits of a record of results (floats and doubles, no padding).
 template <class T>
 std::array<std::uint32_t, sizeof(T) / 4> bit(const T& v) {
-  return std::bit_cast<std::array<std::uint32_t, sizeof(T) / 4>>(v);
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
+  std::array<std::uint32_t, sizeof(T) / 4> bits;  // std::bit_cast, where the library has none
+  std::memcpy(bits.data(), &v, sizeof(T));
+  return bits;
 }
 
 // The pages store exactly what the pure functions compute from the values

@@ -23,7 +23,13 @@ int last_error() { return errno != 0 ? errno : EIO; }
 // Gives `from` the name `to` unless `to` exists, for file systems without
 // hard links. False with errno set otherwise.
 bool rename_if_free(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
   return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#else  // a C library without it (the browser build's): no safe rename
+  (void)from, (void)to;
+  errno = ENOSYS;
+  return false;
+#endif
 }
 
 // The signals that end the program wait for the end of a scope (the

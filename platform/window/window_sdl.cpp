@@ -6,7 +6,6 @@
 // All of it runs on the main thread, except wake(), which the reader of
 // standard input calls after queueing a key. SDL is loaded when the first
 // window opens, and called through its table (sdl_library.h).
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 #include "console.h"
 #include "display.h"
+#include "framewait.h"
 #include "graphics.h"
 #include "boxes.h"
 #include "keyboard.h"
@@ -36,8 +36,6 @@ namespace {
 
 using Clock = pacing::Clock;
 
-constexpr auto kLivePeriod = std::chrono::milliseconds(16);
-constexpr unsigned kCallsPerClockCheck = 256;
 // A window shown waits this long at most for the display to expose it
 // before the picture is presented anyway.
 constexpr auto kExposeWait = std::chrono::milliseconds(200);
@@ -67,8 +65,7 @@ struct State {
   std::string notice;        // the line shown at the bottom (empty: none)
   Clock::time_point notice_until{};  // until when
   bool acting = false;       // a window key's action runs: its drawing handles no events
-  unsigned calls = 0;        // drawing calls, to look at the clock rarely
-  Clock::time_point last_live{};  // last refresh while drawing unpaced
+  framewait::Live live;      // refreshes while drawing unpaced
   pacing::Pacer pacer;       // the frames' rhythm, Pause and the keys seen
   // What the window shows: the page, its version, the background colour,
   // and a copy of its pixels, which paced frames keep while the page changes.
@@ -422,22 +419,14 @@ void handle_pending() {
 
 // ---- Waiting for keys ----
 
-// How long SDL may sleep before `until`, in whole milliseconds: at least 1,
-// so that an early wake does not spin, and at most a second.
-int timeout_ms(Clock::duration left) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-  return static_cast<int>(std::clamp<long long>(ms, 1, 1000));
-}
-
-// How long a wait may sleep before the picture must change by itself: the
-// exposure waited for is overdue, or the notice's time is over; -1: no
-// such moment.
-int wake_ms(bool frozen_or_idle, Clock::duration paced_left) {
+// How long a wait may sleep: `ms` (-1: no end in time) cut short when the
+// exposure waited for is overdue or the notice's time is over.
+int wake_ms(int ms) {
   const State& s = state();
-  Clock::duration left = frozen_or_idle ? Clock::duration::max() : paced_left;
+  Clock::duration left = ms < 0 ? Clock::duration::max() : std::chrono::milliseconds(ms);
   if (awaiting_exposure()) left = std::min<Clock::duration>(left, kExposeWait);
   if (!s.notice.empty()) left = std::min<Clock::duration>(left, s.notice_until - Clock::now());
-  return left == Clock::duration::max() ? -1 : timeout_ms(left);
+  return left == Clock::duration::max() ? -1 : framewait::sleep_ms(left);
 }
 
 // A key wait: the window shows the live page again, then sleeps in SDL until
@@ -450,7 +439,7 @@ void wait_events() {
   SDL_Event e;
   // Waiting for the exposure, or showing a notice, the picture is presented
   // anyway at its end, by the next wait's refresh.
-  const int timeout = wake_ms(true, {});
+  const int timeout = wake_ms(-1);
   const bool got = timeout >= 0 ? sdl::api().SDL_WaitEventTimeout(&e, timeout) != 0
                                 : sdl::api().SDL_WaitEvent(&e) != 0;
   if (!got) {
@@ -530,25 +519,20 @@ bool create() {
 
 // ---- Paced frames ----
 
-// Waits out the frame begun, as the pacer says: sleeps in SDL, handling
-// events, until the frame is due, a fresh key comes, or a pause or F1's box
-// that froze it is over.
-void wait_frame() {
-  State& s = state();
-  for (;;) {
-    const auto now = Clock::now();
-    const pacing::Step step = s.pacer.step(now, keyboard::waiting(), s.help || display::held());
-    if (step.kind == pacing::Step::kKey || step.kind == pacing::Step::kDue) return;
-    const int timeout = wake_ms(step.kind == pacing::Step::kFrozen, step.until - now);
-    SDL_Event e;
-    if (sdl::api().SDL_WaitEventTimeout(&e, timeout)) {
-      handle(e);
-      handle_pending();
-    } else {
-      present_due();  // the exposure waited for is overdue
-    }
+// One sleep of a paced frame's wait (framewait::wait_out): in SDL, handling
+// events, for `timeout` milliseconds at most (-1: no limit), or until the
+// exposure waited for or the notice's end is due.
+void sleep_frame(int timeout) {
+  SDL_Event e;
+  if (sdl::api().SDL_WaitEventTimeout(&e, wake_ms(timeout))) {
+    handle(e);
+    handle_pending();
+  } else {
+    present_due();  // the exposure waited for is overdue, or the notice's time is over
   }
 }
+
+bool help_shown() { return state().help || display::held(); }
 
 // ---- The display's operations (display.h) ----
 
@@ -605,10 +589,7 @@ void shutdown() {
 // Display::drawn, as display.h describes it.
 void drawn() {
   State& s = state();
-  if (!s.shown || s.paced || s.acting || ++s.calls % kCallsPerClockCheck != 0) return;
-  const auto now = Clock::now();
-  if (now - s.last_live < kLivePeriod) return;
-  s.last_live = now;
+  if (!s.shown || s.paced || s.acting || !s.live.due()) return;
   handle_pending();
   refresh();
 }
@@ -631,7 +612,9 @@ void frame(int per_second) {
   if (!s.real) return;
   refresh();
   handle_pending();
-  if (s.pacer.begin(Clock::now(), per_second, keyboard::waiting())) wait_frame();
+  if (s.pacer.begin(Clock::now(), per_second, keyboard::waiting())) {
+    framewait::wait_out(s.pacer, &help_shown, &sleep_frame);
+  }
 }
 
 }  // namespace

@@ -19,13 +19,15 @@ LAYERS = {
     "platform/graphics": ["platform/console", "platform/screen"],
     "platform/files": ["platform/console", "platform/screen"],
     "platform/window": ["platform/graphics", "platform/files", "platform/console", "platform/screen"],
+    "platform/web": ["platform/graphics", "platform/files", "platform/console", "platform/screen"],
     "line": ["platform/console"],
     "plots": ["line", "platform/graphics", "platform/files", "platform/console", "platform/screen"],
-    "control": ["plots", "line", "platform/window", "platform/graphics", "platform/console",
-                "platform/screen"],
+    "control": ["plots", "line", "platform/window", "platform/web", "platform/graphics",
+                "platform/console", "platform/screen"],
 }
 # The program's entry alone installs the window; the main loop does not.
-ONLY_MAIN = {("control", "platform/window"): "control/main.cpp"}
+ONLY_MAIN = {("control", "platform/window"): "control/main.cpp",
+             ("control", "platform/web"): "control/main_web.cpp"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -1,0 +1,41 @@
+// The program in a browser page: the page's terminal and canvas in place of
+// the terminal and the window, no command line, and the session always
+// written to a report file that the page offers as a download.
+#include <string>
+
+#include "console.h"
+#include "options.h"
+#include "page_window.h"
+#include "simlinea.h"
+#include "tastifinestra.h"
+
+namespace {
+
+constexpr char kRapporto[] = "rapporto.txt";  // in the page's own file system
+
+// One line a key: its WindowKey, its name, its one or two lines of F1's box.
+std::string elenco() {
+  std::string text;
+  for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
+    text += std::to_string(static_cast<int>(t.codice)) + "\t" + t.nome + "\t" + t.righe[0];
+    if (t.righe[1]) text += std::string("\t") + t.righe[1];
+    text += "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+// For the page's buttons: the window's keys, as the program's table has them.
+extern "C" const char* simlinea_tasti() {
+  static const std::string text = elenco();
+  return text.c_str();
+}
+
+int main() {
+  console_report(kRapporto, name_and_version().c_str());
+  console_start();
+  page_window::install();
+  tastifinestra::installa();
+  exitprogram(simlinea());
+}

@@ -1,0 +1,35 @@
+// What the program asks of the browser page around it: the page's side is
+// page_library.js, which hands each call to the page's script. Internal to
+// platform/web.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Events from the page, one int each: kind << 16 | value.
+enum PageEvent : int {
+  kPageByte = 0,       // a byte the page's terminal sends (UTF-8, escape sequences)
+  kPageOwnKey = 1,     // a window key of the program's table (its WindowKey), by key or button
+  kPageWindowKey = 2,  // any other key typed on the canvas, as the program's key code
+};
+
+// Waits until the page has an event queued, or `timeout_ms` have passed
+// (-1: no limit; 0: only lets the page run). The program sleeps meanwhile
+// (Asyncify) and the page stays live. Returns how many events are queued.
+int simlinea_page_wait(int timeout_ms);
+// The next event queued, or -1 when there is none.
+int simlinea_page_next(void);
+// The canvas shown (the graphics screen) or hidden (the terminal again).
+void simlinea_page_canvas(int shown);
+// The canvas shows these 640x350 RGBA pixels.
+void simlinea_page_present(const std::uint8_t* rgba);
+// `length` bytes offered as a download named `name`, of MIME type `type`.
+void simlinea_page_download(const char* name, const char* data, int length, const char* type);
+// 640x350 RGBA pixels offered as a PNG download named `name`.
+void simlinea_page_png(const char* name, const std::uint8_t* rgba);
+// Whether a download of this name was offered since the page opened.
+int simlinea_page_taken(const char* name);
+// The canvas fills the screen, or goes back into the page.
+void simlinea_page_fullscreen(int on);
+}

@@ -1,0 +1,30 @@
+// The page's side of page.h: each call goes to the page's script, which the
+// page hands to the module as Module.page before it starts.
+mergeInto(LibraryManager.library, {
+  simlinea_page_wait: function (timeout) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.wait(timeout, wakeUp);
+    });
+  },
+  simlinea_page_next: function () {
+    return Module.page.next();
+  },
+  simlinea_page_canvas: function (shown) {
+    Module.page.canvas(shown !== 0);
+  },
+  simlinea_page_present: function (rgba) {
+    Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+  },
+  simlinea_page_download: function (name, data, length, type) {
+    Module.page.download(UTF8ToString(name), HEAPU8.slice(data, data + length), UTF8ToString(type));
+  },
+  simlinea_page_png: function (name, rgba) {
+    Module.page.png(UTF8ToString(name), HEAPU8.slice(rgba, rgba + 640 * 350 * 4));
+  },
+  simlinea_page_taken: function (name) {
+    return Module.page.taken(UTF8ToString(name)) ? 1 : 0;
+  },
+  simlinea_page_fullscreen: function (on) {
+    Module.page.fullscreen(on !== 0);
+  },
+});

@@ -1,0 +1,349 @@
+// The browser page in headless chromium, offline, as a student uses it:
+//   node browser_test.mjs served|single WEB_BUILD NATIVE_BUILD DATA
+// served: the page from a server on 127.0.0.1; single: simlinea.html from
+// file:// with the network turned off. The README's example session typed
+// in the terminal gives the desktop's text; the envelope on the canvas is
+// the desktop's in-memory page, pixel for pixel; each button does what its
+// key does; frames come at 25 a second; 'e' ends and a new run starts.
+// SIMLINEA_WEB_SCREENSHOT, if set, names the PNG the page is photographed
+// into, animating with the total wave (the README's picture).
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+
+const [form, webBuild, nativeBuild, data] = process.argv.slice(2);
+const screenshotPath = process.env.SIMLINEA_WEB_SCREENSHOT;
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const SKIP = 77;
+const CHROMIUM = '/usr/lib/chromium/chromium';
+
+function skip(why) {
+  console.log('SKIP: ' + why);
+  process.exit(SKIP);
+}
+const desktop = path.join(nativeBuild, 'control', 'simlinea');
+const envelopeHelper = path.join(nativeBuild, 'tests', 'simlinea_envelope_page');
+if (!fs.existsSync(CHROMIUM)) skip('chromium is not installed');
+if (!fs.existsSync(desktop) || !fs.existsSync(envelopeHelper)) skip('no desktop build in ' + nativeBuild);
+const puppeteer = createRequire(path.join(root, 'web', 'package.json'))('puppeteer-core');
+
+let failures = 0;
+function check(ok, what) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failures++;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+async function until(fn, what, ms = 10000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await fn();
+    if (value) return value;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await sleep(25);
+  }
+}
+
+// ---- The desktop's side: the same keys through a pipe ----
+// The README's example: the line R 10, C 40, G 1, L 0,4 (a comma for the
+// point), F 1000, two wavelengths; the load 50 + j30 ohm at 100 V; Enter at
+// every pause.
+const LINE = ['10', '40', '1', '0,4', '1000', '2'];
+const LOAD = ['50', '30', '100'];
+const PAUSES = 5;
+const pipedKeys = '\n' + LINE.join('\n') + '\n\n' + LOAD.join('\n') + '\n' + '\n'.repeat(PAUSES);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'simlinea-web-'));
+const report = path.join(work, 'desktop-rapporto.txt');
+const piped = execFileSync(desktop, ['--rapporto', report], { input: pipedKeys + 'e' }).toString('utf8');
+check(piped === fs.readFileSync(path.join(data, 'report_example.txt'), 'utf8'),
+  'the desktop pipes the README example\'s transcript');
+const desktopReport = fs.readFileSync(report, 'utf8');
+// The report file's own lines, which the screen never shows: its heading
+// (the program, its version, the moment), each pass's number and the files
+// saved in a pass.
+const HEADING = /^simlinea \S+ - sessione del \d\d\/\d\d\/\d{4}, ore \d\d:\d\d:\d\d\n/;
+const screenOf = (text) => text.replace(HEADING, '').replace(/^--- simulazione \d+ ---\n/gm, '')
+  .replace(/^file salvati:\n(  .*\n)*/gm, '');
+const undated = (text) => text.replace(HEADING, 'simlinea - sessione\n');
+check(HEADING.test(desktopReport) && desktopReport.includes('\n--- simulazione 1 ---\n'),
+  'the desktop\'s report file starts with its heading and numbers the pass');
+// What the animation stops on: the same keys, then the key that stops it.
+const reference = path.join(work, 'envelope.ppm');
+execFileSync(envelopeHelper, [(pipedKeys + '\n').replace(/\n/g, '\\n') + 'x', reference]);
+const ppm = fs.readFileSync(reference);
+const envelopeRgb = ppm.subarray(ppm.length - 640 * 350 * 3);
+
+// The text the terminal was given, its escape sequences and carriage
+// returns taken out.
+const plain = (text) => text.replace(/\x1b\[[0-9;?]*[A-Za-z]/g, '').replace(/\r/g, '');
+
+// The piped transcript is the terminal's text less the echo of each line
+// typed, which follows its prompt.
+function withoutEcho(text, typed) {
+  let at = 0;
+  for (const line of typed) {
+    const echo = text.indexOf(line + '\n', at);
+    if (echo < 0) return null;
+    text = text.slice(0, echo) + text.slice(echo + line.length + 1);
+    at = echo;
+  }
+  return text;
+}
+
+// ---- The page ----
+function serve(dir) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+  const server = http.createServer((req, res) => {
+    const file = path.join(dir, path.normalize(decodeURIComponent(req.url.split('?')[0])).replace(/^\/+$/, '/index.html'));
+    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404);
+      return res.end();
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const browser = await puppeteer.launch({
+  executablePath: CHROMIUM, headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-timer-throttling'],
+});
+let server = null;
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1366, height: 768 });
+  page.on('pageerror', (e) => check(false, 'no error in the page: ' + e.message));
+  const downloads = path.join(work, 'downloads');
+  fs.mkdirSync(downloads);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await cdp.send('Performance.enable');
+  let address;
+  const refused = [];  // what the single file asked of the network
+  if (form === 'single') {
+    // Nothing but the file itself, and what it makes in the page.
+    await page.setRequestInterception(true);
+    page.on('request', (r) => {
+      if (/^(file|data|blob):/.test(r.url())) return r.continue();
+      refused.push(r.url());
+      return r.abort();
+    });
+    await page.setOfflineMode(true);
+    address = 'file://' + path.resolve(webBuild, 'simlinea.html');
+  } else {
+    server = await serve(path.resolve(webBuild, 'page'));
+    address = 'http://127.0.0.1:' + server.address().port + '/';
+  }
+  const run = (key) => page.evaluate((k) => window.simlineaPage[k], key);
+
+  // ---- The title, then the README's session typed, 'e' at its end ----
+  await page.goto(address);
+  const title = await until(() => run('titleShown'), 'the title page');
+  check(title <= 300, `the title page on screen ${title.toFixed(0)} ms after opening (at most 300)`);
+  async function session() {
+    await page.keyboard.press('Enter');
+    for (const v of LINE.concat(['']).concat(LOAD)) {
+      if (v) await page.keyboard.type(v);
+      await page.keyboard.press('Enter');
+    }
+    for (let k = 0; k < PAUSES; ++k) await page.keyboard.press('Enter');
+    await until(async () => plain(await run('text')).endsWith(piped.slice(-200)), 'the last page of the report');
+  }
+  await session();
+  await page.keyboard.type('e');
+  await until(async () => (await run('status')) !== null, 'the end of the program');
+  const shown = plain(await run('text'));
+  fs.writeFileSync(path.join(work, 'terminal.txt'), shown);
+  check(shown === screenOf(desktopReport), 'the terminal shows what the desktop\'s report file holds, less its own lines');
+  // The piped transcript ends where 'e' was typed; the terminal, as the
+  // report, goes on to a line end at the exit.
+  check(withoutEcho(shown, LINE.concat(LOAD)) === piped + '\n', 'less the echo of the lines typed, the terminal shows the piped transcript');
+  check(await run('status') === 0, '\'e\' ends the program with status 0');
+  check(await page.$eval('#stato', (e) => e.textContent) === 'Programma terminato.', 'the page says the program ended');
+  check(await page.$eval('#ricomincia', (e) => !e.hidden), 'the page offers to start again');
+  await page.click('#rapporto');
+  const reportFile = path.join(downloads, 'rapporto.txt');
+  await until(() => fs.existsSync(reportFile) && fs.statSync(reportFile).size > 0, 'the report downloaded');
+  const downloaded = fs.readFileSync(reportFile, 'utf8');
+  check(HEADING.test(downloaded) && undated(downloaded) === undated(desktopReport),
+    'the report downloaded is the desktop\'s report file, but for the moment in its heading');
+
+  // ---- A new run, into the animation ----
+  await page.click('#ricomincia');
+  await until(async () => (await run('status')) === null && (await run('text')).includes('PREMERE INVIO'), 'the title again');
+  await session();
+  await page.keyboard.press('Enter');
+  await until(async () => !(await page.$eval('#grafica', (e) => e.hidden)), 'the canvas');
+  await until(async () => (await run('frames')) > 10, 'the animation');
+
+  const names = await page.$$eval('#tasti button', (b) => b.map((x) => x.dataset.key));
+  const help = execFileSync(desktop, ['--help']).toString('utf8');
+  check(names.length >= 6 && names.every((n) => help.includes(n)), 'a button for each window key: ' + names.join(' '));
+  const button = (name) => page.click(`#tasti button[data-key="${name}"]`);
+
+  // Frames and the main thread's load over 10 s.
+  const metric = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const t0 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
+  const busy0 = await metric();
+  await sleep(10000);
+  const t1 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
+  const busy1 = await metric();
+  const fps = (t1[1] - t0[1]) * 1000 / (t1[0] - t0[0]);
+  const busy = (busy1 - busy0) * 1000 / (t1[0] - t0[0]);
+  check(fps >= 24.5 && fps <= 25.5, `${fps.toFixed(2)} frames a second over 10 s (24.5 to 25.5)`);
+  check(busy <= 0.10, `the main thread ${(busy * 100).toFixed(1)}% busy animating (at most 10%)`);
+
+  // The canvas as RGB bytes, and its white pixels.
+  const canvasRgb = async () => Buffer.from(await page.evaluate(() => {
+    const d = document.getElementById('schermo').getContext('2d').getImageData(0, 0, 640, 350).data;
+    let s = '';
+    for (let k = 0; k < d.length; k += 4) s += String.fromCharCode(d[k], d[k + 1], d[k + 2]);
+    return btoa(s);
+  }), 'base64');
+  const whites = async () => {
+    let most = 0;
+    for (let k = 0; k < 8; ++k) {
+      const rgb = await canvasRgb();
+      let n = 0;
+      for (let p = 0; p < rgb.length; p += 3) n += rgb[p] === 255 && rgb[p + 1] === 255 && rgb[p + 2] === 255;
+      most = Math.max(most, n);
+      await sleep(40);
+    }
+    return most;
+  };
+  const before = await whites();
+  await button('T');
+  await sleep(200);
+  const total = await whites();
+  check(total > before + 200, `T's button draws the total wave in white (${before} white pixels, then ${total})`);
+  if (screenshotPath) await page.screenshot({ path: screenshotPath });
+  await button('T');
+
+  // Pause freezes the frames until its button again.
+  await button('Pausa');
+  await sleep(200);
+  const frozen = await run('frames');
+  await sleep(500);
+  check(await run('frames') === frozen, 'Pausa\'s button freezes the animation');
+  await button('Pausa');
+  await sleep(300);
+  check(await run('frames') > frozen, 'Pausa\'s button again lets it go on');
+
+  // F1's box over the picture; a tap closes it.
+  const plainPicture = await canvasRgb();
+  await button('F1');
+  await sleep(200);
+  const boxed = await canvasRgb();
+  let changed = 0;
+  for (let p = 0; p < boxed.length; ++p) changed += boxed[p] !== plainPicture[p];
+  check(changed > 20000 && await run('frames') === await (sleep(300).then(() => run('frames'))),
+    'F1\'s button shows the box over a frozen picture');
+  const held = await run('frames');
+  await page.click('#schermo');
+  await sleep(300);
+  check(await run('frames') > held + 3, 'a tap closes the box, and the animation goes on');
+
+  // F11: full screen and back.
+  await button('F11');
+  const full = await until(() => page.evaluate(() => document.fullscreenElement !== null), 'full screen', 3000).catch(() => false);
+  check(full, 'F11\'s button shows the canvas on the whole screen');
+  await button('F11');
+  await until(() => page.evaluate(() => document.fullscreenElement === null), 'a window again', 3000).catch(() => {});
+
+  // F12: the picture as a PNG of 640x350, named as the desktop names it.
+  await button('F12');
+  const png = await until(() => fs.readdirSync(downloads).find((f) => /^simlinea-\d{8}-\d{6}\.png$/.test(f)), 'the PNG');
+  await until(() => fs.statSync(path.join(downloads, png)).size > 0, 'the PNG written');
+  const pngBytes = fs.readFileSync(path.join(downloads, png));
+  check(pngBytes.subarray(1, 4).toString() === 'PNG' && pngBytes.readUInt32BE(16) === 640 && pngBytes.readUInt32BE(20) === 350,
+    'F12\'s button downloads ' + png + ', 640x350');
+
+  // A tap stops the animation; the envelope is the desktop's page.
+  await page.click('#schermo');
+  await sleep(100);
+  await until(() => run('keyWait'), 'the envelope drawn, and the key after it waited for');
+  // The canvas once F12's notice is gone (it shows for 2 s).
+  let envelope = await canvasRgb();
+  for (let k = 0; k < 40 && !envelope.equals(envelopeRgb); ++k) {
+    await sleep(100);
+    envelope = await canvasRgb();
+  }
+  fs.writeFileSync(path.join(work, 'canvas.ppm'), Buffer.concat([Buffer.from('P6\n640 350\n255\n'), envelope]));
+  let differ = 0;
+  for (let p = 0; p < envelope.length; p += 3) {
+    differ += envelope[p] !== envelopeRgb[p] || envelope[p + 1] !== envelopeRgb[p + 1] || envelope[p + 2] !== envelopeRgb[p + 2];
+  }
+  check(differ === 0, `the envelope on the canvas is the desktop's page pixel for pixel (${differ} differ)`);
+
+  // S: the envelope's figure and table.
+  await button('S');
+  const svg = await until(() => fs.readdirSync(downloads).find((f) => /^simlinea-\d{8}-\d{6}-inviluppo\.svg$/.test(f)), 'the SVG');
+  const csv = svg.replace(/\.svg$/, '.csv');
+  await until(() => fs.existsSync(path.join(downloads, csv)) && fs.statSync(path.join(downloads, csv)).size > 0, 'the CSV');
+  const svgText = fs.readFileSync(path.join(downloads, svg), 'utf8');
+  const parses = await page.evaluate((t) => {
+    const doc = new DOMParser().parseFromString(t, 'image/svg+xml');
+    return doc.getElementsByTagName('parsererror').length === 0 && doc.documentElement.nodeName === 'svg';
+  }, svgText);
+  check(parses, 'S\'s button downloads ' + svg + ', an SVG that parses');
+  const rows = fs.readFileSync(path.join(downloads, csv), 'utf8').trimEnd().split('\n');
+  check(rows.length === 20001 && rows.slice(1).every((r) => r.split(',').length === 4),
+    `and ${csv}, a heading and ${rows.length - 1} rows (20000)`);
+  check((await run('text')).includes('Inviluppo salvato:\n' + svg + '\n' + csv + '\n'), 'the terminal is told the names saved');
+
+  // A: the values on the axes in light magenta, which nothing else uses; A
+  // again, the envelope as it was. Z: the Smith chart, its unit circle
+  // yellow at (300, 182), where the envelope has no yellow; Z again, the
+  // envelope as it was. (S's notice goes in 2 s: each wait is longer.)
+  const backTo = async (rgb) => {
+    for (let k = 0; k < 40; ++k) {
+      if ((await canvasRgb()).equals(rgb)) return true;
+      await sleep(100);
+    }
+    return false;
+  };
+  const magentas = (rgb) => {
+    let n = 0;
+    for (let p = 0; p < rgb.length; p += 3) n += rgb[p] === 0xFF && rgb[p + 1] === 0x55 && rgb[p + 2] === 0xFF;
+    return n;
+  };
+  const yellowAt = (rgb, x, y) => rgb.subarray((y * 640 + x) * 3, (y * 640 + x) * 3 + 3).equals(Buffer.from([0xFF, 0xFF, 0x55]));
+  check(!yellowAt(envelope, 300, 182), 'the envelope has no yellow where the chart\'s circle passes');
+  await button('A');
+  check(await until(async () => magentas(await canvasRgb()) > 300, 'the values', 3000).catch(() => false),
+    'A\'s button writes the values on the axes');
+  await button('A');
+  check(await backTo(envelope), 'A\'s button again gives back the envelope as it was');
+  await button('Z');
+  check(await until(async () => yellowAt(await canvasRgb(), 300, 182), 'the chart', 3000).catch(() => false),
+    'Z\'s button shows the Smith chart');
+  await button('Z');
+  check(await backTo(envelope), 'Z\'s button again gives back the envelope as it was');
+
+  // 'e' on the envelope ends; a new run starts at the title; Ctrl-C ends it.
+  await page.keyboard.type('e');
+  await until(async () => (await run('status')) === 0, 'the end after the envelope');
+  check(await page.$eval('#terminale', (e) => !e.hidden), 'the terminal is shown at the end');
+  await page.click('#ricomincia');
+  await until(async () => (await run('status')) === null && (await run('text')).includes('PREMERE INVIO'), 'a third run');
+  check(true, 'the page starts again after the end');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await until(async () => (await run('status')) === 130, 'the end by Ctrl-C');
+  check(await page.$eval('#stato', (e) => e.textContent) === 'Programma interrotto con Ctrl-C.', 'Ctrl-C ends with status 130, and the page says so');
+  if (form === 'single') check(refused.length === 0, 'the single file asked nothing of the network: ' + refused.join(' '));
+} finally {
+  await browser.close();
+  if (server) server.close();
+  // SIMLINEA_WEB_KEEP=1 keeps what the test saw, for a look after a failure.
+  if (process.env.SIMLINEA_WEB_KEEP) console.log('kept in ' + work);
+  else fs.rmSync(work, { recursive: true, force: true });
+}
+console.log(failures === 0 ? 'all passed' : failures + ' failed');
+process.exit(failures === 0 ? 0 : 1);

@@ -1,0 +1,192 @@
+// The browser's platform against a page written in C++ (fake_page.h): the
+// terminal's bytes turned into keys as a terminal's reader turns them, a
+// lone Escape told from a sequence, Ctrl-C; the canvas given the page in
+// the palette's colours; the window's keys from the canvas and its buttons,
+// F1's box and Pause; the saves offered as downloads under the desktop's
+// names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "console_capture.h"
+#include "fake_page.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "page_window.h"
+#include "pageinput.h"
+
+namespace {
+
+struct Ended {
+  int status;
+};
+
+// Each test on an empty page and key queue, the canvas installed, output
+// kept out of the way.
+class Page : public testing::Test {
+ protected:
+  void SetUp() override {
+    fake_page::reset();
+    keyboard::reset();
+    console::capture(&out_);
+    console::on_exit([](int status) { throw Ended{status}; });
+    page_window::install();
+    page_input::start();
+  }
+  void TearDown() override {
+    console::on_exit(nullptr);
+    console::capture(nullptr);
+    setwindowkeys(nullptr, 0, nullptr);
+  }
+  static std::vector<int> keys() {
+    std::vector<int> k;
+    while (keyboard::waiting() > 0) k.push_back(keyboard::take());
+    return k;
+  }
+  std::string out_;
+};
+
+// The RGBA bytes of pixel (x, y) of the picture last presented.
+std::vector<int> rgba(int x, int y) {
+  const std::vector<std::uint8_t>& p = fake_page::page().picture;
+  const std::size_t at = (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) * 4;
+  return {p.at(at), p.at(at + 1), p.at(at + 2), p.at(at + 3)};
+}
+
+TEST_F(Page, TheTerminalsBytesBecomeTheProgramsKeys) {
+  fake_page::type("a\x1b[A\xc3\xa8\r\x1b[B");
+  page_input::pump(-1);
+  EXPECT_EQ(keys(), (std::vector<int>{'a', keyboard::kUp, keyboard::kOther, 13, keyboard::kDown}));
+  EXPECT_EQ(fake_page::page().waits, std::vector<int>{-1});
+}
+
+TEST_F(Page, ALoneEscapeIsTheEscapeKeyAfterAShortWait) {
+  fake_page::type("\x1b");
+  page_input::pump(-1);
+  EXPECT_EQ(keyboard::waiting(), 0u);  // perhaps the start of a sequence
+  page_input::pump(-1);                // nothing more within 40 ms
+  EXPECT_EQ(keys(), std::vector<int>{27});
+  EXPECT_EQ(fake_page::page().waits, (std::vector<int>{-1, 40}));
+}
+
+TEST_F(Page, CtrlCEndsWithStatus130FromTheTerminalAndFromTheCanvas) {
+  for (const bool canvas : {false, true}) {
+    SCOPED_TRACE(canvas ? "canvas" : "terminal");
+    fake_page::reset();
+    if (canvas) fake_page::canvas_key(3);
+    else fake_page::type("\x03");
+    try {
+      page_input::pump(0);
+      ADD_FAILURE() << "not ended";
+    } catch (const Ended& e) {
+      EXPECT_EQ(e.status, 130);
+    }
+  }
+}
+
+TEST_F(Page, TheCanvasShowsTheVisiblePageInThePalettesColours) {
+  initgraph(9, 1, "");
+  EXPECT_EQ(fake_page::page().canvas, 1);
+  putpixel(0, 0, 14);
+  putpixel(639, 349, 4);
+  setbkcolor(1);
+  showframe(0);
+  EXPECT_EQ(rgba(0, 0), (std::vector<int>{0xFF, 0xFF, 0x55, 0xFF}));      // yellow
+  EXPECT_EQ(rgba(639, 349), (std::vector<int>{0xAA, 0x00, 0x00, 0xFF}));  // red
+  EXPECT_EQ(rgba(1, 0), (std::vector<int>{0x00, 0x00, 0xAA, 0xFF}));      // index 0 shows the blue background
+  const int presents = fake_page::page().presents;
+  showframe(0);
+  EXPECT_EQ(fake_page::page().presents, presents);  // nothing changed, nothing presented
+  restorecrtmode();
+  EXPECT_EQ(fake_page::page().canvas, 0);
+}
+
+TEST_F(Page, PacedFramesWaitInThePageForTheirTime) {
+  initgraph(9, 1, "");
+  showframe(25);
+  showframe(25);
+  bool waited = false;
+  for (const int w : fake_page::page().waits) {
+    EXPECT_NE(w, -1);
+    waited = waited || (w > 0 && w <= 40);
+  }
+  EXPECT_TRUE(waited);
+  restorecrtmode();
+}
+
+std::vector<WindowKey> pressed;
+
+TEST_F(Page, TheCanvasKeysAndButtonsReachTheWindowKeysTheProgramTook) {
+  static const WindowKey taken[] = {WindowKey::kT, WindowKey::kF1};
+  pressed.clear();
+  setwindowkeys(taken, 2, [](WindowKey k) { pressed.push_back(k); });
+  initgraph(9, 1, "");
+  fake_page::own_key(static_cast<int>(WindowKey::kT));
+  fake_page::own_key(static_cast<int>(WindowKey::kS));  // not taken: nothing
+  fake_page::canvas_key('x');
+  fake_page::canvas_key(keyboard::kLeft);
+  page_input::pump(0);
+  EXPECT_EQ(pressed, std::vector<WindowKey>{WindowKey::kT});
+  EXPECT_EQ(keys(), (std::vector<int>{'x', keyboard::kLeft}));
+  restorecrtmode();
+  fake_page::own_key(static_cast<int>(WindowKey::kT));  // the canvas hidden: no window keys
+  page_input::pump(0);
+  EXPECT_EQ(pressed.size(), 1u);
+}
+
+TEST_F(Page, F1sBoxAndPauseTakeTheKeyThatEndsThem) {
+  initgraph(9, 1, "");
+  showframe(0);
+  const std::vector<std::uint8_t> before = fake_page::page().picture;
+  static const std::string lines[] = {"TASTI DELLA FINESTRA"};
+  showhelp(lines, 1);
+  EXPECT_NE(fake_page::page().picture, before);
+  fake_page::type("a");  // from the terminal
+  page_input::pump(0);
+  EXPECT_EQ(fake_page::page().picture, before);
+  EXPECT_EQ(keyboard::waiting(), 0u);
+
+  pauseframes();
+  fake_page::canvas_key_later('y');  // ends the pause the next frame is frozen in
+  showframe(25);
+  EXPECT_EQ(keyboard::waiting(), 0u);
+  const std::vector<int>& waits = fake_page::page().waits;
+  EXPECT_NE(std::find(waits.begin(), waits.end(), -1), waits.end());  // frozen, with no end in time
+  restorecrtmode();
+}
+
+TEST_F(Page, SavesAreDownloadsUnderTheDesktopsNames) {
+  initgraph(9, 1, "");
+  putpixel(5, 0, 15);
+  static const SaveFile files[] = {{"-inviluppo.svg", [] { return std::string("<svg/>"); }},
+                                   {"-inviluppo.csv", [] { return std::string("a,b\n"); }}};
+  setsavefiles(files, 2);
+  Saved first, second, picture;
+  ASSERT_TRUE(savefiles(first));
+  ASSERT_TRUE(savefiles(second));
+  ASSERT_TRUE(savescreen(picture));
+  const auto& d = fake_page::page().downloads;
+  ASSERT_EQ(d.size(), 5u);
+  const std::regex dated("simlinea-\\d{8}-\\d{6}(-2)?-inviluppo\\.svg");
+  EXPECT_TRUE(std::regex_match(d[0].name, dated)) << d[0].name;
+  EXPECT_EQ(d[0].data, "<svg/>");
+  EXPECT_EQ(d[0].type, "image/svg+xml");
+  const std::string stem = d[0].name.substr(0, d[0].name.size() - std::string("-inviluppo.svg").size());
+  EXPECT_EQ(d[1].name, stem + "-inviluppo.csv");
+  EXPECT_EQ(d[1].type, "text/csv");
+  EXPECT_EQ(first.paths, (std::vector<std::string>{d[0].name, d[1].name}));
+  // The same second again: the next free name, as on the desktop.
+  if (d[2].name.starts_with(stem)) EXPECT_EQ(d[2].name, stem + "-2-inviluppo.svg");
+  EXPECT_EQ(second.paths.at(0), d[2].name);
+  EXPECT_TRUE(std::regex_match(d[4].name, std::regex("simlinea-\\d{8}-\\d{6}(-2)?\\.png"))) << d[4].name;
+  ASSERT_EQ(d[4].data.size(), 640u * 350 * 4);
+  EXPECT_EQ(d[4].data.substr(5 * 4, 4), std::string("\xFF\xFF\xFF\xFF", 4));  // the white pixel
+  EXPECT_EQ(picture.paths, std::vector<std::string>{d[4].name});
+  restorecrtmode();
+}
+
+}  // namespace
