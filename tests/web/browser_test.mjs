@@ -14,6 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 const [form, webBuild, nativeBuild, data] = process.argv.slice(2);
 const screenshotPath = process.env.SIMLINEA_WEB_SCREENSHOT;
@@ -135,6 +136,12 @@ try {
     });
     await page.setOfflineMode(true);
     address = 'file://' + path.resolve(webBuild, 'simlinea.html');
+    // What a USB stick or a slow school network carries: at most 700 KB,
+    // 250 KB gzipped.
+    const single = fs.readFileSync(path.resolve(webBuild, 'simlinea.html'));
+    const gzipped = zlib.gzipSync(single, { level: 9 }).length;
+    check(single.length <= 700000 && gzipped <= 250000,
+      `the single file is ${single.length} bytes, ${gzipped} gzipped (at most 700000, 250000)`);
   } else {
     server = await serve(path.resolve(webBuild, 'page'));
     address = 'http://127.0.0.1:' + server.address().port + '/';
