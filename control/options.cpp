@@ -96,8 +96,8 @@ Tasti nella finestra:
   mostrata, la salva come simlinea-AAAAMMGG-HHMMSS-smith.svg; F11 passa
   dalla finestra allo schermo intero e viceversa (su X serve un gestore di
   finestre); F1 mostra l'elenco dei tasti fino al tasto successivo, che
-  chiude soltanto l'elenco; Ctrl-C
-  termina il programma; chiudere la finestra termina il programma.
+  chiude soltanto l'elenco; Ctrl-C termina il programma; chiudere la
+  finestra termina il programma.
 
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa
