@@ -67,17 +67,17 @@ TEST(WindowBoxes, OverACopyOfThePageOnly) {
   const char* const notice = "Salvato: simlinea-20261225-213000.png";
   gfx::Page with_help = page;
   help_box::draw(with_help, help, 3);
-  struct Case { const char* name; boxes::Shown shown; gfx::Page want; };
+  struct Case { const char* name; const std::string* help; int count; const char* notice; gfx::Page want; };
   const Case cases[] = {
-      {"the box", {help, 3, ""}, with_help},
-      {"the notice", {nullptr, 0, notice}, expected(page, notice)},
-      {"both", {help, 3, notice}, expected(with_help, notice)},
+      {"the box", help, 3, "", with_help},
+      {"the notice", nullptr, 0, notice, expected(page, notice)},
+      {"both", help, 3, notice, expected(with_help, notice)},
   };
   gfx::Page copy{};
   EXPECT_EQ(&boxes::over(page, {}, copy), &page);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const gfx::Page& shown = boxes::over(page, c.shown, copy);
+    const gfx::Page& shown = boxes::over(page, {c.help, c.count, c.notice}, copy);
     EXPECT_EQ(&shown, &copy);
     EXPECT_TRUE(shown == c.want);
     EXPECT_TRUE(page == before);
