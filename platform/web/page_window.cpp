@@ -15,7 +15,6 @@
 #include "boxes.h"
 #include "keyboard.h"
 #include "newfile.h"
-#include "notice_box.h"
 #include "page.h"
 #include "page_window.h"
 #include "pageinput.h"
@@ -33,11 +32,7 @@ using Rgba = std::array<std::uint32_t, gfx::kWidth * gfx::kHeight>;
 struct State {
   bool shown = false;
   bool paced = false;  // the canvas shows paced frames only
-  bool help = false;   // F1's box is shown over the picture: frozen
-  const std::string* help_lines = nullptr;
-  int help_count = 0;
-  std::string notice;                // the line shown at the bottom (empty: none)
-  Clock::time_point notice_until{};  // until when
+  boxes::Over over;     // F1's box (the picture frozen meanwhile) and the notice
   bool acting = false;  // a window key's action runs: its drawing handles no keys
   framewait::Live live;  // refreshes while drawing unpaced
   pacing::Pacer pacer;
@@ -80,33 +75,28 @@ bool stale() {
 void render() {
   State& s = state();
   static gfx::Page copy;
-  to_rgba(boxes::over(s.page, {s.help ? s.help_lines : nullptr, s.help_count, s.notice}, copy),
-          s.up_background, s.rgba);
+  to_rgba(s.over.picture(s.page, copy), s.up_background, s.rgba);
   simlinea_page_present(bytes(s.rgba));
 }
 
 // The notice's time is over: the picture without it.
 void expire_notice() {
-  State& s = state();
-  if (s.notice.empty() || Clock::now() < s.notice_until) return;
-  s.notice.clear();
-  render();
+  if (state().over.expire(Clock::now())) render();
 }
 
 void show_notice(const std::string& text) {
   State& s = state();
   if (!s.shown) return;
-  s.notice = text;
-  s.notice_until = Clock::now() + notice_box::kDuration;
+  s.over.notice(text, Clock::now());
   render();
 }
 
 // How long a wait may sleep: `ms` (-1: no end in time), cut short when the
 // notice's time is over.
 int wake_ms(int ms) {
-  const State& s = state();
-  if (s.notice.empty()) return ms;
-  const int left = framewait::sleep_ms(s.notice_until - Clock::now());
+  const Clock::duration notice = state().over.notice_left(Clock::now());
+  if (notice == Clock::duration::max()) return ms;
+  const int left = framewait::sleep_ms(notice);
   return ms < 0 ? left : std::min(ms, left);
 }
 
@@ -172,15 +162,12 @@ Saved save_files(const SaveFile* files, int count) {
 }
 
 void open_help(const std::string* lines, int count) {
-  State& s = state();
-  s.help_lines = lines;
-  s.help_count = count;
-  s.help = true;
+  state().over.open_help(lines, count);
   render();
 }
 
 void close_help() {
-  state().help = false;
+  state().over.close_help();
   render();
 }
 
@@ -197,7 +184,7 @@ void pause_frames() {
 void on_own(int code) {
   State& s = state();
   if (!s.shown) return;
-  if (s.help) return close_help();
+  if (s.over.help()) return close_help();
   s.acting = true;  // what it draws is shown once it is done
   windowkeys::press(static_cast<WindowKey>(code));
   s.acting = false;
@@ -207,7 +194,7 @@ void on_own(int code) {
 // them.
 void on_key(int code) {
   if (!state().shown) return;
-  if (state().help) return close_help();
+  if (state().over.help()) return close_help();
   if (const display::HeldKey held = display::held()) return held(code >= 0x100 ? 0 : code);
   if (!release_pause()) keyboard::push(code);
 }
@@ -216,7 +203,7 @@ void on_key(int code) {
 bool claims() {
   State& s = state();
   if (!s.shown) return false;
-  if (s.help) {
+  if (s.over.help()) {
     close_help();
     return true;
   }
@@ -241,7 +228,7 @@ const keyboard::Waiter kCanvasWaiter{&wait_keys, &wake, true};
 
 // ---- Paced frames ----
 
-bool help_shown() { return state().help || display::held(); }
+bool help_shown() { return state().over.help() || display::held(); }
 
 // One sleep of a paced frame's wait: the page runs for `ms` at most (-1: no
 // limit), or until the notice's time is over.
@@ -254,7 +241,8 @@ void sleep_frame(int ms) {
 
 bool show() {
   State& s = state();
-  s.paced = s.help = false;
+  s.paced = false;
+  s.over.close_help();
   s.pacer.reset();
   if (!s.shown) {
     s.shown = true;
@@ -272,8 +260,8 @@ void hide() {
   page_input::drain();  // keys typed ahead on the canvas still count
   keyboard::set_waiter(page_input::waiter());
   simlinea_page_canvas(0);
-  s.shown = s.paced = s.help = false;
-  s.notice.clear();
+  s.shown = s.paced = false;
+  s.over.clear();
   s.pacer.reset();
 }
 

@@ -19,7 +19,6 @@
 #include "boxes.h"
 #include "keyboard.h"
 #include "messages.h"
-#include "notice_box.h"
 #include "pacing.h"
 #include "picture.h"
 #include "savefiles.h"
@@ -59,11 +58,7 @@ struct State {
   bool unexposed = false;
   Clock::time_point shown_at{};
   bool paced = false;        // the window shows paced frames only
-  bool help = false;         // F1's box is shown over the picture: frozen
-  const std::string* help_lines = nullptr;  // what the box shows, `help_count` lines
-  int help_count = 0;
-  std::string notice;        // the line shown at the bottom (empty: none)
-  Clock::time_point notice_until{};  // until when
+  boxes::Over over;          // F1's box (the picture frozen meanwhile) and the notice
   bool acting = false;       // a window key's action runs: its drawing handles no events
   framewait::Live live;      // refreshes while drawing unpaced
   pacing::Pacer pacer;       // the frames' rhythm, Pause and the keys seen
@@ -106,15 +101,13 @@ bool stale() {
 const gfx::Page& with_boxes(const gfx::Page& page) {
   const State& s = state();
   static gfx::Page copy;
-  return boxes::over(page, {s.help ? s.help_lines : nullptr, s.help_count, s.notice}, copy);
+  return s.over.picture(page, copy);
 }
 
 // The notice's time is over: the picture without it is due.
 void expire_notice() {
   State& s = state();
-  if (s.notice.empty() || Clock::now() < s.notice_until) return;
-  s.notice.clear();
-  s.due = true;
+  if (s.over.expire(Clock::now())) s.due = true;
 }
 
 // The visible page becomes the one the window shows.
@@ -204,24 +197,19 @@ void repaint() {
 
 // Display::help.
 void open_help(const std::string* lines, int count) {
-  State& s = state();
-  s.help_lines = lines;
-  s.help_count = count;
-  s.help = true;
+  state().over.open_help(lines, count);
   repaint();
 }
 
 // The key that closes the box does nothing else.
 void close_help() {
-  state().help = false;
+  state().over.close_help();
   repaint();
 }
 
 // Display::notice.
 void show_notice(const std::string& text) {
-  State& s = state();
-  s.notice = text;
-  s.notice_until = Clock::now() + notice_box::kDuration;
+  state().over.notice(text, Clock::now());
   repaint();
 }
 
@@ -331,7 +319,7 @@ bool own_text(const char* utf8) {
 void on_key(const SDL_KeyboardEvent& key) {
   // Ctrl-C ends the program, as in the terminal, whatever the window shows.
   if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL)) platform::interrupt();
-  if (state().help) {  // any key that is a key, and nothing more
+  if (state().over.help()) {  // any key that is a key, and nothing more
     if (!key.repeat && (window_key(key.keysym.sym) || key_code(key.keysym.sym) >= 0)) close_help();
     return;
   }
@@ -348,7 +336,7 @@ void on_key(const SDL_KeyboardEvent& key) {
 // Characters as typed; each character beyond ASCII is one key the program
 // cannot read, as on the terminal.
 void on_text(const char* utf8) {
-  if (state().help) return close_help();
+  if (state().over.help()) return close_help();
   if (own_text(utf8)) return;
   const display::HeldKey held = display::held();
   if (!held && release_pause()) return;
@@ -365,9 +353,9 @@ void on_text(const char* utf8) {
 // F1's box shows, it is the press that ends it, and nothing else.
 void on_wake() {
   State& s = state();
-  if ((s.pacer.paused() || s.help) && s.pacer.unseen(keyboard::waiting())) {
+  if ((s.pacer.paused() || s.over.help()) && s.pacer.unseen(keyboard::waiting())) {
     keyboard::take();
-    if (s.help) close_help();
+    if (s.over.help()) close_help();
     else release_pause();
   }
 }
@@ -425,7 +413,7 @@ int wake_ms(int ms) {
   const State& s = state();
   Clock::duration left = ms < 0 ? Clock::duration::max() : std::chrono::milliseconds(ms);
   if (awaiting_exposure()) left = std::min<Clock::duration>(left, kExposeWait);
-  if (!s.notice.empty()) left = std::min<Clock::duration>(left, s.notice_until - Clock::now());
+  left = std::min(left, s.over.notice_left(Clock::now()));
   return left == Clock::duration::max() ? -1 : framewait::sleep_ms(left);
 }
 
@@ -532,7 +520,7 @@ void sleep_frame(int timeout) {
   }
 }
 
-bool help_shown() { return state().help || display::held(); }
+bool help_shown() { return state().over.help() || display::held(); }
 
 // ---- The display's operations (display.h) ----
 
@@ -542,7 +530,8 @@ bool show() {
   if (!s.shown) x_errors::showing(false);  // a server lost from here on is no display
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
-  s.paced = s.help = false;
+  s.paced = false;
+  s.over.close_help();
   s.pacer.reset();
   if (!s.shown) {
     sdl::api().SDL_ShowWindow(s.window);
@@ -567,9 +556,9 @@ void hide() {
   keyboard::set_waiter(nullptr);
   sdl::api().SDL_HideWindow(s.window);
   x_errors::showing(false);
-  s.shown = s.paced = s.help = false;
+  s.shown = s.paced = false;
+  s.over.clear();
   s.due = s.whole = s.unexposed = false;
-  s.notice.clear();
   s.pacer.reset();
 }
 
