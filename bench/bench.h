@@ -2,7 +2,12 @@
 // captured, and the pairing of each piece of work with its floor.
 #pragma once
 
+#include "sessione.h"
+
 namespace bench {
+
+// The session the benchmarks run, its line filled by example_report().
+Sessione& sessione();
 
 // The four report pages for the example line (R 10, C 40, G 1, L 0.4,
 // F 1000, length 2, Rc 50, Xc 30, Vc 100), keys pushed and output captured:

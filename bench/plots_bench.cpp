@@ -13,6 +13,7 @@
 #include "animazione.h"
 #include "grandezze.h"
 #include "inviluppo.h"
+#include "piano.h"
 #include "tastifinestra.h"
 
 namespace {
@@ -26,15 +27,15 @@ constexpr int kEnvelopePoints = 20000;
 void frames(benchmark::State& state, bool total) {
   bench::example_report();
   keyboard::reset();
-  settotalwave(total);
+  Impostazioni vista;
+  vista.totale = total;
   animazione::impostazione();
-  animazione::Animazione a(datilinea);
+  animazione::Animazione a(bench::sessione().linea);
   float shift = 0;
   for ([[maybe_unused]] auto _ : state) {
-    a.fotogramma(shift);
+    a.fotogramma(shift, vista);
     shift = reale(shift + 0.13083333333333333);
   }
-  settotalwave(false);
 }
 
 void frame(benchmark::State& state) { frames(state, false); }
@@ -43,8 +44,8 @@ void frame_total(benchmark::State& state) { frames(state, true); }
 // Per point pair of a trace: two sines, and with `decays` the exp the
 // voltage and the current share.
 double trace_floor(double growth, double shift, float phase1, float phase2, bool decays) {
-  const Costanti& c = datilinea.risultati.costanti;
-  const double step = lunghezza(datilinea.usati, c) / kTracePoints;
+  const Costanti& c = bench::sessione().linea.risultati.costanti;
+  const double step = lunghezza(bench::sessione().linea.usati, c) / kTracePoints;
   const double k = 6.28 / c.lambda;
   double sum = 0;
   for (int n = 0; n < kTracePoints; ++n) {
@@ -62,11 +63,11 @@ double trace_floor(double growth, double shift, float phase1, float phase2, bool
 // erasure evaluated every point again, decays included.
 void frame_floor_passes(benchmark::State& state, int passes) {
   bench::example_report();
-  const double a = datilinea.risultati.costanti.alfa;
+  const double a = bench::sessione().linea.risultati.costanti.alfa;
   const bool decays = passes > 1;
   double shift = 0;
   for ([[maybe_unused]] auto _ : state) {
-    const Onde& d = datilinea.risultati.onde;
+    const Onde& d = bench::sessione().linea.risultati.onde;
     double sum = 0;
     for (int pass = 0; pass < passes; ++pass) {
       sum += trace_floor(-a, shift, d.argVdc, d.argIdc, decays) +
@@ -86,9 +87,10 @@ void envelope(benchmark::State& state) {
   bench::example_report();
   keyboard::reset();
   animazione::impostazione();
+  Piano piano(bench::sessione());
   for ([[maybe_unused]] auto _ : state) {
     keyboard::push('x');
-    plotnodi(datilinea);
+    piano.inviluppo();
   }
 }
 
@@ -96,8 +98,8 @@ void envelope(benchmark::State& state) {
 // moduli (sqrt); one more exp for the full scale.
 void envelope_floor(benchmark::State& state) {
   bench::example_report();
-  const Costanti& k = datilinea.risultati.costanti;
-  const double l = lunghezza(datilinea.usati, k);
+  const Costanti& k = bench::sessione().linea.risultati.costanti;
+  const double l = lunghezza(bench::sessione().linea.usati, k);
   const double a = k.alfa, b = k.beta;
   for ([[maybe_unused]] auto _ : state) {
     double sum = std::exp(a * l);

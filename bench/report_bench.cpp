@@ -41,10 +41,10 @@ void run_report() {
   keyboard::reset();
   for (const char* k = kReportKeys; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
   keyboard::close_input();
-  costantilinea();
-  caricolinea();
-  ondecarico();
-  potenzelinea();
+  costantilinea(bench::sessione().linea);
+  caricolinea(bench::sessione().linea);
+  ondecarico(bench::sessione().linea);
+  potenzelinea(bench::sessione().linea);
 }
 
 void report(benchmark::State& state) {
@@ -95,6 +95,11 @@ BENCHMARK(report_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(results)->Unit(benchmark::kMicrosecond);
 
 namespace bench {
+
+Sessione& sessione() {
+  static Sessione s;
+  return s;
+}
 
 void example_report() { run_report(); }
 

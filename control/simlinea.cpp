@@ -1,9 +1,7 @@
 #include "simlinea.h"
 
 #include <cstdint>
-#include <optional>
 
-#include "animazione.h"
 #include "colours.h"
 #include "caricolinea.h"
 #include "console.h"
@@ -11,7 +9,9 @@
 #include "datilinea.h"
 #include "graphics.h"
 #include "ondecarico.h"
+#include "piano.h"
 #include "potenzelinea.h"
+#include "sessione.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ std::uint8_t tasto() { return static_cast<std::uint8_t>(getch()); }
 
 int simlinea() {
   clrscr();
-  // The line of the last pass, for the next pass's envelope to be compared
-  // with; kept until the next pass's plots are over, which may show it.
-  std::optional<DatiLinea> precedente;
+  // The line of this pass and of the last one, which the next pass's
+  // envelope may be compared with, and what the window's keys show.
+  Sessione sessione;
   for (;;) {
     textmode(2);  // 80 columns
     textbackground(gfx::kBlue);
@@ -51,18 +51,17 @@ int simlinea() {
     if (tasto() == kEsci) return 0;
 
     console_pass();
-    costantilinea();
-    caricolinea();
-    ondecarico();
-    if (potenzelinea() == kEsci) return 0;
+    DatiLinea& linea = sessione.linea;
+    costantilinea(linea);
+    caricolinea(linea);
+    ondecarico(linea);
+    if (potenzelinea(linea) == kEsci) return 0;
 
-    ondeplot(datilinea, precedente ? &*precedente : nullptr);
-
-    if (tasto() == kEsci) {
+    if (static_cast<std::uint8_t>(ondeplot(sessione)) == kEsci) {
       cleardevice();
       restorecrtmode();
       return 0;
     }
-    precedente = datilinea;
+    sessione.precedente = linea;
   }
 }

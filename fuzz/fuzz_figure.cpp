@@ -13,8 +13,8 @@
 #include "figure_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Inviluppo inv;
-  DatiLinea& d = inv.dati;
+  DatiLinea d{};
+  Inviluppo inv{&d, {}};
   Ingressi& t = d.digitati;
   Risultati& r = d.risultati;
   for (float* f : {&t.num_onde, &r.costanti.lambda, &t.resistenzak, &t.capacitak, &t.conduttanzak,

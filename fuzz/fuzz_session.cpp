@@ -5,7 +5,6 @@
 #include <string>
 
 #include "simlinea.h"
-#include "datilinea.h"
 #include "console_capture.h"
 #include "keyboard.h"
 
@@ -21,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   console::on_exit(ended);
   console::reset();
   keyboard::reset();
-  datilinea = DatiLinea{};
   for (std::size_t k = 0; k < size; ++k) keyboard::push(data[k]);
   keyboard::close_input();
   try {

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   r.onde.Zi = {zr, zx};
   const smith::Carta c = smith::carta(d);
   setactivepage(1);
-  smith::disegna(c);
+  smith::disegna(gfx::screen(), c);
   const std::string svg = svgsmith(c);
   if (!coordinate_finite(svg) || svg.compare(svg.size() - 7, 7, "</svg>\n") != 0) std::abort();
   return 0;

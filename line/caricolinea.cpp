@@ -7,11 +7,11 @@
 
 namespace {
 
-void leggicarico() {
-  Ingressi& t = datilinea.digitati;
-  Ingressi& u = datilinea.usati;
+void leggicarico(DatiLinea& d) {
+  Ingressi& t = d.digitati;
+  Ingressi& u = d.usati;
   print("\n");
-  print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", double(datilinea.risultati.costanti.Ro));
+  print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", double(d.risultati.costanti.Ro));
   print("\n");
   print("  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):");
   pagina::leggimaggiorato(t.Rc, u.Rc, pagina::nonnegativo);
@@ -38,9 +38,9 @@ void leggicarico() {
 
 }  // namespace
 
-void caricolinea() {
-  leggicarico();
-  const Carico& c = datilinea.risultati.carico = carico(datilinea.usati);
+void caricolinea(DatiLinea& d) {
+  leggicarico(d);
+  const Carico& c = d.risultati.carico = carico(d.usati);
   print("\n");
   print("\n");
   print("  COMPONENTE Icr DELLA CORRENTE DI CARICO\n");

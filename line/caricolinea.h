@@ -2,4 +2,6 @@
 // it, then the load current.
 #pragma once
 
-void caricolinea();
+#include "datilinea.h"
+
+void caricolinea(DatiLinea& d);

@@ -7,9 +7,9 @@
 
 namespace {
 
-void leggicostanti() {
-  Ingressi& t = datilinea.digitati;
-  Ingressi& u = datilinea.usati;
+void leggicostanti(DatiLinea& d) {
+  Ingressi& t = d.digitati;
+  Ingressi& u = d.usati;
   print("\n");
   print("  INSERIRE I VALORI DELLE COSTANTI PRIMARIE\n");
   print("  RESISTENZA KILOMETRICA R (da 5 a 30 OHM/Km)\n");
@@ -43,8 +43,7 @@ void avvisolimiti(const Ingressi& u) {
   print("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", m->Fmin);
 }
 
-void costantisecondarie() {
-  DatiLinea& d = datilinea;
+void costantisecondarie(DatiLinea& d) {
   print("\n");
   print("  LA VELOCITA' DI FASE VALE V = 1/√(LC) %f (km/s)\n", velocitafase(d.usati) * 0.001);
   print("\n");
@@ -63,12 +62,12 @@ void costantisecondarie() {
 
 }  // namespace
 
-void costantilinea() {
+void costantilinea(DatiLinea& d) {
   clrscr();
-  leggicostanti();
-  costantisecondarie();
+  leggicostanti(d);
+  costantisecondarie(d);
   print("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):");
-  pagina::leggi(datilinea.digitati.num_onde, datilinea.usati.num_onde, pagina::lunghezza);
+  pagina::leggi(d.digitati.num_onde, d.usati.num_onde, pagina::lunghezza);
   print("  PREMERE INVIO PER CONTINUARE\n");
   print("\n");
   pagina::pausa();

@@ -3,4 +3,6 @@
 // the wavelength and the characteristic impedance.
 #pragma once
 
-void costantilinea();
+#include "datilinea.h"
+
+void costantilinea(DatiLinea& d);

@@ -1,7 +1,8 @@
-// The program-wide record, by role: what the student typed, the values the
-// formulas read, and what the report derives from them. One instance, zeroed
-// at start, never reset; each pass overwrites it in the order the pages
-// compute. The last key read and the plots' drawing variables are not here:
+// The record of one line, by role: what the student typed, the values the
+// formulas read, and what the report derives from them. The session holds
+// one for the pass in progress (zeroed when the program starts; each pass
+// overwrites it in the order the pages compute) and a copy of the previous
+// pass's. The last key read and the plots' drawing variables are not here:
 // the pauses return their key, and the plots keep their own.
 #pragma once
 
@@ -95,9 +96,6 @@ struct DatiLinea {
   Ingressi usati;     // what the formulas read: maggiorati(digitati), field by field
   Risultati risultati;
 };
-
-// The one instance, zero-initialised as every object of static storage.
-extern DatiLinea datilinea;
 
 // A real turned into a pixel coordinate: truncation toward zero into a 16-bit
 // signed integer. NaN, infinities and values beyond 16 bits give -32768, a

@@ -9,43 +9,43 @@ namespace {
 
 // The phase reference of the page: the load's voltage, or on a short (no
 // voltage) its current.
-const char* riferimento() { return datilinea.usati.corto ? "Ic" : "Vc"; }
+const char* riferimento(const Ingressi& u) { return u.corto ? "Ic" : "Vc"; }
 
 // One wave at the load: its components in phase (Wr) and in quadrature (Wi)
-// with Vc, its modulus W and its phase argW. `nome` is the wave's name as the
-// headings give it, `unita` its unit.
-void bloccoonda(const char* nome, const char* unita, float Wr, float Wi, float W, float argW) {
+// with Vc, its modulus W and its phase argW against the reference of `u`.
+// `nome` is the wave's name as the headings give it, `unita` its unit.
+void bloccoonda(const Ingressi& u, const char* nome, const char* unita, float Wr, float Wi, float W, float argW) {
   print("  COMPONENTE DELLA %s\n", nome);
   print("  IN FASE CON Vc:%f (%s)\n", double(Wr), unita);
   print("  COMPONENTE DELLA %s\n", nome);
   print("  IN QUADRATURA CON Vc:%f (%s)\n", double(Wi), unita);
   print("  MODULO DELLA %s:%f (%s)\n", nome, double(W), unita);
   print("  SFASAMENTO DELLA %s\n", nome);
-  print("  RISPETTO A %s:%f °\n", riferimento(), double(argW));
+  print("  RISPETTO A %s:%f °\n", riferimento(u), double(argW));
 }
 
-void tensionicarico(const Onde& o) {
-  bloccoonda("TENSIONE INCIDENTE SUL CARICO", "V", o.Vdcr, o.Vdci, o.Vdc, o.argVdc);
+void tensionicarico(const Ingressi& u, const Onde& o) {
+  bloccoonda(u, "TENSIONE INCIDENTE SUL CARICO", "V", o.Vdcr, o.Vdci, o.Vdc, o.argVdc);
   print("\n");
   print("\n");
-  bloccoonda("TENSIONE RIFLESSA DAL CARICO", "V", o.Vrcr, o.Vrci, o.Vrc, o.argVrc);
+  bloccoonda(u, "TENSIONE RIFLESSA DAL CARICO", "V", o.Vrcr, o.Vrci, o.Vrc, o.argVrc);
 }
 
 // Beyond the calculation's range the student is told why, and what to change.
-void tensionegeneratore(const Onde& o) {
+void tensionegeneratore(const DatiLinea& d, const Onde& o) {
   print("  MODULO DELLA TENSIONE APPLICATA DAL GENERATORE\n");
   print("  ALLA LINEA:%f (V)\n", double(o.generatore.Vx));
   if (!fuoriscala(o)) return;
   print("  ATTENZIONE: ATTENUAZIONE TOTALE alfa·l = %.3g Np: I VALORI ALL'INGRESSO SUPERANO LA SCALA DEL CALCOLO\n",
-        attenuazionetotale(datilinea.usati, datilinea.risultati.costanti));
+        attenuazionetotale(d.usati, d.risultati.costanti));
   print("  (RIDURRE R O G, LA LUNGHEZZA, O AUMENTARE LA FREQUENZA)\n");
 }
 
-void correnti(const Onde& o) {
-  bloccoonda("CORRENTE INCIDENTE SUL CARICO", "A", o.Idcr, o.Idci, o.Idc, o.argIdc);
+void correnti(const Ingressi& u, const Onde& o) {
+  bloccoonda(u, "CORRENTE INCIDENTE SUL CARICO", "A", o.Idcr, o.Idci, o.Idc, o.argIdc);
   print("\n");
   print("\n");
-  bloccoonda("CORRENTE RIFLESSA DAL CARICO", "A", o.Ircr, o.Irci, o.Irc, o.argIrc);
+  bloccoonda(u, "CORRENTE RIFLESSA DAL CARICO", "A", o.Ircr, o.Irci, o.Irc, o.argIrc);
   print("\n");
   print("\n");
   print("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", double(o.generatore.Ix));
@@ -54,28 +54,28 @@ void correnti(const Onde& o) {
 
 }  // namespace
 
-void ondecarico() {
-  Risultati& r = datilinea.risultati;
-  const Onde& o = r.onde = onde(datilinea.usati, r.costanti, r.carico);
+void ondecarico(DatiLinea& d) {
+  Risultati& r = d.risultati;
+  const Onde& o = r.onde = onde(d.usati, r.costanti, r.carico);
   print("\n");
   print("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f\n", double(o.R));
   print("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:°\n", double(o.argR));
   print("\n");
   print("  N.B.:PER LE ROTAZIONI DI FASE DI TENSIONI E CORRENTI\n");
   print("  SI ASSUME COME VETTORE DI RIFERIMENTO %s\n",
-        datilinea.usati.corto ? "LA CORRENTE Ic" : "LA TENSIONE Vc");
+        d.usati.corto ? "LA CORRENTE Ic" : "LA TENSIONE Vc");
   print("\n");
-  tensionicarico(o);
-  print("\n");
-  print("  PREMERE INVIO PER CONTINUARE\n");
-  pagina::pausa();
-  print("\n");
-  print("\n");
-  tensionegeneratore(o);
+  tensionicarico(d.usati, o);
   print("\n");
   print("  PREMERE INVIO PER CONTINUARE\n");
   pagina::pausa();
-  correnti(o);
+  print("\n");
+  print("\n");
+  tensionegeneratore(d, o);
+  print("\n");
+  print("  PREMERE INVIO PER CONTINUARE\n");
+  pagina::pausa();
+  correnti(d.usati, o);
   print("\n");
   print("\n");
   print("  PREMERE INVIO PER CONTINUARE\n");

@@ -2,4 +2,6 @@
 // waves at the load, the voltage and current the generator gives.
 #pragma once
 
-void ondecarico();
+#include "datilinea.h"
+
+void ondecarico(DatiLinea& d);

@@ -38,8 +38,8 @@ void stampaestremi(const Potenze& p) {
 
 }  // namespace
 
-std::uint8_t potenzelinea() {
-  Risultati& r = datilinea.risultati;
+std::uint8_t potenzelinea(DatiLinea& d) {
+  Risultati& r = d.risultati;
   const Potenze& p = r.potenze = potenze(r.onde);
   stampapotenze(p);
   stampaestremi(p);

@@ -4,4 +4,6 @@
 
 #include <cstdint>
 
-std::uint8_t potenzelinea();
+#include "datilinea.h"
+
+std::uint8_t potenzelinea(DatiLinea& d);

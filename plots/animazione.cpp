@@ -6,15 +6,11 @@
 #include <span>
 
 #include "colours.h"
-#include "confronto.h"
 #include "console.h"
 #include "cornici.h"
 #include "geometria.h"
 #include "graphics.h"
 #include "grandezze.h"
-#include "inviluppo.h"
-#include "smith.h"
-#include "tastifinestra.h"
 
 namespace animazione {
 namespace {
@@ -229,13 +225,13 @@ void Animazione::cancellariflesse() {
   putpixels(std::span(riflessidisegnati_).first(2 * coppie), kFondo);
 }
 
-bool Animazione::fotogramma(float shift) {
-  const bool totale = totalwave();
+bool Animazione::fotogramma(float shift, const Impostazioni& vista) {
+  const bool totale = vista.totale;
   mostratotale(totale);
   setcolor(kVerde);
-  gestwindow1();
+  gestwindow1(totale, totalescritto_);
   if (fuoriscala()) didascaliafuoriscala();
-  margini_.mostra(!axisvalues() ? kNessunValore : totale ? valoritotale_ : valoridiretta_);
+  margini_.mostra(!vista.valori ? kNessunValore : totale ? valoritotale_ : valoridiretta_);
   dirette(shift, kRosso);
   riflesse(shift, kVerde);
   if (totale) totali(kBianco);
@@ -246,18 +242,12 @@ bool Animazione::fotogramma(float shift) {
   return kbhit() != 0;
 }
 
-}  // namespace animazione
-
-void ondeplot(const DatiLinea& d, const DatiLinea* precedente) {
-  smith::mostralinea(d);
-  confronto::offri(precedente);
-  nascondiinviluppo();
-  animazione::impostazione();
-  animazione::Animazione a(d);
+void Animazione::anima(const Impostazioni& vista) {
   float shift = 0;
   while (shift < 1000000) {
-    if (a.fotogramma(shift)) break;
-    shift = reale(shift + animazione::kAvanzamento);  // 2 pi / 48: a period in 48 frames
+    if (fotogramma(shift, vista)) break;
+    shift = reale(shift + kAvanzamento);  // 2 pi / 48: a period in 48 frames
   }
-  plotnodi(d, precedente);
 }
+
+}  // namespace animazione

@@ -10,11 +10,7 @@
 #include "datilinea.h"
 #include "etichette.h"
 #include "screen.h"
-
-// Runs until a key is pressed, which is left for the envelope's key read;
-// then draws the envelope (plotnodi), beside that of `precedente`, the line
-// of the pass before (nullptr: none), when the window's C key asks for it.
-void ondeplot(const DatiLinea& d, const DatiLinea* precedente = nullptr);
+#include "sessione.h"
 
 namespace animazione {
 
@@ -83,10 +79,16 @@ class Animazione {
   void cancellariflesse();
 
   // One whole frame at `shift`: grid, waves drawn (the total too, after
-  // them, while the total wave is shown, on the scale that keeps it within
-  // its half) and shown, waves erased, the reflected last. True when a key
-  // stopped it; the key stays queued.
-  bool fotogramma(float shift);
+  // them, while `vista` shows the total wave, on the scale that keeps it
+  // within its half; the values on the axes while it shows them) and shown,
+  // waves erased, the reflected last. True when a key stopped it; the key
+  // stays queued.
+  bool fotogramma(float shift, const Impostazioni& vista);
+
+  // Frames one after another, the phase advanced by kAvanzamento each, until
+  // a key stops them (it stays queued for the envelope); `vista` is read at
+  // every frame, so the window's keys take effect at the next one.
+  void anima(const Impostazioni& vista);
 
   // What every point of a trace shares, each value the very subexpression
   // the point formulas compute, so that the pixels do not depend on it.
@@ -132,6 +134,7 @@ class Animazione {
   etichette::Margini margini_;
   std::vector<gfx::Point> direttidisegnati_, riflessidisegnati_, totalidisegnati_;
   std::vector<Istante> valoridiretti_, valoririflessi_, valoritotali_;
+  bool totalescritto_ = false;  // the page may hold the total wave's caption
 };
 
 }  // namespace animazione

@@ -5,18 +5,7 @@
 
 #include "grandezze.h"
 
-namespace {
-
-bool confrontomostrato = false;             // the envelope shows the previous pass's
-const DatiLinea* passoprecedente = nullptr;  // the line of the pass before
-
-}  // namespace
-
 namespace confronto {
-
-void offri(const DatiLinea* precedente) { passoprecedente = precedente; }
-
-const DatiLinea* precedente() { return passoprecedente; }
 
 std::string didascalia(const DatiLinea& d) {
   char b[96];
@@ -31,7 +20,3 @@ double scalacomune(double attuale, double precedente) {
 }
 
 }  // namespace confronto
-
-bool comparison() { return confrontomostrato; }
-
-void setcomparison(bool shown) { confrontomostrato = shown; }

@@ -11,11 +11,6 @@ namespace confronto {
 
 constexpr int kGrigio = 8;  // dark grey: the previous pass's curves
 
-// The line of the pass before this one, which the plots of this pass may
-// show (nullptr: this is the first pass), kept by the caller.
-void offri(const DatiLinea* precedente);
-const DatiLinea* precedente();
-
 // Its line under the envelope's captions, its load and the load end's
 // standing-wave ratio, three significant digits each:
 // "  precedente: grigio (Rc 50, Xc 30, ROS 2.23)"; "inf" at total reflection.
@@ -27,8 +22,3 @@ std::string didascalia(const DatiLinea& d);
 double scalacomune(double attuale, double precedente);
 
 }  // namespace confronto
-
-// Whether the envelope shows the previous pass's too: false when the
-// program starts; the window's C key turns it over, for the rest of the run.
-bool comparison();
-void setcomparison(bool shown);

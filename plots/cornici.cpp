@@ -6,7 +6,6 @@
 #include "datilinea.h"
 #include "geometria.h"
 #include "graphics.h"
-#include "tastifinestra.h"
 
 using geometria::altezza;
 using geometria::larghezza;
@@ -63,15 +62,14 @@ void didascaliatotale() {
   scritta(0, altezza() / 2 + 40, "  totale: bianco");
 }
 
-bool totalescritto = false;  // the page may hold the total wave's line
-
 // The total wave's line in yellow while the total is shown; once hidden,
 // the line is wiped, before the grid and captions restore what it covered.
-void didascaliatotale(bool mostrata) {
-  if (!mostrata && !totalescritto) return;
+// `scritta`: the page may hold the line.
+void didascaliatotale(bool mostrata, bool& scritta) {
+  if (!mostrata && !scritta) return;
   setcolor(mostrata ? gfx::kYellow : gfx::kBlack);
   didascaliatotale();
-  totalescritto = mostrata;
+  scritta = mostrata;
 }
 
 void didascalie2() {
@@ -87,12 +85,11 @@ void didascalie2() {
 
 }  // namespace
 
-void gestwindow1() {
-  const bool totale = totalwave();
-  if (!totale) didascaliatotale(false);
+void gestwindow1(bool totale, bool& totalescritto) {
+  if (!totale) didascaliatotale(false, totalescritto);
   griglia(true);
   didascalie1();  // in the yellow the grid's last line left
-  if (totale) didascaliatotale(true);
+  if (totale) didascaliatotale(true, totalescritto);
   setbkcolor(gfx::kBlack);
   setcolor(gfx::kYellow);
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 // The travelling-wave animation's, drawn into the viewport the animation has
-// set, over the previous frame; the total wave's caption while it is shown.
-void gestwindow1();
+// set, over the previous frame; the total wave's caption while `totale` is
+// shown. `totalescritto` says whether the page may hold that caption: it is
+// wiped once the total is hidden.
+void gestwindow1(bool totale, bool& totalescritto);
 // The standing-wave envelope's: sets its own viewport and clears the page on
 // a light cyan background, which turns black again when the frame is done.
 void gestwindow2();

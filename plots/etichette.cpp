@@ -11,8 +11,6 @@
 
 namespace {
 
-bool valoriassi = false;  // the plots show the values on their axes
-
 constexpr int kSinistra = 64, kAlto = 70;   // the plot's corner on the screen
 constexpr int kDestra = 576;                // its right edge
 constexpr int kCarattere = 8;               // width of a character, px
@@ -120,7 +118,3 @@ void Margini::mostra(const std::vector<Scritta>& scritte) {
 }
 
 }  // namespace etichette
-
-bool axisvalues() { return valoriassi; }
-
-void setaxisvalues(bool shown) { valoriassi = shown; }

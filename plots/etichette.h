@@ -53,8 +53,3 @@ class Margini {
 };
 
 }  // namespace etichette
-
-// Whether the plots show the values on their axes: false when the program
-// starts; the window's A key turns it over, for the rest of the run.
-bool axisvalues();
-void setaxisvalues(bool shown);

@@ -25,7 +25,7 @@ using svg::segmento;
 
 // The line's length, m.
 double lunghezzalinea(const Inviluppo& inv) {
-  return lunghezza(inv.dati.usati, inv.dati.risultati.costanti);
+  return lunghezza(inv.dati->usati, inv.dati->risultati.costanti);
 }
 
 // The shortest text that reads back as the same float: plain decimals for
@@ -283,27 +283,27 @@ std::string legenda(bool precedente) {
 // The load end's standing-wave ratio, as the report gives it; an infinite
 // one (total reflection) is written as such.
 std::string rosalcarico(const Inviluppo& inv) {
-  const double r = ros(inv.dati.risultati.potenze.uscita);
+  const double r = ros(inv.dati->risultati.potenze.uscita);
   return std::isinf(r) ? "∞" : cifre(r);
 }
 
 std::string carico(const Inviluppo& inv) {
-  const Ingressi& t = inv.dati.digitati;
+  const Ingressi& t = inv.dati->digitati;
   const double x = t.Xc;
   return cifre(t.Rc) + (std::signbit(x) ? " − j" : " + j") + cifre(std::fabs(x)) + " Ω";
 }
 
 // The load as typed, |Γ| and the load end's ROS.
 std::string datocarico(const Inviluppo& inv) {
-  const Ingressi& d = inv.dati.digitati;
+  const Ingressi& d = inv.dati->digitati;
   const std::string dato = d.corto ? "cortocircuito,  Ic = " + cifre(d.Ic) + " A"
                                    : "Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V";
-  return dato + ";  |Γ| = " + cifre(inv.dati.risultati.onde.R) + ",  ROS al carico = " + rosalcarico(inv);
+  return dato + ";  |Γ| = " + cifre(inv.dati->risultati.onde.R) + ",  ROS al carico = " + rosalcarico(inv);
 }
 
 // The previous pass's line: what usually changes from one pass to the next.
 std::string didascaliaprecedente(const Inviluppo& prec, double y) {
-  const Ingressi& d = prec.dati.digitati;
+  const Ingressi& d = prec.dati->digitati;
   return scritta(kLarghezza / 2, y, "",
                  "Precedente (grigio, tratteggiato): F = " + cifre(d.F) + " Hz,  " + cifre(d.num_onde) +
                      " λ;  " + datocarico(prec));
@@ -313,7 +313,7 @@ std::string didascaliaprecedente(const Inviluppo& prec, double y) {
 // says: the ratios, the exact Zo and beta, the frequency from which the
 // model holds.
 std::string limiti(const Inviluppo& inv, double y) {
-  const std::optional<LimitiModello> m = limitimodello(inv.dati.usati);
+  const std::optional<LimitiModello> m = limitimodello(inv.dati->usati);
   if (!m) return "";
   const double zi = m->Zo.imag();
   return scritta(kLarghezza / 2, y, "",
@@ -325,7 +325,7 @@ std::string limiti(const Inviluppo& inv, double y) {
 }
 
 std::string didascalia(const Inviluppo& inv, const Inviluppo* precedente) {
-  const Ingressi& d = inv.dati.digitati;
+  const Ingressi& d = inv.dati->digitati;
   const double y = kBasso + 140 + (precedente ? 26 : 0);
   std::string t = "<g id=\"didascalia\" font-size=\"17\" text-anchor=\"middle\">\n";
   t += scritta(kLarghezza / 2, y, "",
@@ -334,7 +334,7 @@ std::string didascalia(const Inviluppo& inv, const Inviluppo* precedente) {
                    " mH/km,  F = " + cifre(d.F) + " Hz");
   t += scritta(kLarghezza / 2, y + 30, "",
                "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) +
-                   " m  (λ = " + cifre(inv.dati.risultati.costanti.lambda) + " m)");
+                   " m  (λ = " + cifre(inv.dati->risultati.costanti.lambda) + " m)");
   t += scritta(kLarghezza / 2, y + 60, "", "Carico: " + datocarico(inv));
   if (precedente) t += didascaliaprecedente(*precedente, y + 90);
   t += limiti(inv, y + (precedente ? 120 : 90));

@@ -22,33 +22,11 @@ constexpr int kPuntiPerQuadro = 800;  // 25 frames of points: about a second
 constexpr int kQuadri = 25;           // frames shown a second while drawing
 constexpr int kPagina = 1;            // the envelope's page
 
-Inviluppo mostrato;            // the envelope drawn last
-Inviluppo precedente;          // the previous pass's, once computed
-bool precedentecalcolato = false;  // `precedente` is that of confronto::precedente()
-
-// What the envelope page shows besides its own curves.
-struct Aspetto {
-  bool confronto;  // the previous pass's envelope, in grey
-  bool valori;     // the values on the axes
-  bool operator==(const Aspetto&) const = default;
-};
-enum class Stato { nascosto, disegno, disegnato };
-Stato stato = Stato::nascosto;
-Aspetto disegnatocon{};  // what the page was drawn with
-
-Aspetto aspetto() { return {comparison() && confronto::precedente() != nullptr, axisvalues()}; }
-
-const Inviluppo& inviluppoprecedente() {
-  if (!precedentecalcolato) precedente = calcolainviluppo(*confronto::precedente());
-  precedentecalcolato = true;
-  return precedente;
-}
-
-double lunghezzainviluppo(const Inviluppo& inv) { return lunghezza(inv.dati.usati, inv.dati.risultati.costanti); }
+double lunghezzainviluppo(const Inviluppo& inv) { return lunghezza(inv.dati->usati, inv.dati->risultati.costanti); }
 
 // Full scale: the load end's maximum carried back to the generator.
 double fondoscala(const Inviluppo& inv) {
-  const Risultati& r = inv.dati.risultati;
+  const Risultati& r = inv.dati->risultati;
   return r.potenze.uscita.Vmax * std::exp(double(r.costanti.alfa) * lunghezzainviluppo(inv));
 }
 
@@ -64,80 +42,105 @@ void disegna(const Inviluppo& inv, const PuntoInviluppo& p, double S, int cv, in
   const double H = geometria::altezza(), l = lunghezzainviluppo(inv);
   const std::int16_t x = pixel(gfx::kWidth * 0.8 * (l - p.distcarico) / l);
   putpixel(x, riga(H * p.Vx, S), cv);
-  putpixel(x, riga(H * p.Ix * inv.dati.risultati.costanti.Ro, S), ci);
+  putpixel(x, riga(H * p.Ix * inv.dati->risultati.costanti.Ro, S), ci);
 }
 
-// The page before the current curves: frame, the previous pass's envelope
-// in grey with its caption, the values on the axes, as C and A ask now.
-// Returns the full scale the current curves are drawn on.
-double sfondo() {
-  gestwindow2();
-  double S = fondoscala(mostrato);
-  if (!std::isfinite(S)) didascaliafuoriscala();
-  disegnatocon = aspetto();
-  if (disegnatocon.confronto) {
-    const Inviluppo& prec = inviluppoprecedente();
-    S = confronto::scalacomune(S, fondoscala(prec));
-    moveto(0, 38);  // under "  corrente: verde", above the key prompt
-    outtext(confronto::didascalia(prec.dati).c_str());
-    for (const PuntoInviluppo& p : prec.punti) disegna(prec, p, S, confronto::kGrigio, confronto::kGrigio);
+// The points of an envelope one after another from the generator, each
+// distance from the load one step less than the last, in single precision.
+class Passi {
+ public:
+  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)), dist_(reale(l_)) {}
+  PuntoInviluppo prossimo() {
+    const Risultati& r = d_.risultati;
+    const PuntoLinea p = puntolinea(r.costanti, r.onde, dist_);
+    const PuntoInviluppo punto{dist_, p.Vx, p.Ix};
+    dist_ = reale(dist_ - l_ / kPunti);
+    return punto;
   }
-  if (disegnatocon.valori) {
-    const DatiLinea& d = mostrato.dati;
-    etichette::disegna(etichette::inviluppo(S, d.risultati.costanti.Ro, d.usati.num_onde));
-  }
-  return S;
-}
 
-// What the window's S key saves while the envelope is shown.
-const SaveFile kFile[] = {{"-inviluppo.svg", [] { return svginviluppo(mostrato, inviluppoconfrontato()); }},
-                          {"-inviluppo.csv", [] { return csvinviluppo(mostrato, inviluppoconfrontato()); }}};
+ private:
+  const DatiLinea& d_;
+  double l_;
+  float dist_;
+};
 
 }  // namespace
 
 Inviluppo calcolainviluppo(const DatiLinea& d) {
-  Inviluppo inv{d, {}};
-  const Risultati& r = d.risultati;
-  const double l = lunghezzainviluppo(inv);
+  Inviluppo inv{&d, {}};
   inv.punti.reserve(kPunti);
-  float distcarico = reale(l);
-  for (int i = 0; i < kPunti; ++i) {
-    const PuntoLinea p = puntolinea(r.costanti, r.onde, distcarico);
-    inv.punti.push_back({distcarico, p.Vx, p.Ix});
-    distcarico = reale(distcarico - l / kPunti);
-  }
+  Passi passi(d);
+  for (int i = 0; i < kPunti; ++i) inv.punti.push_back(passi.prossimo());
   return inv;
 }
 
-const Inviluppo& inviluppomostrato() { return mostrato; }
+VistaInviluppo::VistaInviluppo(const DatiLinea& linea, const DatiLinea* precedente, const Impostazioni& vista)
+    : linea_(linea),
+      lineaprecedente_(precedente),
+      vista_(vista),
+      mostrato_{&linea, {}},
+      file_{SaveFile{"-inviluppo.svg", [this] { return svginviluppo(mostrato_, confrontato()); }},
+            SaveFile{"-inviluppo.csv", [this] { return csvinviluppo(mostrato_, confrontato()); }}} {}
 
-const Inviluppo* inviluppoconfrontato() { return disegnatocon.confronto ? &precedente : nullptr; }
-
-void ridisegnainviluppo() {
-  if (stato != Stato::disegnato || aspetto() == disegnatocon) return;
-  const double S = sfondo();
-  for (const PuntoInviluppo& p : mostrato.punti) disegna(mostrato, p, S, kRosso, kVerde);
+VistaInviluppo::Aspetto VistaInviluppo::aspetto() const {
+  return {vista_.confronto && lineaprecedente_ != nullptr, vista_.valori};
 }
 
-void nascondiinviluppo() { stato = Stato::nascosto; }
+const Inviluppo& VistaInviluppo::precedente() {
+  if (!precedente_) precedente_ = calcolainviluppo(*lineaprecedente_);
+  return *precedente_;
+}
 
-void plotnodi(const DatiLinea& d, const DatiLinea* prec) {
-  confronto::offri(prec);
-  precedentecalcolato = false;
+const Inviluppo* VistaInviluppo::confrontato() const {
+  return disegnatocon_.confronto && precedente_ ? &*precedente_ : nullptr;
+}
+
+// The page before the current curves: frame, the previous pass's envelope
+// in grey with its caption, the values on the axes, as C and A ask now.
+// Returns the full scale the current curves are drawn on, which depends on
+// the current line alone (and the previous one): not on points yet drawn.
+double VistaInviluppo::sfondo() {
+  gestwindow2();
+  const Inviluppo linea{&linea_, {}};
+  double S = fondoscala(linea);
+  if (!std::isfinite(S)) didascaliafuoriscala();
+  disegnatocon_ = aspetto();
+  if (disegnatocon_.confronto) {
+    const Inviluppo& prec = precedente();
+    S = confronto::scalacomune(S, fondoscala(prec));
+    moveto(0, 38);  // under "  corrente: verde", above the key prompt
+    outtext(confronto::didascalia(*prec.dati).c_str());
+    for (const PuntoInviluppo& p : prec.punti) ::disegna(prec, p, S, confronto::kGrigio, confronto::kGrigio);
+  }
+  if (disegnatocon_.valori) {
+    etichette::disegna(etichette::inviluppo(S, linea_.risultati.costanti.Ro, linea_.usati.num_onde));
+  }
+  return S;
+}
+
+void VistaInviluppo::ridisegna() {
+  if (stato_ != Stato::disegnato || aspetto() == disegnatocon_) return;
+  const double S = sfondo();
+  for (const PuntoInviluppo& p : mostrato_.punti) ::disegna(mostrato_, p, S, kRosso, kVerde);
+}
+
+void VistaInviluppo::disegna() {
   cleardevice();
   setactivepage(kPagina);
   setvisualpage(kPagina);
   setbkcolor(gfx::kLightCyan);
-  stato = Stato::disegno;
-  mostrato = calcolainviluppo(d);
+  stato_ = Stato::disegno;
+  mostrato_ = {&linea_, {}};
+  mostrato_.punti.reserve(kPunti);
+  Passi passi(linea_);
   const double S = sfondo();
   for (int i = 1; i <= kPunti; ++i) {
-    disegna(mostrato, mostrato.punti[std::size_t(i - 1)], S, kRosso, kVerde);
+    mostrato_.punti.push_back(passi.prossimo());
+    ::disegna(mostrato_, mostrato_.punti.back(), S, kRosso, kVerde);
     if (i % kPuntiPerQuadro == 0) showframe(kQuadri);
   }
   showframe(kQuadri);
-  setsavefiles(kFile, 2);
-  stato = Stato::disegnato;
-  ridisegnainviluppo();  // C or A pressed while it was drawn
-  getch();
+  setsavefiles(file_.data(), static_cast<int>(file_.size()));
+  stato_ = Stato::disegnato;
+  ridisegna();  // C or A pressed while it was drawn
 }

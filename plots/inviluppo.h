@@ -2,16 +2,14 @@
 // times Ro at 20000 points from the generator (left) to the load (right).
 #pragma once
 
+#include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "datilinea.h"
-
-// Drawn on page 1, point by point, with no key test; then one key read,
-// usually the one that stopped the animation. `precedente` is the line of
-// the pass before (nullptr: none), whose envelope is drawn in dark grey
-// under this one, both on the scale of the larger, while the window's C key
-// shows it; the window's A key adds the values on the axes.
-void plotnodi(const DatiLinea& d, const DatiLinea* precedente = nullptr);
+#include "savefile.h"
+#include "sessione.h"
 
 // One point of the envelope, the values computed for it while drawing.
 struct PuntoInviluppo {
@@ -20,22 +18,60 @@ struct PuntoInviluppo {
   float Ix;          // current modulus there, A
 };
 
-// An envelope: the line it is of, and its points from the generator to the
-// load.
+// An envelope: the line it is of (kept by whoever made it), and its points
+// from the generator to the load.
 struct Inviluppo {
-  DatiLinea dati;
+  const DatiLinea* dati = nullptr;
   std::vector<PuntoInviluppo> punti;
 };
 // The envelope of the line `d`, its points as the envelope plot computes them.
 Inviluppo calcolainviluppo(const DatiLinea& d);
 
-// The envelope drawn last.
-const Inviluppo& inviluppomostrato();
-// The previous pass's envelope drawn under it, or nullptr when it shows none.
-const Inviluppo* inviluppoconfrontato();
+// The envelope's view of one pass: the line of the session's pass, beside
+// the previous pass's while the window's C key shows it, with the values on
+// the axes while A shows them.
+class VistaInviluppo {
+ public:
+  // `linea`, `precedente` (nullptr: the first pass) and `vista` are the
+  // session's, read as they are when it draws.
+  VistaInviluppo(const DatiLinea& linea, const DatiLinea* precedente, const Impostazioni& vista);
+  VistaInviluppo(const VistaInviluppo&) = delete;  // its files refer to it
+  VistaInviluppo& operator=(const VistaInviluppo&) = delete;
 
-// The envelope drawn, and still shown, is drawn again if what C and A show
-// has changed since; while it is being drawn, it is drawn again once done.
-void ridisegnainviluppo();
-// A new pass's plots: the envelope is no longer shown.
-void nascondiinviluppo();
+  // Drawn on page 1, point by point with no key test, each point computed
+  // as it is drawn, 800 a frame; then drawn again if C or A changed what it
+  // shows meanwhile. From then on S saves it.
+  void disegna();
+  // Once drawn, drawn again if what C and A show has changed since; before
+  // that, nothing (the drawing in progress looks once it is done).
+  void ridisegna();
+
+  bool disegnato() const { return stato_ == Stato::disegnato; }
+  // The envelope drawn, its points from the generator so far.
+  const Inviluppo& mostrato() const { return mostrato_; }
+  // The previous pass's envelope drawn under it, or nullptr when it shows none.
+  const Inviluppo* confrontato() const;
+  // What S saves while the envelope is shown: its SVG figure and its CSV table.
+  std::span<const SaveFile> file() const { return file_; }
+
+ private:
+  struct Aspetto {
+    bool confronto;  // the previous pass's envelope, in grey
+    bool valori;     // the values on the axes
+    bool operator==(const Aspetto&) const = default;
+  };
+  enum class Stato { nascosto, disegno, disegnato };
+
+  Aspetto aspetto() const;
+  const Inviluppo& precedente();
+  double sfondo();
+
+  const DatiLinea& linea_;
+  const DatiLinea* lineaprecedente_;
+  const Impostazioni& vista_;
+  Inviluppo mostrato_;
+  std::optional<Inviluppo> precedente_;  // computed the first time it is shown
+  Stato stato_ = Stato::nascosto;
+  Aspetto disegnatocon_{};  // what the page was drawn with
+  std::array<SaveFile, 2> file_;
+};

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "colours.h"
-#include "figurasmith.h"
-#include "graphics.h"
 #include "grandezze.h"
 #include "screen.h"
 
@@ -31,41 +29,41 @@ bool disegnabile(Pixel p) { return p.x != INT16_MIN && p.y != INT16_MIN; }
 
 // A polyline through the pixels of `punti`, skipping what cannot be drawn;
 // dashed: 4 pixels drawn, 4 left, along its length.
-void polilinea(const std::vector<Complesso>& punti, int colore, bool tratteggio = false) {
-  setcolor(colore);
+void polilinea(gfx::Screen& g, const std::vector<Complesso>& punti, int colore, bool tratteggio = false) {
+  g.setcolor(colore);
   double lunghezza = 0;
   for (std::size_t k = 1; k < punti.size(); ++k) {
     const Pixel a = pixelgamma(punti[k - 1]), b = pixelgamma(punti[k]);
     if (!disegnabile(a) || !disegnabile(b)) continue;
-    if (!tratteggio || std::fmod(lunghezza, 8.0) < 4) line(a.x, a.y, b.x, b.y);
+    if (!tratteggio || std::fmod(lunghezza, 8.0) < 4) g.line(a.x, a.y, b.x, b.y);
     lunghezza += std::hypot(double(b.x) - a.x, double(b.y) - a.y);
   }
 }
 
 // A curve Gamma(t), t from t0 to t1 in n steps.
 template <typename Curva>
-void curva(Curva gamma, double t0, double t1, int n, int colore, bool tratteggio = false) {
+void curva(gfx::Screen& g, Curva gamma, double t0, double t1, int n, int colore, bool tratteggio = false) {
   std::vector<Complesso> punti;
   punti.reserve(static_cast<std::size_t>(n) + 1);
   for (int k = 0; k <= n; ++k) punti.push_back(gamma(t0 + (t1 - t0) * k / n));
-  polilinea(punti, colore, tratteggio);
+  polilinea(g, punti, colore, tratteggio);
 }
 
 // The circle of centre c and radius rho, in Gamma's units.
-void cerchio(Complesso c, double rho, int colore, bool tratteggio = false) {
-  curva([=](double t) { return c + std::polar(rho, t); }, 0, 2 * kPi, 720, colore, tratteggio);
+void cerchio(gfx::Screen& g, Complesso c, double rho, int colore, bool tratteggio = false) {
+  curva(g, [=](double t) { return c + std::polar(rho, t); }, 0, 2 * kPi, 720, colore, tratteggio);
 }
 
 // The arc of constant reactance x inside the unit circle: z = r + jx for r
 // from 0 to infinity, r = tan t.
-void arco(double x, int colore) {
-  curva([=](double t) { return t >= kPi / 2 ? Complesso(1) : dazeta({std::tan(t), x}); }, 0, kPi / 2, 400,
+void arco(gfx::Screen& g, double x, int colore) {
+  curva(g, [=](double t) { return t >= kPi / 2 ? Complesso(1) : dazeta({std::tan(t), x}); }, 0, kPi / 2, 400,
         colore);
 }
 
-void testo(double x, double y, const std::string& t) {
-  moveto(arrotonda(x), arrotonda(y));
-  outtext(t.c_str());
+void testo(gfx::Screen& g, double x, double y, const std::string& t) {
+  g.moveto(arrotonda(x), arrotonda(y));
+  g.outtext(t.c_str());
 }
 
 // A value as a chart's label: 0.2, 1, 5.
@@ -76,62 +74,62 @@ std::string etichetta(double v) {
 }
 
 // `t` on a black ground, so that the grid's lines it crosses do not hide it.
-void testosufondo(double x, double y, const std::string& t) {
-  setcolor(gfx::kBlack);
+void testosufondo(gfx::Screen& g, double x, double y, const std::string& t) {
+  g.setcolor(gfx::kBlack);
   for (int riga = -1; riga <= 8; ++riga) {
-    line(arrotonda(x) - 1, arrotonda(y) + riga, arrotonda(x) + 8 * int(t.size()), arrotonda(y) + riga);
+    g.line(arrotonda(x) - 1, arrotonda(y) + riga, arrotonda(x) + 8 * int(t.size()), arrotonda(y) + riga);
   }
-  setcolor(kGriglia);
-  testo(x, y, t);
+  g.setcolor(kGriglia);
+  testo(g, x, y, t);
 }
 
 // Each r written just above the real axis, right of its circle's crossing;
 // each x outside the rim, where its arc meets it.
-void valori() {
+void valori(gfx::Screen& g) {
   for (double r : {0.0, 0.2, 0.5, 1.0, 2.0, 5.0}) {
-    testosufondo(pixelgamma(dazeta({r, 0})).x + 2, kCentroY - 10, etichetta(r));
+    testosufondo(g, pixelgamma(dazeta({r, 0})).x + 2, kCentroY - 10, etichetta(r));
   }
-  setcolor(kGriglia);
+  g.setcolor(kGriglia);
   for (double x : kReattanze) {
     for (double segno : {1.0, -1.0}) {
       const std::string t = etichetta(segno * x);
-      const Complesso g = dazeta({0, segno * x});
+      const Complesso gg = dazeta({0, segno * x});
       const double meta = 4.0 * double(t.size());
-      const Pixel p = pixelgamma(g);
-      testo(p.x + g.real() * (meta + 4) - meta, p.y - g.imag() * 10 - 4, t);
+      const Pixel p = pixelgamma(gg);
+      testo(g, p.x + gg.real() * (meta + 4) - meta, p.y - gg.imag() * 10 - 4, t);
     }
   }
 }
 
-void griglia() {
-  for (double r : kResistenze) cerchio({r / (1 + r), 0}, 1 / (1 + r), kGriglia);
+void griglia(gfx::Screen& g) {
+  for (double r : kResistenze) cerchio(g, {r / (1 + r), 0}, 1 / (1 + r), kGriglia);
   for (double x : kReattanze) {
-    arco(x, kGriglia);
-    arco(-x, kGriglia);
+    arco(g, x, kGriglia);
+    arco(g, -x, kGriglia);
   }
-  cerchio(0, 1, kBordo);
-  setcolor(kBordo);
+  cerchio(g, 0, 1, kBordo);
+  g.setcolor(kBordo);
   const Pixel sinistra = pixelgamma(-1), destra = pixelgamma(1);
-  line(sinistra.x, sinistra.y, destra.x, destra.y);
-  valori();
+  g.line(sinistra.x, sinistra.y, destra.x, destra.y);
+  valori(g);
 }
 
 // A point of the line, a square (the load) or a cross (the input) around
 // it, with its name beside it, `dy` rows from it.
-void punto(Complesso g, bool quadrato, int dy, const char* nome) {
-  const Pixel p = pixelgamma(g);
+void punto(gfx::Screen& g, Complesso gamma, bool quadrato, int dy, const char* nome) {
+  const Pixel p = pixelgamma(gamma);
   if (!disegnabile(p)) return;
-  setcolor(kPunto);
+  g.setcolor(kPunto);
   if (quadrato) {
-    line(p.x - 4, p.y - 3, p.x + 4, p.y - 3);
-    line(p.x + 4, p.y - 3, p.x + 4, p.y + 3);
-    line(p.x + 4, p.y + 3, p.x - 4, p.y + 3);
-    line(p.x - 4, p.y + 3, p.x - 4, p.y - 3);
+    g.line(p.x - 4, p.y - 3, p.x + 4, p.y - 3);
+    g.line(p.x + 4, p.y - 3, p.x + 4, p.y + 3);
+    g.line(p.x + 4, p.y + 3, p.x - 4, p.y + 3);
+    g.line(p.x - 4, p.y + 3, p.x - 4, p.y - 3);
   } else {
-    line(p.x - 4, p.y - 3, p.x + 4, p.y + 3);
-    line(p.x - 4, p.y + 3, p.x + 4, p.y - 3);
+    g.line(p.x - 4, p.y - 3, p.x + 4, p.y + 3);
+    g.line(p.x - 4, p.y + 3, p.x + 4, p.y - 3);
   }
-  testo(p.x + 7, p.y + dy, nome);
+  testo(g, p.x + 7, p.y + dy, nome);
 }
 
 // A value for the caption: `decimali` decimals, an exponent from 1e5 up.
@@ -148,9 +146,9 @@ std::string rettangolare(Complesso z) {
   return numero(z.real(), 4) + (std::signbit(z.imag()) ? " - j" : " + j") + numero(std::fabs(z.imag()), 4);
 }
 
-void didascalia(const Carta& c) {
-  setcolor(kBordo);
-  testo(8, 6, "CARTA DI SMITH");
+void didascalia(gfx::Screen& g, const Carta& c) {
+  g.setcolor(kBordo);
+  testo(g, 8, 6, "CARTA DI SMITH");
   const double x = kColonnaDidascalia;
   const std::string righe[] = {"Carico, d = 0:",
                                " zc = Zc/Zo =",
@@ -165,15 +163,15 @@ void didascalia(const Carta& c) {
                                "ROS all'ingresso " + numero(c.rosingresso, 4)};
   double y = 40;
   for (const std::string& r : righe) {
-    testo(x, y, r);
+    testo(g, x, y, r);
     y += r.back() == ':' || r[0] == ' ' ? 12 : 18;
   }
-  setcolor(kLuogo);
-  testo(x, y + 12, "luogo: carico-generatore");
-  setcolor(kGriglia);
-  testo(x, y + 26, "tratteggio: cerchio ROS");
-  setcolor(kBordo);
-  testo(x, 330, "Z o INVIO per tornare");
+  g.setcolor(kLuogo);
+  testo(g, x, y + 12, "luogo: carico-generatore");
+  g.setcolor(kGriglia);
+  testo(g, x, y + 26, "tratteggio: cerchio ROS");
+  g.setcolor(kBordo);
+  testo(g, x, 330, "Z o INVIO per tornare");
 }
 
 }  // namespace
@@ -206,118 +204,16 @@ Carta carta(const DatiLinea& d) {
   return c;
 }
 
-void disegna(const Carta& c) {
-  setviewport(0, 0, gfx::kWidth - 1, gfx::kHeight - 1, 1);
-  cleardevice();
-  griglia();
-  cerchio(0, std::abs(c.gamma), kGriglia, true);
-  punto(c.gamma, true, -11, "carico");
-  punto(c.gammaingresso, false, 4, "ingresso");
-  didascalia(c);
-  polilinea(c.luogo, kLuogo);  // last, from the load to the generator: nothing hides it
+void disegna(gfx::Screen& g, const Carta& c) {
+  g.setviewport(0, 0, gfx::kWidth - 1, gfx::kHeight - 1, 1);
+  g.cleardevice();
+  griglia(g);
+  cerchio(g, 0, std::abs(c.gamma), kGriglia, true);
+  punto(g, c.gamma, true, -11, "carico");
+  punto(g, c.gammaingresso, false, 4, "ingresso");
+  didascalia(g, c);
+  polilinea(g, c.luogo, kLuogo);  // last, from the load to the generator: nothing hides it
 }
 
-// ---- The Z key ----
-
-namespace {
-
-// The screen's state that drawing the chart changes, kept to be given back.
-struct Schermo {
-  int attiva, visibile, colore, sfondo, x, y;
-  gfx::Viewport viewport;
-  const SaveFile* file;  // what S saved, `quanti` of them
-  int quanti;
-};
-
-struct Stato {
-  DatiLinea linea{};        // the line of the plots shown
-  bool conlinea = false;
-  bool aperta = false;      // the chart was put on the screen and not taken off
-  bool disegno = false;     // being drawn: a Z meanwhile does nothing
-  int pagina = 0;           // the page it is on
-  std::uint64_t versione = 0;  // that page's version once drawn
-  Schermo prima{};          // the screen as it was
-  Carta carta{};            // what it shows
-};
-
-Stato& stato() {
-  static Stato s;
-  return s;
-}
-
-Schermo com_era() {
-  const gfx::Screen& g = gfx::screen();
-  int quanti = 0;
-  const SaveFile* file = savefilesoffered(quanti);
-  return {g.active_page(), g.visual_page(), g.colour(), g.background(), g.pos_x(), g.pos_y(), g.viewport(),
-          file, quanti};
-}
-
-// What the drawing calls of the picture interrupted need to go on as if
-// nothing happened: their page, viewport, colour and position.
-void riprendi(const Schermo& s) {
-  setactivepage(s.attiva);
-  const gfx::Viewport& v = s.viewport;
-  setviewport(v.left, v.top, v.right, v.bottom, v.clip ? 1 : 0);
-  setcolor(s.colore);
-  moveto(s.x, s.y);
-}
-
-// What S saves while the chart shows.
-const SaveFile kFile[] = {{"-smith.svg", [] { return svgsmith(stato().carta); }}};
-
-void chiudi() {
-  Stato& s = stato();
-  s.aperta = false;
-  holdframes(nullptr);
-  setsavefiles(s.prima.file, s.prima.quanti);
-  setbkcolor(s.prima.sfondo);
-  setvisualpage(s.prima.visibile);
-}
-
-// A key pressed in the window while the chart is held: Enter takes it off.
-void tasto(int codice) {
-  if (codice != 13 || stato().disegno) return;
-  if (mostrata()) chiudi();
-  else holdframes(nullptr);  // the program has moved on: nothing to give back
-}
-
-void apri() {
-  Stato& s = stato();
-  s.disegno = true;
-  s.prima = com_era();
-  holdframes(tasto);  // from now: the keys typed while it is drawn are the chart's
-  s.pagina = 1 - s.prima.visibile;
-  s.carta = carta(s.linea);
-  setactivepage(s.pagina);
-  setbkcolor(gfx::kBlack);
-  disegna(s.carta);
-  riprendi(s.prima);
-  s.versione = gfx::screen().version(s.pagina);
-  s.aperta = true;
-  setsavefiles(kFile, 1);
-  setvisualpage(s.pagina);
-  s.disegno = false;
-}
-
-}  // namespace
-
-void mostralinea(const DatiLinea& d) {
-  stato().linea = d;
-  stato().conlinea = true;
-}
-
-bool mostrata() {
-  const Stato& s = stato();
-  const gfx::Screen& g = gfx::screen();
-  return s.aperta && g.visual_page() == s.pagina && g.version(s.pagina) == s.versione;
-}
-
-void tastoz() {
-  const Stato& s = stato();
-  if (s.disegno || !s.conlinea) return;
-  if (mostrata()) chiudi();
-  else apri();
-}
 
 }  // namespace smith

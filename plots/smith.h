@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datilinea.h"
+#include "screen.h"
 
 namespace smith {
 
@@ -50,17 +51,10 @@ Carta carta(const DatiLinea& d);
 // Gamma at d metres from the load: Gamma e^(-2 (alfa + j beta) d).
 Complesso gammad(const Carta& c, double d);
 
-// The chart of `c` on the active page, over the whole of it: black
-// background, grid, locus, the load and input points, the caption.
-void disegna(const Carta& c);
-
-// The line the Z key shows: set as its plots begin.
-void mostralinea(const DatiLinea& d);
-
-// The Z key: from the animation or the envelope, the chart on the page not
-// shown, frozen, until Z again or Enter brings back the picture as it was.
-void tastoz();
-// Whether the chart is on the screen now.
-bool mostrata();
+// The chart of `c` on the active page of `g`, over the whole of it (its
+// viewport, colour and position are left as the chart needs them): grid,
+// locus, the load and input points, the caption. The window shows it on a
+// black background.
+void disegna(gfx::Screen& g, const Carta& c);
 
 }  // namespace smith

@@ -3,33 +3,33 @@
 #include <algorithm>
 #include <array>
 
-#include "confronto.h"
-#include "etichette.h"
-#include "inviluppo.h"
 #include "messages.h"
-#include "smith.h"
+#include "piano.h"
+#include "viste.h"
 
 namespace {
 
-bool ondatotale = false;  // the animation draws the total wave too
+Piano* piano = nullptr;  // the plots the window's keys act on, while they run
 
 constexpr int kColonna = 20;  // where each key's description begins in F1's box
 
-// S: the files on offer (the envelope, once drawn), and what happened, on
-// standard error.
-void salva() {
+// S: the files on offer (the envelope, once drawn, or the picture held),
+// and what happened, on standard error and in the window.
+void salva(Piano* p) {
   Saved saved;
   if (!savefiles(saved)) {
     platform::message("Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
     return;
   }
-  platform::message(smith::mostrata() ? tastifinestra::salvataggiocarta(saved) : tastifinestra::salvataggio(saved));
+  const VistaTenuta* tenuta = p ? p->tenuta() : nullptr;
+  platform::message(tenuta ? tastifinestra::resoconto(saved, tenuta->salvata, tenuta->nonsalvata)
+                           : tastifinestra::salvataggio(saved));
   shownotice(tastifinestra::avviso(saved));
 }
 
 // F12: the picture shown, and what happened, on standard error and in the
 // window.
-void fotografa() {
+void fotografa(Piano*) {
   Saved saved;
   if (!savescreen(saved)) return;
   platform::message(tastifinestra::schermata(saved));
@@ -38,40 +38,56 @@ void fotografa() {
 
 // C: the previous pass's envelope shown if hidden, hidden if shown; there
 // is none to show in the first pass, which the user is told.
-void confronta() {
-  if (!confronto::precedente()) {
+void confronta(Piano* p) {
+  if (!p) return;
+  if (!p->sessione().precedente) {
     platform::message(std::string(tastifinestra::kNessunPrecedente) + "\n");
     shownotice(tastifinestra::kNessunPrecedente);
     return;
   }
-  setcomparison(!comparison());
-  ridisegnainviluppo();
+  bool& confronto = p->sessione().impostazioni.confronto;
+  confronto = !confronto;
+  p->vistainviluppo().ridisegna();
 }
 
 // A: the values on the axes shown if hidden, hidden if shown.
-void cambiavalori() {
-  setaxisvalues(!axisvalues());
-  ridisegnainviluppo();
+void cambiavalori(Piano* p) {
+  if (!p) return;
+  bool& valori = p->sessione().impostazioni.valori;
+  valori = !valori;
+  p->vistainviluppo().ridisegna();
 }
 
 // F1: the box of riquadro() over the picture, until the next key.
-void mostraelenco() {
+void mostraelenco(Piano*) {
   const std::vector<std::string>& righe = tastifinestra::riquadro();
   showhelp(righe.data(), static_cast<int>(righe.size()));
 }
 
-// T: the total wave shown if hidden, hidden if shown.
-void cambiatotale() { settotalwave(!totalwave()); }
+// T: the total wave shown if hidden, hidden if shown, from the next frame.
+void cambiatotale(Piano* p) {
+  if (!p) return;
+  bool& totale = p->sessione().impostazioni.totale;
+  totale = !totale;
+}
+
+void pausa(Piano*) { pauseframes(); }
+void schermointero(Piano*) { togglefullscreen(); }
+
+// Z: the Smith chart of the pass's line.
+void carta(Piano* p) {
+  if (p) p->tieni(viste::smith());
+}
 
 const tastifinestra::Tasto kTasti[] = {
-    {WindowKey::kPause, pauseframes, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
+    {WindowKey::kPause, pausa, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
     {WindowKey::kF12, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
     {WindowKey::kS, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
     {WindowKey::kC, confronta, "C", "C", {"mostra o nasconde l'inviluppo precedente, grigio"}},
     {WindowKey::kT, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
     {WindowKey::kA, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
-    {WindowKey::kZ, smith::tastoz, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
-    {WindowKey::kF11, togglefullscreen, "F11", "F11", {"schermo intero o finestra"}},
+    {WindowKey::kZ, carta, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
+    {WindowKey::kF11, schermointero, "F11", "F11", {"schermo intero o finestra"}},
     {WindowKey::kF1, mostraelenco, "F1", "F1", {"questo elenco"}},
 };
 
@@ -104,21 +120,17 @@ std::vector<std::string> componi() {
   return box;
 }
 
-// What saving did: `salvato` and each path, then `non` with the reason and
-// the path wanted.
-std::string resoconto(const Saved& saved, const char* salvato, const char* non) {
-  std::string text;
-  if (!saved.paths.empty()) text = std::string(salvato) + "\n";
-  for (const std::string& path : saved.paths) text += path + "\n";
-  if (!saved.reason.empty()) text += non + saved.reason + "\n" + saved.wanted + "\n";
-  return text;
-}
-
-// The window reports a key of the table pressed: its action.
+// The window reports a key of the table pressed: its action, on the plots
+// that run, if any.
 void premuto(WindowKey codice) {
   for (const tastifinestra::Tasto& t : kTasti) {
-    if (t.codice == codice) return t.azione();
+    if (t.codice == codice) return t.azione(piano);
   }
+}
+
+// A key pressed while a picture is held: the plots', which hold it.
+void tenuto(int codice) {
+  if (piano != nullptr) piano->tastotenuto(codice);
 }
 
 }  // namespace
@@ -139,6 +151,18 @@ void installa() {
     return c;
   }();
   setwindowkeys(codici.data(), static_cast<int>(codici.size()), premuto);
+}
+
+void collega(Piano* p) { piano = p; }
+
+void trattieni(bool on) { holdframes(on ? tenuto : nullptr); }
+
+std::string resoconto(const Saved& saved, const char* salvato, const char* non) {
+  std::string text;
+  if (!saved.paths.empty()) text = std::string(salvato) + "\n";
+  for (const std::string& path : saved.paths) text += path + "\n";
+  if (!saved.reason.empty()) text += non + saved.reason + "\n" + saved.wanted + "\n";
+  return text;
 }
 
 std::string schermata(const Saved& saved) {
@@ -192,11 +216,7 @@ std::string avviso(const Saved& saved) {
 std::string salvataggio(const Saved& saved) { return resoconto(saved, "Inviluppo salvato:", "Inviluppo non salvato: "); }
 
 std::string salvataggiocarta(const Saved& saved) {
-  return resoconto(saved, "Carta di Smith salvata:", "Carta di Smith non salvata: ");
+  return resoconto(saved, viste::smith().salvata, viste::smith().nonsalvata);
 }
 
 }  // namespace tastifinestra
-
-bool totalwave() { return ondatotale; }
-
-void settotalwave(bool shown) { ondatotale = shown; }

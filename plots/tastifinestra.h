@@ -1,8 +1,7 @@
 // The window's own keys, in one table: which keys the window keeps for
 // itself (they never reach the program as keys, nor end a pause), what each
 // does, and how it is called in F1's box, in --help, in the manual page and
-// in the README (a test holds those three to the table). The total wave's
-// flag, which T turns over, is here too.
+// in the README (a test holds those three to the table).
 #pragma once
 
 #include <span>
@@ -11,11 +10,13 @@
 
 #include "graphics.h"
 
+class Piano;
+
 namespace tastifinestra {
 
 struct Tasto {
   WindowKey codice;      // the key, as the window reports it
-  void (*azione)();      // what pressing it does
+  void (*azione)(Piano* p);  // what pressing it does, to the plots that run (nullptr: none)
   const char* nome;      // its name in Italian: F1's box, --help, the manual
   const char* nome_readme;  // its name in the README, in English
   const char* righe[2];  // what it does, in F1's box: one line or two (nullptr: one)
@@ -30,8 +31,17 @@ std::span<const Tasto> tasti();
 const std::vector<std::string>& riquadro();
 
 // From now on the window keeps the keys of tasti() for itself and runs
-// their action when one is pressed.
+// their action on the plots connected, when one is pressed.
 void installa();
+// The plots the keys act on from now (nullptr: none run).
+void collega(Piano* p);
+// The picture held or let go (holdframes): while held, the keys pressed in
+// the window that are not its own are the plots'.
+void trattieni(bool on);
+
+// What saving did: `salvato` and each path, then `non` with the reason and
+// the path wanted, each on a line of its own.
+std::string resoconto(const Saved& saved, const char* salvato, const char* non);
 
 // What S says once the files are saved, or one is not: "Inviluppo
 // salvato:" and each full path, then, on a failure, "Inviluppo non salvato:"
@@ -58,9 +68,3 @@ constexpr char kNessunPrecedente[] = "Nessuna simulazione precedente da confront
 std::string schermata(const Saved& saved);
 
 }  // namespace tastifinestra
-
-// Whether the animation also draws the total wave, the sum of its direct and
-// reflected waves: false when the program starts; the window's T key turns
-// it over, for the rest of the run.
-bool totalwave();
-void settotalwave(bool shown);

@@ -24,6 +24,13 @@
 #include "animazione.h"
 #include "confronto.h"
 #include "etichette.h"
+#include "plots_session.h"
+
+namespace {
+
+DatiLinea& datilinea = prova::sessione.linea;
+
+}  // namespace
 
 namespace {
 
@@ -41,10 +48,10 @@ void type(const std::string& keys) {
 // The four report pages, from the title page's key.
 void report() {
   keyboard::take();  // the title page's key
-  costantilinea();
-  caricolinea();
-  ondecarico();
-  potenzelinea();
+  costantilinea(datilinea);
+  caricolinea(datilinea);
+  ondecarico(datilinea);
+  potenzelinea(datilinea);
 }
 
 }  // namespace
@@ -54,8 +61,8 @@ int main(int argc, char** argv) {
   int k = 1;
   for (; k < argc && std::strncmp(argv[k], "--", 2) == 0; ++k) {
     if (std::strcmp(argv[k], "--previous") == 0 && k + 1 < argc) previous = argv[++k];
-    else if (std::strcmp(argv[k], "--compare") == 0) setcomparison(true);
-    else if (std::strcmp(argv[k], "--values") == 0) setaxisvalues(true);
+    else if (std::strcmp(argv[k], "--compare") == 0) prova::setcomparison(true);
+    else if (std::strcmp(argv[k], "--values") == 0) prova::setaxisvalues(true);
     else break;
   }
   if (argc - k != 2) {
@@ -73,6 +80,10 @@ int main(int argc, char** argv) {
     before = datilinea;
   }
   report();
-  ondeplot(datilinea, previous ? &before : nullptr);  // the last key stops the animation and is the envelope's
+  prova::sessione.precedente.reset();
+  if (previous) prova::sessione.precedente = before;
+  Piano piano(prova::sessione);
+  piano.anima();
+  piano.inviluppo();  // the last key stops the animation and is the envelope's
   return write_visible_page(argv[k + 1]) ? 0 : 1;
 }

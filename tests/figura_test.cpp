@@ -24,6 +24,14 @@
 #include "graphics.h"
 #include "keyboard.h"
 #include "inviluppo.h"
+#include "plots_session.h"
+
+namespace {
+
+using namespace prova;
+DatiLinea& datilinea = sessione.linea;
+
+}  // namespace
 
 namespace {
 
@@ -46,7 +54,7 @@ class Figura : public ::testing::Test {
     keyboard::reset();
     console::reset();
     console::capture(&out);
-    datilinea = DatiLinea{};
+    prova::reset();
   }
   void TearDown() override { console::capture(nullptr); }
 
@@ -56,10 +64,10 @@ class Figura : public ::testing::Test {
     for (const char* k = tasti; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
     for (int k = 0; k < 12; ++k) keyboard::push('x');
     keyboard::close_input();
-    costantilinea();
-    caricolinea();
-    ondecarico();
-    potenzelinea();
+    costantilinea(datilinea);
+    caricolinea(datilinea);
+    ondecarico(datilinea);
+    potenzelinea(datilinea);
     initgraph(9, 1, " ");
     plotnodi(datilinea);
   }
@@ -155,9 +163,11 @@ TEST_F(Figura, CaptionNamesTheLineAndItsLoad) {
     EXPECT_NE(svg.find(testo), std::string::npos) << testo;
   }
   Inviluppo v = disegnato();
-  v.dati.risultati.potenze.uscita.Vmin = 0;  // total reflection: an infinite ratio
+  DatiLinea dati = *v.dati;
+  v.dati = &dati;
+  dati.risultati.potenze.uscita.Vmin = 0;  // total reflection: an infinite ratio
   EXPECT_NE(svginviluppo(v).find("ROS al carico = ∞"), std::string::npos);
-  v.dati.digitati.Xc = -30;
+  dati.digitati.Xc = -30;
   EXPECT_NE(svginviluppo(v).find("Zc = 50 − j30 Ω"), std::string::npos);
 }
 
@@ -226,7 +236,9 @@ TEST_F(Figura, CoordinatesStayFiniteWhateverTheLine) {
 // the previous pass's of the same rank, each value the float computed.
 TEST_F(Figura, TableWithThePreviousPassHasItsPointsInFourMoreColumns) {
   inviluppo(kLinee[0].tasti);
-  const Inviluppo precedente = disegnato();
+  const DatiLinea lineaprecedente = datilinea;
+  Inviluppo precedente = disegnato();
+  precedente.dati = &lineaprecedente;  // the line it is of, kept as the session keeps it
   SetUp();
   inviluppo(kLinee[2].tasti);
   std::string intestazione;
@@ -272,7 +284,9 @@ std::vector<std::pair<double, double>> punticurva(const std::string& svg, const 
 // them.
 TEST_F(Figura, FigureWithThePreviousPassDrawsBothOnAxesThatHoldThem) {
   inviluppo(kLinee[0].tasti);
-  const Inviluppo precedente = disegnato();
+  const DatiLinea lineaprecedente = datilinea;
+  Inviluppo precedente = disegnato();
+  precedente.dati = &lineaprecedente;  // the line it is of, kept as the session keeps it
   SetUp();
   inviluppo(kLinee[2].tasti);
   const std::string svg = svginviluppo(disegnato(), &precedente);

@@ -23,6 +23,13 @@
 
 namespace {
 
+// The record the pages of each test fill, as a pass fills the session's.
+DatiLinea datilinea{};
+
+}  // namespace
+
+namespace {
+
 using Complesso = std::complex<double>;
 
 // Relative closeness, for values computed in single precision.
@@ -248,10 +255,10 @@ TEST(Grandezze, PagesStoreThePureResults) {
     datilinea = DatiLinea{};
     for (const char* k = t.valori; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
     for (int k = 0; k < 6; ++k) keyboard::push('x');
-    costantilinea();
-    caricolinea();
-    ondecarico();
-    potenzelinea();
+    costantilinea(datilinea);
+    caricolinea(datilinea);
+    ondecarico(datilinea);
+    potenzelinea(datilinea);
     console::capture(nullptr);
     const Risultati puri = risultati(maggiorati(datilinea.digitati));
     const Risultati& pagine = datilinea.risultati;
@@ -275,7 +282,7 @@ TEST(Grandezze, EndOfInputKeepsTheValueUsed) {
   keyboard::close_input();
   struct Finito {};
   console::on_exit([](int) { throw Finito{}; });
-  EXPECT_THROW(costantilinea(), Finito);  // the page's pause finds no key
+  EXPECT_THROW(costantilinea(datilinea), Finito);  // the page's pause finds no key
   console::on_exit(nullptr);
   console::capture(nullptr);
   EXPECT_EQ(datilinea.usati.resistenzak, 10.0f);

@@ -13,6 +13,7 @@
 #include "display.h"
 #include "graphics.h"
 #include "inviluppo.h"
+#include "plots_session.h"
 #include "keyboard.h"
 #include "savefile.h"
 
@@ -53,7 +54,7 @@ TEST(ManualPage, FilesNamesEveryFileWritten) {
   initgraph(9, 1, "");
   const DatiLinea line{};
   keyboard::push('x');
-  plotnodi(line);
+  prova::plotnodi(line);
   int count = 0;
   const SaveFile* offered = display::offered(count);
   console::capture(nullptr);

@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -28,10 +29,16 @@
 #include "cornici.h"
 #include "etichette.h"
 #include "inviluppo.h"
+#include "piano.h"
+#include "plots_session.h"
+#include "sessione.h"
 #include "tastifinestra.h"
 #include "windowkeys.h"
 
 namespace {
+
+using namespace prova;
+DatiLinea& datilinea = sessione.linea;
 
 constexpr int kLeft = 64, kTop = 70;  // the viewport's corner on the screen
 constexpr int kRosso = 12, kVerde = 10, kGiallo = 14, kCiano = 11, kBianco = 15;
@@ -125,16 +132,11 @@ class Plots : public ::testing::Test {
   void SetUp() override {
     keyboard::reset();
     console::capture(&out);
-    datilinea = DatiLinea{};
-    settotalwave(false);
-    setcomparison(false);
-    setaxisvalues(false);
+    prova::reset();
     initgraph(9, 1, " ");
   }
   void TearDown() override {
-    settotalwave(false);
-    setcomparison(false);
-    setaxisvalues(false);
+    piano.reset();
     console::capture(nullptr);
   }
 
@@ -316,7 +318,7 @@ TEST_F(Plots, FrameErasesTheSamePointsAsComputingThemAgain) {
     animazione::Animazione a(datilinea);
     const float shift = 12345.678f;
     if (!recompute) {
-      EXPECT_FALSE(a.fotogramma(shift));
+      EXPECT_FALSE(a.fotogramma(shift, sessione.impostazioni));
     } else {
       setcolor(kVerde);
       gestwindow1();
@@ -339,7 +341,7 @@ TEST_F(Plots, KeyStopsTheFrameAfterTheFirstErasedPair) {
   animazione::impostazione();
   animazione::Animazione a(datilinea);
   keyboard::push('x');
-  EXPECT_TRUE(a.fotogramma(1.57f));
+  EXPECT_TRUE(a.fotogramma(1.57f, sessione.impostazioni));
   EXPECT_EQ(keyboard::waiting(), 1u);
   EXPECT_EQ(pixel_at(0, 0, 31), 0);           // the first reflected point, erased
   EXPECT_EQ(pixel_at(0, 256, 91), kVerde);    // reflected voltage at lambda/2
@@ -637,7 +639,7 @@ TEST_F(Plots, FivePeriodsOfWholeFramesAreThePlainFormulas) {
     float shift = c.shift;
     for (int f = 0; f < kQuadri; ++f) {
       SCOPED_TRACE("frame " + std::to_string(f));
-      ASSERT_FALSE(a.fotogramma(shift));
+      ASSERT_FALSE(a.fotogramma(shift, sessione.impostazioni));
       Modello m(griglia, shift, c.totale);
       m.dirette(kRosso), m.riflesse(kVerde, 2000);
       if (c.totale) m.totali(kBianco);
@@ -696,7 +698,7 @@ TEST_F(Plots, TotalIsErasedWithTheWaves) {
   impostalinea({50, 30}, 2.125f, 0.4);
   animazione::impostazione();
   animazione::Animazione a(datilinea);
-  EXPECT_FALSE(a.fotogramma(2.5f));
+  EXPECT_FALSE(a.fotogramma(2.5f, sessione.impostazioni));
   gestwindow1();
   EXPECT_EQ(differenze(gfx::screen().page(0), senza.second), "");
   const auto con = quadro(true);
@@ -844,7 +846,7 @@ TEST_F(Plots, OutOfRangeIsSaid) {
     animazione::Animazione a(datilinea);
     EXPECT_EQ(a.fuoriscala(), fuori);
     keyboard::push('x');
-    EXPECT_TRUE(a.fotogramma(0));
+    EXPECT_TRUE(a.fotogramma(0, sessione.impostazioni));
     EXPECT_EQ(scritta(0), fuori);
     if (fuori) datilinea.risultati.potenze.uscita.Vmax = std::numeric_limits<float>::infinity();
     plotnodi(datilinea);
@@ -859,8 +861,8 @@ TEST_F(Plots, OutOfRangeIsSaid) {
 // 244 - trunc(H |V| / S) and 244 - trunc(H |I| Ro / S), W = 512 and
 // H = 350 * 0.7, l the line's length.
 void inviluppoatteso(gfx::Page& pagina, const Inviluppo& inv, double S, int cv, int ci) {
-  const double l = double(inv.dati.usati.num_onde) * inv.dati.risultati.costanti.lambda;
-  const double Ro = inv.dati.risultati.costanti.Ro;
+  const double l = double(inv.dati->usati.num_onde) * inv.dati->risultati.costanti.lambda;
+  const double Ro = inv.dati->risultati.costanti.Ro;
   auto plotta = [&pagina](int x, int y, int colore) {
     if (x >= 0 && x <= 512 && y >= 0 && y <= 245) {
       pagina[gfx::pixel_index(kLeft + x, kTop + y)] = static_cast<std::uint8_t>(colore);
@@ -934,6 +936,7 @@ TEST_F(Plots, PreviousEnvelopeInGreyUnderTheCurrentOnTheLargerScale) {
     plotnodi(datilinea);
     Inviluppo prima = inviluppomostrato();  // a copy: the next pass draws anew
     const DatiLinea precedente = datilinea;
+    prima.dati = &precedente;  // the line it is of, kept as the session keeps it
     imposta(c.poi);
     EXPECT_NEAR(fondoscala(datilinea), c.poi.S, 1e-3);
     keyboard::push('x');
@@ -1023,7 +1026,7 @@ TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
     SCOPED_TRACE(c.totale);
     auto quadro = [](animazione::Animazione& a, bool valori) {
       setaxisvalues(valori);
-      EXPECT_FALSE(a.fotogramma(1.0f));
+      EXPECT_FALSE(a.fotogramma(1.0f, sessione.impostazioni));
       return gfx::screen().page(0);
     };
     std::vector<Didascalia> testi = distanzedue();
@@ -1044,7 +1047,7 @@ TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
     scritte(atteso, testi, etichette::kColore);
     EXPECT_EQ(differenze(gfx::screen().page(0), atteso), "");
     setaxisvalues(false);
-    EXPECT_FALSE(a.fotogramma(1.0f));
+    EXPECT_FALSE(a.fotogramma(1.0f, sessione.impostazioni));
     EXPECT_EQ(differenze(gfx::screen().page(0), senza), "");
   }
 }

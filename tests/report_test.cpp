@@ -22,6 +22,13 @@
 
 namespace {
 
+// The record the pages of each test fill, as a pass fills the session's.
+DatiLinea datilinea{};
+
+}  // namespace
+
+namespace {
+
 // What the student types, in the order the pages ask for it.
 struct Dati {
   const char* R;  // ohm/km
@@ -70,10 +77,10 @@ class Report : public ::testing::Test {
   // The four pages, on the keys typed so far.
   void pagine() {
     ASSERT_NO_THROW({
-      costantilinea();
-      caricolinea();
-      ondecarico();
-      ultimo = potenzelinea();
+      costantilinea(datilinea);
+      caricolinea(datilinea);
+      ondecarico(datilinea);
+      ultimo = potenzelinea(datilinea);
     });
   }
 

@@ -20,7 +20,9 @@
 #include "grandezze.h"
 #include "savefile.h"
 #include "screen.h"
+#include "plots_session.h"
 #include "smith.h"
+#include "viste.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ class Smith : public ::testing::Test {
   smith::Carta disegnata(const Ingressi& typed) {
     smith::Carta c = smith::carta(dati(typed));
     setactivepage(1);
-    smith::disegna(c);
+    smith::disegna(gfx::screen(), c);
     return c;
   }
 };
@@ -190,7 +192,7 @@ TEST_F(Smith, NoNumbersDrawNothingOfTheLine) {
     c.gammaingresso = gamma;
     for (C& g : c.luogo) g = gamma;
     setactivepage(1);
-    smith::disegna(c);
+    smith::disegna(gfx::screen(), c);
     int rossi = 0;  // left of the caption, whose legend is red
     for (int y = 0; y < gfx::kHeight; ++y) {
       for (int x = 0; x < 440; ++x) rossi += gfx::screen().at(1, x, y) == kRosso ? 1 : 0;
@@ -202,7 +204,9 @@ TEST_F(Smith, NoNumbersDrawNothingOfTheLine) {
 // Z puts the chart on the page not shown and holds it; Z again or Enter
 // brings back the picture as it was, and S's files with it.
 TEST_F(Smith, ZGoesAndComesBack) {
-  smith::mostralinea(dati(kQuartodonda.typed));
+  prova::reset();
+  Piano& piano = prova::passata(dati(kQuartodonda.typed), nullptr);
+  const auto mostrata = [&] { return piano.tenuta() == &viste::smith(); };
   for (int prova = 0; prova < 2; ++prova) {
     SCOPED_TRACE(prova);
     setactivepage(0);
@@ -214,9 +218,9 @@ TEST_F(Smith, ZGoesAndComesBack) {
     const SaveFile files[] = {{"-x.csv", [] { return std::string("x"); }}};
     setsavefiles(files, 1);
     const gfx::Page prima = gfx::screen().page(0);
-    smith::tastoz();
+    piano.tieni(viste::smith());
     const gfx::Screen& s = gfx::screen();
-    EXPECT_TRUE(smith::mostrata());
+    EXPECT_TRUE(mostrata());
     EXPECT_EQ(s.visual_page(), 1);
     EXPECT_EQ(s.active_page(), 0);
     EXPECT_EQ(s.viewport().left, 64);
@@ -229,15 +233,16 @@ TEST_F(Smith, ZGoesAndComesBack) {
     EXPECT_STREQ(offerti[0].suffix, "-smith.svg");
     ASSERT_NE(display::held(), nullptr);
     display::held()('x');  // any other key does nothing
-    EXPECT_TRUE(smith::mostrata());
-    if (prova == 0) smith::tastoz();
+    EXPECT_TRUE(mostrata());
+    if (prova == 0) piano.tieni(viste::smith());
     else display::held()(13);
-    EXPECT_FALSE(smith::mostrata());
+    EXPECT_FALSE(mostrata());
     EXPECT_EQ(display::held(), nullptr);
     EXPECT_EQ(s.visual_page(), 0);
     EXPECT_TRUE(s.page(0) == prima);
     EXPECT_EQ(display::offered(quanti), files);
   }
+  prova::reset();
 }
 
 // The figure's locus, in its own units around its unit circle, against

@@ -13,6 +13,8 @@
 #include "display.h"
 #include "options.h"
 #include "savefile.h"
+#include "piano.h"
+#include "sessione.h"
 #include "tastifinestra.h"
 #include "windowkeys.h"
 
@@ -98,11 +100,12 @@ TEST(WindowKeys, EachPressReachesItsAction) {
                       WindowKey::kT, WindowKey::kZ}) {
     EXPECT_TRUE(windowkeys::taken(k));
   }
-  settotalwave(false);
+  Sessione sessione;
+  Piano piano(sessione);
   windowkeys::press(WindowKey::kT);
-  EXPECT_TRUE(totalwave());
+  EXPECT_TRUE(sessione.impostazioni.totale);
   windowkeys::press(WindowKey::kT);
-  EXPECT_FALSE(totalwave());
+  EXPECT_FALSE(sessione.impostazioni.totale);
   display::setfullscreen(false);
   windowkeys::press(WindowKey::kF11);
   EXPECT_TRUE(display::fullscreen());

@@ -78,6 +78,11 @@ void outtext(const char* text) {
 
 void setactivepage(int page) { ready().setactivepage(page); }
 
+void putpage(int page, const gfx::Page& pixels) {
+  ready().putpage(page, pixels);
+  display::drawn();
+}
+
 void setvisualpage(int page) {
   ready().setvisualpage(page);
   display::follow();

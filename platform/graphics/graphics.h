@@ -38,6 +38,9 @@ void moveto(int x, int y);
 void outtext(const char* text);
 void setactivepage(int page);
 void setvisualpage(int page);
+// The whole of `page` becomes `pixels`, a picture drawn on a screen of its
+// own (gfx::Screen::putpage).
+void putpage(int page, const gfx::Page& pixels);
 // Back to text: the window is hidden and the terminal, the screen again, is
 // cleared in its own colours.
 void restorecrtmode();

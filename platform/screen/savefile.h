@@ -2,14 +2,16 @@
 // such files did.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // Named as the F12 screenshots are, its base name followed by `suffix`;
-// `content` makes what it holds when the key is pressed.
+// `content` makes what it holds when the key is pressed, from whatever the
+// view that offers it holds.
 struct SaveFile {
   const char* suffix;
-  std::string (*content)();
+  std::function<std::string()> content;
 };
 
 // What saving files in turn did, for the words that tell the user: the full

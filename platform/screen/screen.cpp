@@ -199,6 +199,13 @@ void Screen::setvisualpage(int page) {
   if (page >= 0 && page < kPages) visual_ = page;
 }
 
+void Screen::putpage(int page, const Page& pixels) {
+  if (page < 0 || page >= kPages) return;
+  pages_[slot(page)] = pixels;
+  for (std::uint8_t& p : pages_[slot(page)]) p &= 15;
+  ++versions_[slot(page)];
+}
+
 Screen& screen() {
   static Screen the_screen;
   return the_screen;

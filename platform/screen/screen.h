@@ -73,6 +73,9 @@ class Screen {
   // Page drawn on and page shown; values other than 0 and 1 are ignored.
   void setactivepage(int page);
   void setvisualpage(int page);
+  // The whole of `page` becomes `pixels` (each taken modulo 16), whatever
+  // the viewport; nothing else changes. Other pages are ignored.
+  void putpage(int page, const Page& pixels);
 
   // Inspection, in absolute screen coordinates.
   std::uint8_t at(int page, int x, int y) const { return pages_[slot(page)][pixel_index(x, y)]; }

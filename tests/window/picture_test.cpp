@@ -33,6 +33,13 @@
 #include "cornici.h"
 #include "inviluppo.h"
 #include "tastifinestra.h"
+#include "plots_session.h"
+
+namespace {
+
+DatiLinea& datilinea = prova::sessione.linea;
+
+}  // namespace
 
 namespace {
 
@@ -251,10 +258,10 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
     std::fprintf(stderr, "the run ended with status %d inside the test\n", status);
     std::_Exit(1);
   });
-  costantilinea();
-  caricolinea();
-  ondecarico();
-  potenzelinea();
+  costantilinea(datilinea);
+  caricolinea(datilinea);
+  ondecarico(datilinea);
+  potenzelinea(datilinea);
   animazione::impostazione();
   // The keys all taken: input open again, so that the animation, which looks
   // for a key at every frame, goes on.
@@ -263,12 +270,12 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
   animazione::Animazione a(datilinea);
   float shift = 0;
   for (int f = 0; f < 48; ++f) {
-    settotalwave(f % 2 == 1);
+    prova::settotalwave(f % 2 == 1);
     setcolor(10);
-    gestwindow1();
+    prova::gestwindow1();
     a.dirette(shift, 12);
     a.riflesse(shift, 10);
-    if (totalwave()) a.totali(15);
+    if (prova::sessione.impostazioni.totale) a.totali(15);
     const gfx::Page& page = gfx::screen().page(0);
     expect_same_picture(page, 0, {640, 480}, "frame " + std::to_string(f));
     if (f % 8 == 0) {
@@ -280,9 +287,9 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
     a.cancellariflesse();
     shift = reale(shift + 0.13083333333333333);
   }
-  settotalwave(false);
+  prova::settotalwave(false);
   keyboard::push('x');
-  plotnodi(datilinea);
+  prova::plotnodi(datilinea);
   for (const Size size : kSizes) expect_same_picture(gfx::screen().page(1), 0, size, "envelope");
   console::on_exit(nullptr);
   console::capture(nullptr);

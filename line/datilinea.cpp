@@ -1,3 +1,0 @@
-#include "datilinea.h"
-
-DatiLinea datilinea{};

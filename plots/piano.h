@@ -1,0 +1,62 @@
+// The plots of one pass: the animation until a key, then the envelope, and
+// the pictures the window's keys hold over them (viste.h). What those keys
+// act on while the window shows the pass; made for the pass by ondeplot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "inviluppo.h"
+#include "savefile.h"
+#include "sessione.h"
+#include "viste.h"
+
+class Piano {
+ public:
+  // From now until it is gone, the window's keys act on these plots.
+  explicit Piano(Sessione& s);
+  ~Piano();
+  Piano(const Piano&) = delete;
+  Piano& operator=(const Piano&) = delete;
+
+  // Opens the screen and animates until a key, which stays queued.
+  void anima();
+  // The envelope, then one key read, usually the one that stopped the
+  // animation.
+  void inviluppo();
+
+  Sessione& sessione() { return sessione_; }
+  VistaInviluppo& vistainviluppo() { return inviluppo_; }
+
+  // `v` on the page not shown, frozen, if it is not on the screen; taken
+  // off, the picture given back as it was, if it is.
+  void tieni(const VistaTenuta& v);
+  // The picture held on the screen now, or nullptr.
+  const VistaTenuta* tenuta() const;
+  // A key pressed in the window while a picture is held, as getch gives
+  // it: Enter takes the picture off.
+  void tastotenuto(int codice);
+
+ private:
+  void chiudi();
+
+  Sessione& sessione_;
+  VistaInviluppo inviluppo_;
+  // The picture held: which, on which page, that page's version once drawn
+  // (the screen changed since: it is no longer on it), and what it covered.
+  struct Tenuta {
+    const VistaTenuta* vista = nullptr;
+    int pagina = 0;
+    std::uint64_t versione = 0;
+    int visibile = 0, sfondo = 0;  // the page shown before, and its background
+    const SaveFile* file = nullptr;  // what S saved before, `quanti` of them
+    int quanti = 0;
+    std::array<SaveFile, 1> figura;  // what S saves while it shows
+  } tenuta_;
+};
+
+// The plots of the session's pass, beside the previous pass's when the
+// window's C key asks for it: the animation until a key, the envelope, and
+// the key that follows it, which decides what comes next (returned as getch
+// gives it).
+int ondeplot(Sessione& s);

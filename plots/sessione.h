@@ -1,0 +1,23 @@
+// What one run of the program keeps from pass to pass: made by the main
+// loop and handed down to the pages, the plots and the window's keys, so
+// that nothing which changes lives at file scope and a test makes one and
+// throws it away.
+#pragma once
+
+#include <optional>
+
+#include "datilinea.h"
+
+// What the window's keys show or hide, for the rest of the run; all hidden
+// when the program starts.
+struct Impostazioni {
+  bool totale = false;     // T: the animation draws the total wave, direct + reflected
+  bool confronto = false;  // C: the envelope shows the previous pass's under it, in grey
+  bool valori = false;     // A: the plots show the values on their axes
+};
+
+struct Sessione {
+  DatiLinea linea{};                    // the pass in progress: typed, used, derived
+  std::optional<DatiLinea> precedente;  // the pass before, once one is over
+  Impostazioni impostazioni;
+};
