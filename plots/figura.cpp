@@ -14,6 +14,7 @@
 #include "datilinea.h"
 #include "grandezze.h"
 #include "inviluppo.h"
+#include "formato.h"
 #include "svg.h"
 
 namespace {
@@ -283,14 +284,12 @@ std::string legenda(bool precedente) {
 // The load end's standing-wave ratio, as the report gives it; an infinite
 // one (total reflection) is written as such.
 std::string rosalcarico(const Inviluppo& inv) {
-  const double r = ros(inv.dati->risultati.potenze.uscita);
-  return std::isinf(r) ? "∞" : cifre(r);
+  return formato::cifreoinfinito(ros(inv.dati->risultati.potenze.uscita));
 }
 
 std::string carico(const Inviluppo& inv) {
   const Ingressi& t = inv.dati->digitati;
-  const double x = t.Xc;
-  return cifre(t.Rc) + (std::signbit(x) ? " − j" : " + j") + cifre(std::fabs(x)) + " Ω";
+  return formato::rettangolare({t.Rc, t.Xc}, cifre, " − j") + " Ω";
 }
 
 // The load as typed, |Γ| and the load end's ROS.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "formato.h"
 #include "svg.h"
 
 namespace {
@@ -101,14 +102,9 @@ std::string punto(const char* id, Complesso g, const char* nome, double dy) {
   return t + "</g>\n";
 }
 
-std::string numero(double v) {
-  if (std::isinf(v)) return v < 0 ? "−∞" : "∞";
-  return cifre(v);
-}
+std::string numero(double v) { return formato::cifreoinfinito(v); }
 
-std::string rettangolare(Complesso z) {
-  return numero(z.real()) + (std::signbit(z.imag()) ? " − j" : " + j") + numero(std::fabs(z.imag()));
-}
+std::string rettangolare(Complesso z) { return formato::rettangolare(z, formato::cifreoinfinito, " − j"); }
 
 std::string didascalia(const smith::Carta& c) {
   const std::string righe[] = {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "colours.h"
+#include "formato.h"
 #include "grandezze.h"
 #include "screen.h"
 
@@ -133,18 +134,11 @@ void punto(gfx::Screen& g, Complesso gamma, bool quadrato, int dy, const char* n
 }
 
 // A value for the caption: `decimali` decimals, an exponent from 1e5 up.
-std::string numero(double v, int decimali) {
-  if (std::isnan(v)) return "nan";
-  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-  char b[32];
-  if (std::fabs(v) >= 1e5) std::snprintf(b, sizeof b, "%.3e", v);
-  else std::snprintf(b, sizeof b, "%.*f", decimali, v);
-  return b;
-}
+std::string numero(double v, int decimali) { return formato::decimali(v, decimali); }
 
-std::string rettangolare(Complesso z) {
-  return numero(z.real(), 4) + (std::signbit(z.imag()) ? " - j" : " + j") + numero(std::fabs(z.imag()), 4);
-}
+std::string quattro(double v) { return formato::decimali(v, 4); }
+
+std::string rettangolare(Complesso z) { return formato::rettangolare(z, quattro, " - j"); }
 
 void didascalia(gfx::Screen& g, const Carta& c) {
   g.setcolor(kBordo);
