@@ -86,7 +86,7 @@ TEST(NewFileNames, DatedStemIsTheLocalSecond) {
   for (std::time_t t = before; t <= after; ++t) {
     std::tm local{};
     ASSERT_NE(localtime_r(&t, &local), nullptr);
-    char want[32];
+    char want[64];
     std::snprintf(want, sizeof want, "simlinea-%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     matched = matched || stem == want;
