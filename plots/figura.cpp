@@ -59,16 +59,10 @@ std::string breve(float v) {
   std::snprintf(b, sizeof b, "%.*e", cifre, double(v));
   if (!fisso(v)) return b;
   const int esponente = std::atoi(std::strchr(b, 'e') + 1);
-  if (esponente < cifre) {
-    std::snprintf(b, sizeof b, "%.*f", cifre - esponente, double(v));
-    return b;
-  }
-  // All the digits before the point: those found, then zeros.
-  std::string testo;
-  for (const char* c = b; *c != 'e'; ++c) {
-    if (*c != '.') testo += *c;
-  }
-  return testo + std::string(static_cast<std::size_t>(esponente - cifre), '0');
+  // A whole float: every digit, as to_chars gives it (of the texts as short,
+  // the one closest to the value), not the shortest digits padded by zeros.
+  std::snprintf(b, sizeof b, "%.*f", std::max(cifre - esponente, 0), double(v));
+  return b;
 }
 #endif
 

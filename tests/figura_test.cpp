@@ -4,11 +4,13 @@
 // stay finite whatever the line.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +143,75 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
       EXPECT_NEAR(numero(t[n][3]) * c.Ro, I * c.Ro, 1e-5 * scala) << n;
     }
   }
+}
+
+// The table's numbers at their edges, on a line of 1000 m (the first
+// column is 1000 m less the distance from the load): each row as written out
+// by hand, the shortest decimals that read back as the same float, plain
+// from 1e-4 up to below 1e15 (every digit of a large whole float, which
+// reads back closest), an exponent beyond; zero's sign kept.
+struct RigaCsv {
+  float distcarico, Vx, Ix;
+  const char* testo;
+};
+
+const RigaCsv kRigheLimite[] = {
+    {1000, 0, -0.0f, "0,1000,0,-0"},
+    {0, 1e-45f, 1.17549435e-38f, "1000,0,1e-45,1.1754944e-38"},  // the least subnormal, the least normal
+    {999.5f, 1e38f, std::numeric_limits<float>::max(), "0.5,999.5,1e+38,3.4028235e+38"},
+    {1000, 1000.00006f, 0.0100000035f, "0,1000,1000.00006,0.0100000035"},  // nine digits each
+    {1000, 1e-4f, 9.999999e-05f, "0,1000,0.0001,9.999999e-05"},
+    {1000, 1e15f, 999999919882240.0f, "0,1000,1e+15,999999919882240"},
+    {1000, 123456792.0f, 16777216.0f, "0,1000,123456792,16777216"},
+    {1000, 0.1f, std::numeric_limits<float>::infinity(), "0,1000,0.1,inf"},
+};
+
+Inviluppo inviluppolimite() {
+  Inviluppo inv{};
+  inv.dati.usati.num_onde = 1;
+  inv.dati.risultati.costanti.lambda = 1000;
+  for (const RigaCsv& r : kRigheLimite) inv.punti.push_back({r.distcarico, r.Vx, r.Ix});
+  return inv;
+}
+
+// The same float, zero's sign and all.
+bool stessofloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(FiguraCsv, NumbersAtTheirEdgesAreTheShortestThatReadBack) {
+  const Inviluppo inv = inviluppolimite();
+  std::string intestazione;
+  const auto t = righe(csvinviluppo(inv), intestazione);
+  ASSERT_EQ(t.size(), std::size(kRigheLimite));
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const RigaCsv& r = kRigheLimite[k];
+    SCOPED_TRACE(r.testo);
+    std::string riga;
+    for (const std::string& campo : t[k]) riga += (riga.empty() ? "" : ",") + campo;
+    EXPECT_EQ(riga, r.testo);
+    ASSERT_EQ(t[k].size(), 4u);
+    const float valori[] = {float(1000 - double(r.distcarico)), r.distcarico, r.Vx, r.Ix};
+    for (std::size_t c = 0; c < 4; ++c) {
+      EXPECT_TRUE(stessofloat(numero(t[k][c]), valori[c])) << t[k][c];
+    }
+  }
+}
+
+// Where the decimal separator is a comma, the table still has points (and
+// commas between its fields only), the very text of the C locale.
+TEST(FiguraCsv, APointWhateverTheLocale) {
+  const std::string C = csvinviluppo(inviluppolimite());
+  const std::string prima = std::setlocale(LC_ALL, nullptr);
+  const char* locale = nullptr;
+  for (const char* nome : {"de_DE.UTF-8", "it_IT.UTF-8", "de_DE.utf8", "it_IT.utf8"}) {
+    locale = std::setlocale(LC_ALL, nome);
+    if (locale != nullptr) break;
+  }
+  const bool virgola = locale != nullptr && std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+  const std::string quale = locale ? locale : "";
+  const std::string sotto = virgola ? csvinviluppo(inviluppolimite()) : "";
+  std::setlocale(LC_ALL, prima.c_str());
+  if (!virgola) GTEST_SKIP() << "no locale with a decimal comma here (scripts/setup test makes de_DE.UTF-8)";
+  EXPECT_EQ(sotto, C) << quale;
 }
 
 std::string cifre(double v) {

@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "local_zone.h"
 #include "newfile.h"
 
 namespace {
@@ -71,8 +74,24 @@ TEST_F(NewFileTest, DiscardedOrAbandonedLeavesNothing) {
   EXPECT_FALSE(exists("s.csv.part"));
 }
 
+// The stem names the second it was made in local time: the date and the
+// time of day written here from localtime_r of each second the call spanned.
 TEST(NewFileNames, DatedStemIsTheLocalSecond) {
-  EXPECT_TRUE(std::regex_match(platform::dated_stem(), std::regex("simlinea-[0-9]{8}-[0-9]{6}")));
+  ASSERT_NO_FATAL_FAILURE(expect_zone_in_effect());
+  const std::time_t before = std::time(nullptr);
+  const std::string stem = platform::dated_stem();
+  const std::time_t after = std::time(nullptr);
+  EXPECT_TRUE(std::regex_match(stem, std::regex("simlinea-[0-9]{8}-[0-9]{6}"))) << stem;
+  bool matched = false;
+  for (std::time_t t = before; t <= after; ++t) {
+    std::tm local{};
+    ASSERT_NE(localtime_r(&t, &local), nullptr);
+    char want[64];
+    std::snprintf(want, sizeof want, "simlinea-%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    matched = matched || stem == want;
+  }
+  EXPECT_TRUE(matched) << stem;
 }
 
 TEST(NewFileNames, MissingFolderIsNamed) {

@@ -127,6 +127,37 @@ int conta(int page, int colour) {
   return n;
 }
 
+// A line of Ro = 100 ohm with 1000 m wavelengths, the load Zc seeing
+// Vc = 100 V, and the report's quantities worked out by hand: Ic = Vc / Zc,
+// V+ = (Vc + Ro Ic) / 2, V- = (Vc - Ro Ic) / 2, I+ = V+ / Ro, I- = -V- / Ro;
+// at the generator the moduli grow and shrink by e^(alfa l). The phases are
+// those of the complex values, in degrees.
+DatiLinea lineadiprova(std::complex<double> Zc, float num_onde, double nepers = 0) {
+  DatiLinea linea{};
+  Costanti& k = linea.risultati.costanti;
+  Onde& d = linea.risultati.onde;
+  k.lambda = 1000;
+  k.beta = float(2 * M_PI / 1000);
+  linea.usati.num_onde = num_onde;
+  k.alfa = nepers == 0 ? 0 : float(nepers / (num_onde * 1000.0));
+  k.Ro = 100;
+  const std::complex<double> Ic = 100.0 / Zc, Vd = (100.0 + 100.0 * Ic) / 2.0,
+                             Vr = (100.0 - 100.0 * Ic) / 2.0;
+  d.Vdcr = float(Vd.real()), d.Vdci = float(Vd.imag());
+  d.Vrcr = float(Vr.real()), d.Vrci = float(Vr.imag());
+  d.Idcr = float(Vd.real() / 100), d.Idci = float(Vd.imag() / 100);
+  d.Ircr = float(-Vr.real() / 100), d.Irci = float(-Vr.imag() / 100);
+  linea.risultati.potenze.uscita.Vmax = float(std::abs(Vd) + std::abs(Vr));
+  d.Vdg = float(std::abs(Vd) * std::exp(nepers));
+  d.Vrg = float(std::abs(Vr) * std::exp(-nepers));
+  d.Idg = d.Vdg / 100;
+  d.Irg = d.Vrg / 100;
+  auto gradi = [](std::complex<double> z) { return float(std::arg(z) * 180 / M_PI); };
+  d.argVdc = gradi(Vd), d.argVrc = gradi(Vr);
+  d.argIdc = gradi(Vd), d.argIrc = gradi(-Vr);
+  return linea;
+}
+
 class Plots : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,33 +171,9 @@ class Plots : public ::testing::Test {
     console::capture(nullptr);
   }
 
-  // A line of Ro = 100 ohm with 1000 m wavelengths, the load Zc seeing
-  // Vc = 100 V, and the report's quantities worked out by hand: Ic = Vc / Zc,
-  // V+ = (Vc + Ro Ic) / 2, V- = (Vc - Ro Ic) / 2, I+ = V+ / Ro, I- = -V- / Ro;
-  // at the generator the moduli grow and shrink by e^(alfa l). The phases are
-  // those of the complex values, in degrees.
+  // The line of lineadiprova() as the program-wide line.
   static void impostalinea(std::complex<double> Zc, float num_onde, double nepers = 0) {
-    Costanti& k = datilinea.risultati.costanti;
-    Onde& d = datilinea.risultati.onde;
-    k.lambda = 1000;
-    k.beta = float(2 * M_PI / 1000);
-    datilinea.usati.num_onde = num_onde;
-    k.alfa = nepers == 0 ? 0 : float(nepers / (num_onde * 1000.0));
-    k.Ro = 100;
-    const std::complex<double> Ic = 100.0 / Zc, Vd = (100.0 + 100.0 * Ic) / 2.0,
-                               Vr = (100.0 - 100.0 * Ic) / 2.0;
-    d.Vdcr = float(Vd.real()), d.Vdci = float(Vd.imag());
-    d.Vrcr = float(Vr.real()), d.Vrci = float(Vr.imag());
-    d.Idcr = float(Vd.real() / 100), d.Idci = float(Vd.imag() / 100);
-    d.Ircr = float(-Vr.real() / 100), d.Irci = float(-Vr.imag() / 100);
-    datilinea.risultati.potenze.uscita.Vmax = float(std::abs(Vd) + std::abs(Vr));
-    d.Vdg = float(std::abs(Vd) * std::exp(nepers));
-    d.Vrg = float(std::abs(Vr) * std::exp(-nepers));
-    d.Idg = d.Vdg / 100;
-    d.Irg = d.Vrg / 100;
-    auto gradi = [](std::complex<double> z) { return float(std::arg(z) * 180 / M_PI); };
-    d.argVdc = gradi(Vd), d.argVrc = gradi(Vr);
-    d.argIdc = gradi(Vd), d.argIrc = gradi(-Vr);
+    datilinea = lineadiprova(Zc, num_onde, nepers);
   }
 
   std::string out;
@@ -402,6 +409,105 @@ TEST_F(Plots, AnimatedWavesAddUpToTheEnvelope) {
       EXPECT_NEAR(Vmax, std::abs(V), pixelV);
       EXPECT_NEAR(Imax, std::abs(I), pixelV / 100);
     }
+  }
+}
+
+// ---- Which way the waves travel ----
+
+// From one frame to the next the phase advances by 2 pi / 48, and a wave
+// travels a 48th of a wavelength, 1000 / 48 m: the direct wave toward the
+// load (what it was at x it is next frame at x + 1000 / 48), the reflected
+// one back toward the generator (at x - 1000 / 48), each fading by
+// e^(-alfa 1000 / 48) on the way.
+TEST(WaveDirection, EachWaveIsNextFrameAFortyEighthOfAWavelengthOnItsWay) {
+  struct Caso { const char* nome; std::complex<double> Zc; float num_onde; double nepers; };
+  const Caso casi[] = {
+      {"300 ohm, lossless", 300, 1, 0},
+      {"50 + j30 ohm, low-loss", {50, 30}, 2.125f, 0.2},
+      {"0 + j100 ohm, lossless", {1e-10, 100}, 1.3f, 0},
+  };
+  constexpr double kPasso = 1000.0 / 48;  // m a frame
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const DatiLinea d = lineadiprova(c.Zc, c.num_onde, c.nepers);
+    const animazione::Animazione a(d);
+    const double l = c.num_onde * 1000.0, svanisce = std::exp(-c.nepers / l * kPasso);
+    const double Vd = d.risultati.onde.Vdg, Id = d.risultati.onde.Idg;
+    for (const float shift : {0.0f, 1.3f, 100.7f}) {
+      const float dopo = reale(shift + animazione::kAvanzamento);
+      for (const double x : {0.1 * l, 0.37 * l, 0.5 * l, 0.81 * l}) {
+        SCOPED_TRACE(std::to_string(shift) + " rad, " + std::to_string(x) + " m");
+        const animazione::Istante ora = a.diretta(float(x), shift), poi = a.diretta(float(x + kPasso), dopo);
+        EXPECT_NEAR(poi.tensione, svanisce * ora.tensione, 1e-4 * Vd);
+        EXPECT_NEAR(poi.corrente, svanisce * ora.corrente, 1e-4 * Id);
+        const animazione::Istante r = a.riflessa(float(x), shift), rpoi = a.riflessa(float(x - kPasso), dopo);
+        EXPECT_NEAR(rpoi.tensione, svanisce * r.tensione, 1e-4 * Vd);
+        EXPECT_NEAR(rpoi.corrente, svanisce * r.corrente, 1e-4 * Id);
+      }
+    }
+  }
+}
+
+// The pages the paced frames show: the animation's, then the envelope's
+// drawing.
+std::vector<gfx::Page> quadrimostrati;
+
+// Each frame's page kept; after the second, a key stops the animation.
+void mostraedue(int) {
+  quadrimostrati.push_back(gfx::screen().page(gfx::screen().visual_page()));
+  if (quadrimostrati.size() == 2) keyboard::push('x');
+}
+
+// The centre column of the crest of the voltage trace in `colour` (the
+// columns where it reaches its highest row in the voltage half) nearest
+// column `vicino`.
+double cresta(const gfx::Page& pagina, int colour, double vicino) {
+  int alta = 122;
+  std::vector<int> righe(513, 122);
+  for (int x = 0; x <= 512; ++x) {
+    for (int y = 0; y < 122 && righe[std::size_t(x)] == 122; ++y) {
+      if (pagina[gfx::pixel_index(kLeft + x, kTop + y)] == colour) righe[std::size_t(x)] = y;
+    }
+    alta = std::min(alta, righe[std::size_t(x)]);
+  }
+  double migliore = -1000;
+  for (int x = 0; x <= 512;) {
+    if (righe[std::size_t(x)] != alta) {
+      ++x;
+      continue;
+    }
+    int fine = x;
+    while (fine + 1 <= 512 && righe[std::size_t(fine + 1)] == alta) ++fine;
+    const double centro = (x + fine) / 2.0;
+    if (std::fabs(centro - vicino) < std::fabs(migliore - vicino)) migliore = centro;
+    x = fine + 1;
+  }
+  return migliore;
+}
+
+// The same in the pictures the program shows: on a line one wavelength long
+// (512 columns) a frame moves each crest 512 / 48 = 10.67 columns, the red
+// one right, toward the load, the green one left. Rc = 300 ohm reflects
+// half the wave in phase: at a phase advance of 0 the direct voltage is
+// sin(k (l - x)) = -sin(k x), its crest at x = 3/4 of the line (column
+// 384), the reflected one's, 0.5 sin(k x), at 1/4 (column 128).
+TEST_F(Plots, CrestsMoveRedTowardTheLoadGreenTowardTheGenerator) {
+  const display::Display finestra{+[] { return true; }, +[] {}, +[] {}, +[] {}, +[] {}, &mostraedue,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  display::install(&finestra);
+  const std::unique_ptr<const display::Display, void (*)(const display::Display*)> via(
+      &finestra, [](const display::Display*) { display::install(nullptr); });
+  for (const double nepers : {0.0, 0.1}) {
+    SCOPED_TRACE(std::to_string(nepers) + " nepers");
+    SetUp();
+    quadrimostrati.clear();
+    ondeplot(lineadiprova(300, 1, nepers));
+    ASSERT_GE(quadrimostrati.size(), 2u);
+    const double rosso = cresta(quadrimostrati[0], kRosso, 384), verde = cresta(quadrimostrati[0], kVerde, 128);
+    EXPECT_NEAR(rosso, 384, 2);
+    EXPECT_NEAR(verde, 128, 2);
+    EXPECT_NEAR(cresta(quadrimostrati[1], kRosso, rosso) - rosso, 512.0 / 48, 1.5);
+    EXPECT_NEAR(cresta(quadrimostrati[1], kVerde, verde) - verde, -512.0 / 48, 1.5);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "console.h"
 #include "console_capture.h"
 #include "keyboard.h"
+#include "local_zone.h"
 #include "reason.h"
 #include "report_file.h"
 
@@ -149,8 +150,10 @@ TEST(ReportFileHeading, NamesTheProgramAndTheMoment) {
   EXPECT_EQ(report_file::heading("simlinea 1.0", when), "simlinea 1.0 - sessione del 05/03/2026, ore 09:07:02\n");
 }
 
-// console_report starts the file with that line, for the time it was made.
+// console_report starts the file with that line, for the time it was made,
+// in local time.
 TEST(ReportFileHeading, WrittenFirstForNow) {
+  ASSERT_NO_FATAL_FAILURE(expect_zone_in_effect());
   keyboard::reset();
   console::reset();
   char name[] = "/tmp/simlinea-heading-XXXXXX";

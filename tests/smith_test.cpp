@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <numbers>
@@ -16,6 +17,7 @@
 #include "datilinea.h"
 #include "display.h"
 #include "figurasmith.h"
+#include "font8x8.h"
 #include "graphics.h"
 #include "grandezze.h"
 #include "savefile.h"
@@ -198,6 +200,94 @@ TEST_F(Smith, NoNumbersDrawNothingOfTheLine) {
       for (int x = 0; x < 440; ++x) rossi += gfx::screen().at(1, x, y) == kRosso ? 1 : 0;
     }
     EXPECT_EQ(rossi, 0) << gamma;
+  }
+}
+
+// The text in `colour` on `page` from (x, y) to the page's right edge, read
+// back cell by cell against the screen's font ('?' where no character
+// matches), without the spaces at its end.
+std::string leggi(int page, int x, int y, int colour) {
+  std::string t;
+  for (; x + font8x8::kSize <= gfx::kWidth; x += font8x8::kSize) {
+    char letto = '?';
+    for (int c = 32; c < 127 && letto == '?'; ++c) {
+      bool uguale = true;
+      for (int r = 0; r < font8x8::kSize && uguale; ++r) {
+        for (int k = 0; k < font8x8::kSize && uguale; ++k) {
+          const bool ink = font8x8::row(static_cast<unsigned char>(c), r) & (0x80 >> k);
+          uguale = ink == (gfx::screen().at(page, x + k, y + r) == colour);
+        }
+      }
+      if (uguale) letto = static_cast<char>(c);
+    }
+    t += letto;
+  }
+  return t.substr(0, t.find_last_not_of(' ') + 1);
+}
+
+std::string decimali(double v, int n) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.*f", n, v);
+  return b;
+}
+
+std::string rettangolare(C z) {
+  return decimali(z.real(), 4) + (z.imag() < 0 ? " - j" : " + j") + decimali(std::fabs(z.imag()), 4);
+}
+
+// The caption's lines in yellow, from row 40 down in the column of x = 448:
+// 12 rows under a heading or an indented line, 18 under the others.
+struct Didascalia {
+  std::string zc, zi, modulo, fase, roscarico, rosingresso;
+};
+
+std::vector<std::pair<int, std::string>> righedidascalia(const Didascalia& d) {
+  return {{40, "Carico, d = 0:"},
+          {52, " zc = Zc/Zo ="},
+          {64, "  " + d.zc},
+          {76, "Ingresso, d = l:"},
+          {88, " zi = Zi/Zo ="},
+          {100, "  " + d.zi},
+          {112, "Coeff. di riflessione:"},
+          {124, " modulo " + d.modulo},
+          {136, " fase   " + d.fase + " gradi"},
+          {148, "ROS al carico    " + d.roscarico},
+          {166, "ROS all'ingresso " + d.rosingresso}};
+}
+
+// The caption against the report of the same line: on a quarter-wave
+// lossless line worked out by hand (zc = (50 + j30) / 100, zi = 1 / zc,
+// Gamma = (zc - 1) / (zc + 1) = 0.3812 at 137.73 degrees, the same ROS of
+// (1 + 0.3812) / (1 - 0.3812) at both ends); on a lossy one from the
+// report's own Zi, R, arg R and the ROS of both ends as its last page
+// gives them, which differ there, since the reflection fades toward the
+// generator.
+TEST_F(Smith, TheCaptionIsTheReportsOwnValues) {
+  const DatiLinea lossy = dati(kLinee[5].typed);
+  const Risultati& r = lossy.risultati;
+  const double Ro = r.costanti.Ro;
+  struct Caso {
+    const char* nome;
+    DatiLinea d;
+    Didascalia attesa;
+  };
+  const Caso casi[] = {
+      {"quarter wave, by hand", dati(kQuartodonda.typed),
+       {"0.5000 + j0.3000", "1.4706 - j0.8824", "0.3812", "137.73", "2.2320", "2.2320"}},
+      {"lossy, from the report", lossy,
+       {rettangolare(C(lossy.digitati.Rc, lossy.digitati.Xc) / Ro), rettangolare(r.onde.Zi / Ro),
+        decimali(r.onde.R, 4), decimali(r.onde.argR, 2), decimali(ros(r.potenze.uscita), 4),
+        decimali(ros(r.potenze.ingresso), 4)}},
+  };
+  EXPECT_NE(casi[1].attesa.roscarico, casi[1].attesa.rosingresso);
+  EXPECT_NE(casi[1].attesa.zc, casi[1].attesa.zi);
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    setactivepage(1);
+    smith::disegna(smith::carta(c.d));
+    for (const auto& [y, testo] : righedidascalia(c.attesa)) {
+      EXPECT_EQ(leggi(1, 448, y, kGiallo), testo) << "row " << y;
+    }
   }
 }
 
