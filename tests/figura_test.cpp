@@ -167,9 +167,10 @@ const RigaCsv kRigheLimite[] = {
 };
 
 Inviluppo inviluppolimite() {
-  Inviluppo inv{};
-  inv.dati.usati.num_onde = 1;
-  inv.dati.risultati.costanti.lambda = 1000;
+  static DatiLinea dati{};
+  dati.usati.num_onde = 1;
+  dati.risultati.costanti.lambda = 1000;
+  Inviluppo inv{&dati, {}};
   for (const RigaCsv& r : kRigheLimite) inv.punti.push_back({r.distcarico, r.Vx, r.Ix});
   return inv;
 }

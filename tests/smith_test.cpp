@@ -284,7 +284,7 @@ TEST_F(Smith, TheCaptionIsTheReportsOwnValues) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     setactivepage(1);
-    smith::disegna(smith::carta(c.d));
+    smith::disegna(gfx::screen(), smith::carta(c.d));
     for (const auto& [y, testo] : righedidascalia(c.attesa)) {
       EXPECT_EQ(leggi(1, 448, y, kGiallo), testo) << "row " << y;
     }
