@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real program, each beside its target: start
-# to title page, beside an empty main that loads the same libraries less
-# SDL; CPU while waiting for a key (in a terminal, and with the window
+# to title page, beside an empty C++ main that links the C++ runtime alone
+# (the program links no more: SDL and libpng are loaded when used), with
+# the page faults of both; CPU while waiting for a key (in a terminal, and with the window
 # open); CPU while animating in a window, beside the least SDL program that
 # presents a 640x480 texture at 25 frames a second; CPU drawing the
 # envelope; resident memory at the title and with a window; and how soon a
@@ -103,11 +104,22 @@ median_and_best() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2
 
 # ---- The figures ----
 
+# The libraries FILE links (its NEEDED entries), one a line, sorted.
+needed() { readelf -d "$1" 2>/dev/null | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort; }
+
+# What the program links that the empty main does not: "none", or the names.
+linked_beyond_floor() {
+  local more
+  more=$(comm -23 <(needed "$PROG") <(needed "$EMPTY") | tr '\n' ' ')
+  echo "${more:-none}"
+}
+
 # Spawn to the title page's last line on a pipe, with input at its end so
 # the program leaves at once, and, in turn with it, spawn to the end of the
-# empty main: median and best of 41 runs of each, in milliseconds. Spawned
-# and timed by python3 (posix_spawn, a monotonic clock), whose own cost is
-# far below a shell's fork.
+# empty main: median and best of 41 runs of each, in milliseconds, then the
+# median of each one's page faults over its whole run (getrusage's minor
+# and major faults, from wait4). Spawned and timed by python3 (posix_spawn,
+# a monotonic clock), whose own cost is far below a shell's fork.
 start_to_title() {
   python3 - "$PROG" "$EMPTY" <<'PY'
 import os, statistics, sys, time
@@ -128,15 +140,16 @@ def once(prog, text):
     t = (time.perf_counter() - t0) * 1000
     os.close(r)
     os.close(null)
-    os.waitpid(pid, 0)
-    return t
+    usage = os.wait4(pid, 0)[2]
+    return t, usage.ru_minflt + usage.ru_majflt
 prog, empty = sys.argv[1], sys.argv[2]
 runs = {prog: [], empty: []}
 for _ in range(41):
     runs[prog].append(once(prog, TITLE))
     runs[empty].append(once(empty, None))
-p, e = runs[prog], runs[empty]
-print("%.2f %.2f %.2f %.2f" % (statistics.median(p), min(p), statistics.median(e), min(e)))
+p, e = ([t for t, _ in runs[k]] for k in (prog, empty))
+pf, ef = (statistics.median(f for _, f in runs[k]) for k in (prog, empty))
+print("%.2f %.2f %.2f %.2f %d %d" % (statistics.median(p), min(p), statistics.median(e), min(e), pf, ef))
 PY
 }
 
@@ -186,10 +199,14 @@ main() {
   echo "display $DISPLAY, $(nproc) cores, program $PROG"
   echo
 
-  read -r median best empty_median empty_best < <(start_to_title)
+  read -r median best empty_median empty_best faults empty_faults < <(start_to_title)
   figure "start to title page (median of 41)" "$median" ms 20 "(best $best ms)"
-  figure "an empty main, same libraries less SDL" "$empty_median" ms 20 "(best $empty_best ms)"
+  figure "an empty C++ main, the C++ runtime linked" "$empty_median" ms 20 "(best $empty_best ms)"
   ratio "start to title over the empty main's" "$(awk -v a="$median" -v b="$empty_median" 'BEGIN { printf "%.2f", a / b }')" 1.3
+  note "page faults, start to exit (median)" "$faults" "" "(the empty main: $empty_faults)"
+  if command -v readelf >/dev/null; then
+    echo "libraries linked beyond the empty main's: $(linked_beyond_floor) (the empty main links: $(needed "$EMPTY" | tr '\n' ' '))"
+  fi
 
   read -r term_stat term_sched title_rss < <(terminal_wait)
   figure "CPU waiting for a key in a terminal, 5 s" "$term_stat" % 0.5 "(scheduler: $term_sched %)"

@@ -1,5 +1,6 @@
-// The least the program could start in: an empty main, built as the program
-// is and loading the libraries it loads at start, less SDL, which it loads
-// only for a window (bench/measure.sh times the program's start to its
-// title page beside this one's start to its end).
+// The least the program could start in: an empty C++ main, built as the
+// program is and linking the C++ runtime alone (libstdc++, libm, libgcc_s,
+// libc), which is all the program links: SDL and libpng it loads only when
+// a window opens or a screenshot is taken. bench/measure.sh times the
+// program's start to its title page beside this one's start to its end.
 int main() { return 0; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,17 @@ struct State {
   Rgba rgba{};
 };
 
-State& state() {
-  static State s;
+// Made when the canvas is first asked for, not at start: a run that stays
+// in the terminal never zeroes its page and its picture (over a megabyte).
+std::unique_ptr<State>& made() {
+  static std::unique_ptr<State> s;
   return s;
+}
+
+State& state() {
+  std::unique_ptr<State>& s = made();
+  if (!s) s = std::make_unique<State>();
+  return *s;
 }
 
 // The page's indices as the canvas's RGBA bytes: red first in memory, wasm
@@ -201,6 +210,7 @@ void on_key(int code) {
 
 // A key typed in the terminal while the canvas is frozen only unfreezes it.
 bool claims() {
+  if (!made()) return false;  // no canvas yet
   State& s = state();
   if (!s.shown) return false;
   if (s.over.help()) {
@@ -255,6 +265,7 @@ bool show() {
 }
 
 void hide() {
+  if (!made()) return;  // the canvas was never shown
   State& s = state();
   if (!s.shown) return;
   page_input::drain();  // keys typed ahead on the canvas still count
@@ -266,6 +277,7 @@ void hide() {
 }
 
 void shutdown() {
+  if (!made()) return;  // the canvas was never shown
   State& s = state();
   if (s.shown) keyboard::set_waiter(page_input::waiter());
   s.shown = false;

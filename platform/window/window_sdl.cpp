@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "console.h"
 #include "display.h"
@@ -70,9 +71,17 @@ struct State {
   gfx::Page page{};
 };
 
-State& state() {
-  static State s;
+// Made when the window is first asked for, not at start: a run that stays
+// in the terminal never zeroes its two copies of a page (half a megabyte).
+std::unique_ptr<State>& made() {
+  static std::unique_ptr<State> s;
   return s;
+}
+
+State& state() {
+  std::unique_ptr<State>& s = made();
+  if (!s) s = std::make_unique<State>();
+  return *s;
 }
 
 // Errors about the window from X: it was closed under us.
@@ -218,6 +227,7 @@ void show_notice(const std::string& text) {
 // as it is, with its picture, the setting goes back to a window, and the
 // user is told why.
 void apply_fullscreen() {
+  if (!made()) return;  // no window yet: it opens as asked
   State& s = state();
   if (!s.window) return;
   if (display::fullscreen() && !x_fullscreen::possible(s.window)) {
@@ -550,6 +560,7 @@ bool show() {
 
 // Display::hide, as display.h describes it.
 void hide() {
+  if (!made()) return;  // no window was ever shown
   State& s = state();
   if (!s.shown) return;
   handle_pending();  // keys typed ahead in the window still count
@@ -564,6 +575,7 @@ void hide() {
 
 // Display::shutdown, as display.h describes it.
 void shutdown() {
+  if (!made()) return;  // nothing was opened
   State& s = state();
   if (s.shown) keyboard::set_waiter(nullptr);  // no more wakes after this
   s.shown = false;

@@ -1,6 +1,7 @@
 // The F12 picture writer against a folder someone has prepared: planted
 // links, files already there, two pictures in one second, a folder it cannot
-// write, a file-size limit and a full file system. Whatever happens nothing
+// write, a file-size limit, a full file system, and libpng missing or not
+// libpng. Whatever happens nothing
 // outside the folder changes, each confirmation names a file of its own, and
 // no temporary is left.
 //
@@ -114,6 +115,10 @@ void size_limit(const Setting&) {
   const rlimit limit{1000, RLIM_INFINITY};
   setrlimit(RLIMIT_FSIZE, &limit);
 }
+// libpng is loaded at the first picture: a file that is not there, and a
+// library without its functions (zlib, which libpng itself needs).
+void no_library(const Setting&) { setenv("SIMLINEA_PNG_LIBRARY", "/nonexistent/libpng16.so.16", 1); }
+void not_libpng(const Setting&) { setenv("SIMLINEA_PNG_LIBRARY", "libz.so.1", 1); }
 void full(const Setting& s) {
   if (geteuid() != 0 || !own_file_system(s.folder, 0, "size=64k")) _exit(77);
   fill(s.folder);
@@ -128,6 +133,12 @@ const Case kCases[] = {
     {"read-only folder", read_only, 1, geteuid() == 0 ? "file system in sola lettura" : "permesso negato", ""},
     {"file-size limit", size_limit, 1, "file troppo grande (limite di dimensione)", ""},
     {"full file system", full, 1, "spazio esaurito sul disco", "filler "},
+    {"no libpng", no_library, 1,
+     "la libreria /nonexistent/libpng16.so.16 non si trova o non si carica (va installata: pacchetto libpng16-16)", ""},
+    {"not libpng", not_libpng, 1,
+     "la libreria libz.so.1 non ha la funzione png_image_write_to_stdio (troppo vecchia: ne va installata una "
+     "versione recente)",
+     ""},
 };
 
 // What a shot's result tells: "saved PATH" or "not saved: REASON, PATH".
