@@ -10,6 +10,7 @@
 #include "graphics.h"
 #include "grandezze.h"
 #include "screen.h"
+#include "tastifinestra.h"
 
 namespace smith {
 namespace {
@@ -269,7 +270,7 @@ const SaveFile kFile[] = {{"-smith.svg", [] { return svgsmith(stato().carta); }}
 void chiudi() {
   Stato& s = stato();
   s.aperta = false;
-  holdframes(nullptr);
+  tastifinestra::tieni(nullptr);
   setsavefiles(s.prima.file, s.prima.quanti);
   setbkcolor(s.prima.sfondo);
   setvisualpage(s.prima.visibile);
@@ -279,14 +280,14 @@ void chiudi() {
 void tasto(int codice) {
   if (codice != 13 || stato().disegno) return;
   if (mostrata()) chiudi();
-  else holdframes(nullptr);  // the program has moved on: nothing to give back
+  else tastifinestra::tieni(nullptr);  // the program has moved on: nothing to give back
 }
 
 void apri() {
   Stato& s = stato();
   s.disegno = true;
   s.prima = com_era();
-  holdframes(tasto);  // from now: the keys typed while it is drawn are the chart's
+  tastifinestra::tieni(tasto);  // from now: the keys typed while it is drawn are the chart's
   s.pagina = 1 - s.prima.visibile;
   s.carta = carta(s.linea);
   setactivepage(s.pagina);

@@ -64,16 +64,20 @@ void mostraelenco() {
 void cambiatotale() { settotalwave(!totalwave()); }
 
 const tastifinestra::Tasto kTasti[] = {
-    {WindowKey::kPause, pauseframes, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
-    {WindowKey::kF12, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
-    {WindowKey::kS, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
-    {WindowKey::kC, confronta, "C", "C", {"mostra o nasconde l'inviluppo precedente, grigio"}},
-    {WindowKey::kT, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
-    {WindowKey::kA, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
-    {WindowKey::kZ, smith::tastoz, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
-    {WindowKey::kF11, togglefullscreen, "F11", "F11", {"schermo intero o finestra"}},
-    {WindowKey::kF1, mostraelenco, "F1", "F1", {"questo elenco"}},
+    {{PhysicalKey::kPause, ""}, pauseframes, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
+    {{PhysicalKey::kF12, ""}, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
+    {{PhysicalKey::kNone, "sS"}, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
+    {{PhysicalKey::kNone, "cC"}, confronta, "C", "C", {"mostra o nasconde l'inviluppo precedente, grigio"}},
+    {{PhysicalKey::kNone, "tT"}, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
+    {{PhysicalKey::kNone, "aA"}, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
+    {{PhysicalKey::kNone, "zZ"}, smith::tastoz, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
+    {{PhysicalKey::kF11, ""}, togglefullscreen, "F11", "F11", {"schermo intero o finestra"}},
+    {{PhysicalKey::kF1, ""}, mostraelenco, "F1", "F1", {"questo elenco"}},
 };
+
+// Who holds the picture (tieni), given the keys pressed in the window
+// meanwhile.
+void (*tenuta)(int codice) = nullptr;
 
 // What F1's box says of keys that are not the window's own.
 struct Voce {
@@ -114,10 +118,16 @@ std::string resoconto(const Saved& saved, const char* salvato, const char* non) 
   return text;
 }
 
-// The window reports a key of the table pressed: its action.
-void premuto(WindowKey codice) {
-  for (const tastifinestra::Tasto& t : kTasti) {
-    if (t.codice == codice) return t.azione();
+// What the window queued, between frames or in a key wait: a key of the
+// table pressed runs its action; a key pressed while the picture is held
+// goes to whoever holds it.
+void gestisci(void*, const WindowEvent& evento) {
+  if (evento.kind == WindowEvent::kHeldKey) {
+    if (tenuta) tenuta(evento.value);
+    return;
+  }
+  if (evento.value >= 0 && static_cast<std::size_t>(evento.value) < std::size(kTasti)) {
+    kTasti[evento.value].azione();
   }
 }
 
@@ -133,12 +143,18 @@ const std::vector<std::string>& riquadro() {
 }
 
 void installa() {
-  static const auto codici = [] {
-    std::array<WindowKey, std::size(kTasti)> c{};
-    for (std::size_t k = 0; k < c.size(); ++k) c[k] = kTasti[k].codice;
-    return c;
+  static const auto legami = [] {
+    std::array<WindowKeyBinding, std::size(kTasti)> l{};
+    for (std::size_t k = 0; k < l.size(); ++k) l[k] = kTasti[k].tasto;
+    return l;
   }();
-  setwindowkeys(codici.data(), static_cast<int>(codici.size()), premuto);
+  setwindowkeys(legami.data(), static_cast<int>(legami.size()));
+  setwindowhandler(gestisci, nullptr);
+}
+
+void tieni(void (*tasto)(int codice)) {
+  tenuta = tasto;
+  holdframes(tasto != nullptr);
 }
 
 std::string schermata(const Saved& saved) {

@@ -14,7 +14,7 @@
 namespace tastifinestra {
 
 struct Tasto {
-  WindowKey codice;      // the key, as the window reports it
+  WindowKeyBinding tasto;  // the key: F1, F11, F12, Pause, or the letter typed, in both cases
   void (*azione)();      // what pressing it does
   const char* nome;      // its name in Italian: F1's box, --help, the manual
   const char* nome_readme;  // its name in the README, in English
@@ -30,8 +30,12 @@ std::span<const Tasto> tasti();
 const std::vector<std::string>& riquadro();
 
 // From now on the window keeps the keys of tasti() for itself and runs
-// their action when one is pressed.
+// their action when one is pressed (between frames, or in a key wait).
 void installa();
+
+// Holds the picture shown (holdframes) and hands `tasto` each key pressed
+// in the window meanwhile, as getch gives it; nullptr lets it go.
+void tieni(void (*tasto)(int codice));
 
 // What S says once the files are saved, or one is not: "Inviluppo
 // salvato:" and each full path, then, on a failure, "Inviluppo non salvato:"

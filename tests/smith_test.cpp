@@ -21,6 +21,8 @@
 #include "savefile.h"
 #include "screen.h"
 #include "smith.h"
+#include "tastifinestra.h"
+#include "windowkeys.h"
 
 namespace {
 
@@ -202,6 +204,8 @@ TEST_F(Smith, NoNumbersDrawNothingOfTheLine) {
 // Z puts the chart on the page not shown and holds it; Z again or Enter
 // brings back the picture as it was, and S's files with it.
 TEST_F(Smith, ZGoesAndComesBack) {
+  tastifinestra::installa();  // a key of the chart held reaches it through the table's handler
+  const auto held_key = [](int code) { windowkeys::run({WindowEvent::kHeldKey, code}); };
   smith::mostralinea(dati(kQuartodonda.typed));
   for (int prova = 0; prova < 2; ++prova) {
     SCOPED_TRACE(prova);
@@ -227,17 +231,19 @@ TEST_F(Smith, ZGoesAndComesBack) {
     const SaveFile* offerti = display::offered(quanti);
     ASSERT_EQ(quanti, 1);
     EXPECT_STREQ(offerti[0].suffix, "-smith.svg");
-    ASSERT_NE(display::held(), nullptr);
-    display::held()('x');  // any other key does nothing
+    ASSERT_TRUE(display::held());
+    held_key('x');  // any other key does nothing
     EXPECT_TRUE(smith::mostrata());
     if (prova == 0) smith::tastoz();
-    else display::held()(13);
+    else held_key(13);
     EXPECT_FALSE(smith::mostrata());
-    EXPECT_EQ(display::held(), nullptr);
+    EXPECT_FALSE(display::held());
     EXPECT_EQ(s.visual_page(), 0);
     EXPECT_TRUE(s.page(0) == prima);
     EXPECT_EQ(display::offered(quanti), files);
   }
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
 }
 
 // The figure's locus, in its own units around its unit circle, against

@@ -90,31 +90,35 @@ TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
   }
 }
 
+// A press of the table's key, as the window hands it to the program.
+void press(int binding) { windowkeys::run({WindowEvent::kOwnKey, binding}); }
+
 // Installed, the table takes its seven keys; T and F11 each turn their
 // setting over, and S with nothing on offer says so on standard error.
 TEST(WindowKeys, EachPressReachesItsAction) {
   tastifinestra::installa();
-  for (WindowKey k : {WindowKey::kF1, WindowKey::kF11, WindowKey::kF12, WindowKey::kPause, WindowKey::kS,
-                      WindowKey::kT, WindowKey::kZ}) {
-    EXPECT_TRUE(windowkeys::taken(k));
+  for (PhysicalKey k : {PhysicalKey::kF1, PhysicalKey::kF11, PhysicalKey::kF12, PhysicalKey::kPause}) {
+    EXPECT_GE(windowkeys::find(k), 0);
   }
+  for (char c : {'s', 'S', 't', 'T', 'z', 'Z'}) EXPECT_GE(windowkeys::find(c), 0);
   settotalwave(false);
-  windowkeys::press(WindowKey::kT);
+  press(windowkeys::find('t'));
   EXPECT_TRUE(totalwave());
-  windowkeys::press(WindowKey::kT);
+  press(windowkeys::find('T'));
   EXPECT_FALSE(totalwave());
   display::setfullscreen(false);
-  windowkeys::press(WindowKey::kF11);
+  press(windowkeys::find(PhysicalKey::kF11));
   EXPECT_TRUE(display::fullscreen());
-  windowkeys::press(WindowKey::kF11);
+  press(windowkeys::find(PhysicalKey::kF11));
   EXPECT_FALSE(display::fullscreen());
   display::offer(nullptr, 0);
   testing::internal::CaptureStderr();
-  windowkeys::press(WindowKey::kS);
+  press(windowkeys::find('s'));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
-  setwindowkeys(nullptr, 0, nullptr);
-  EXPECT_FALSE(windowkeys::taken(WindowKey::kT));
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
+  EXPECT_LT(windowkeys::find('t'), 0);
 }
 
 // What S says on standard error, and in the window's box: there the name of
@@ -170,14 +174,15 @@ TEST(WindowKeys, F12AndSShowWhatTheySavedInTheWindow) {
   tastifinestra::installa();
   notices.clear();
   testing::internal::CaptureStderr();
-  windowkeys::press(WindowKey::kF12);
-  windowkeys::press(WindowKey::kS);  // nothing on offer
+  press(windowkeys::find(PhysicalKey::kF12));
+  press(windowkeys::find('S'));  // nothing on offer
   display::offer(kOffered, 2);
-  windowkeys::press(WindowKey::kS);
+  press(windowkeys::find('S'));
   const std::string said = testing::internal::GetCapturedStderr();
   display::offer(nullptr, 0);
   display::install(nullptr);
-  setwindowkeys(nullptr, 0, nullptr);
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
   EXPECT_EQ(notices, (std::vector<std::string>{"Salvato: simlinea-20261225-193000.png",
                                                "Salvato: simlinea-20261225-193001-inviluppo.svg e .csv"}));
   EXPECT_NE(said.find("Schermata salvata:\n/w/simlinea-20261225-193000.png\n"), std::string::npos);

@@ -40,7 +40,8 @@ class Page : public testing::Test {
   void TearDown() override {
     console::on_exit(nullptr);
     console::capture(nullptr);
-    setwindowkeys(nullptr, 0, nullptr);
+    setwindowkeys(nullptr, 0);
+    setwindowhandler(nullptr, nullptr);
   }
   static std::vector<int> keys() {
     std::vector<int> k;
@@ -118,22 +119,24 @@ TEST_F(Page, PacedFramesWaitInThePageForTheirTime) {
   restorecrtmode();
 }
 
-std::vector<WindowKey> pressed;
+std::vector<int> pressed;
 
 TEST_F(Page, TheCanvasKeysAndButtonsReachTheWindowKeysTheProgramTook) {
-  static const WindowKey taken[] = {WindowKey::kT, WindowKey::kF1};
+  static const WindowKeyBinding taken[] = {{PhysicalKey::kNone, "tT"}, {PhysicalKey::kF1, ""}};
   pressed.clear();
-  setwindowkeys(taken, 2, [](WindowKey k) { pressed.push_back(k); });
+  setwindowkeys(taken, 2);
+  setwindowhandler([](void*, const WindowEvent& e) { pressed.push_back(e.value); }, nullptr);
   initgraph(9, 1, "");
-  fake_page::own_key(static_cast<int>(WindowKey::kT));
-  fake_page::own_key(static_cast<int>(WindowKey::kS));  // not taken: nothing
+  fake_page::own_key(0);
+  fake_page::own_key(2);  // not taken: nothing
   fake_page::canvas_key('x');
   fake_page::canvas_key(keyboard::kLeft);
   page_input::pump(0);
-  EXPECT_EQ(pressed, std::vector<WindowKey>{WindowKey::kT});
+  showframe(0);  // a frame boundary: the program's events handled
+  EXPECT_EQ(pressed, std::vector<int>{0});
   EXPECT_EQ(keys(), (std::vector<int>{'x', keyboard::kLeft}));
   restorecrtmode();
-  fake_page::own_key(static_cast<int>(WindowKey::kT));  // the canvas hidden: no window keys
+  fake_page::own_key(0);  // the canvas hidden: no window keys
   page_input::pump(0);
   EXPECT_EQ(pressed.size(), 1u);
 }
