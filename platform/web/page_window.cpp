@@ -255,21 +255,12 @@ void frame(int per_second) {
 }  // namespace
 
 void install() {
-  static const display::Display kPage{
-      .show = &show,
-      .hide = &hide,
-      .shutdown = &shutdown,
-      .drawn = &drawn,
-      .follow = &follow,
-      .frame = &frame,
-      .fullscreen = &apply_fullscreen,
-      .help = &open_help,
-      .screenshot = &screenshot,
-      .pause = &pause_frames,
-      .save = &save_files,
-      .failure = nullptr,
-      .notice = &show_notice,
-  };
+  // No failure(): the canvas always opens.
+  static const display::Display kPage{.show = &show, .hide = &hide, .shutdown = &shutdown,
+                                      .drawn = &drawn, .follow = &follow, .frame = &frame,
+                                      .fullscreen = &apply_fullscreen, .help = &open_help,
+                                      .screenshot = &screenshot, .pause = &pause_frames,
+                                      .save = &save_files, .notice = &show_notice};
   display::install(&kPage);
   page_input::set_window(&kCanvas);
 }
