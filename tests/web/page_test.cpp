@@ -141,6 +141,29 @@ TEST_F(Page, TheCanvasKeysAndButtonsReachTheWindowKeysTheProgramTook) {
   EXPECT_EQ(pressed.size(), 1u);
 }
 
+// A key the program took, pressed while a drawing goes on, waits: the
+// drawing calls let the page run but hand the program nothing; the frame's
+// end does, and so does a key wait.
+TEST_F(Page, AWindowKeyPressedWhileDrawingWaitsForTheFrameOrTheKeyWait) {
+  static const WindowKeyBinding taken[] = {{PhysicalKey::kNone, "zZ"}};
+  pressed.clear();
+  setwindowkeys(taken, 1);
+  setwindowhandler([](void*, const WindowEvent& e) { pressed.push_back(e.value); }, nullptr);
+  initgraph(9, 1, "");
+  fake_page::own_key(0);
+  for (int k = 0; k < 1000000 && !fake_page::page().events.empty(); ++k) putpixel(k % 640, 1, 14);
+  ASSERT_TRUE(fake_page::page().events.empty());  // the drawing let the page run
+  EXPECT_TRUE(pressed.empty());
+  showframe(0);
+  EXPECT_EQ(pressed, std::vector<int>{0});
+  fake_page::own_key(0);
+  fake_page::canvas_key_later('x');
+  ASSERT_TRUE(keyboard::wait_key());
+  EXPECT_EQ(pressed, (std::vector<int>{0, 0}));
+  EXPECT_EQ(keys(), std::vector<int>{'x'});
+  restorecrtmode();
+}
+
 TEST_F(Page, F1sBoxAndPauseTakeTheKeyThatEndsThem) {
   initgraph(9, 1, "");
   showframe(0);
