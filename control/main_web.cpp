@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console.h"
+#include "graphics.h"
 #include "options.h"
 #include "page_window.h"
 #include "simlinea.h"
@@ -13,11 +14,15 @@ namespace {
 
 constexpr char kRapporto[] = "rapporto.txt";  // in the page's own file system
 
-// One line a key: its WindowKey, its name, its one or two lines of F1's box.
+// One line a key: the index of its binding, the name the keyboard gives its
+// physical key ("" for a letter), the characters it types, its name, its
+// one or two lines of F1's box.
 std::string elenco() {
   std::string text;
+  int indice = 0;
   for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
-    text += std::to_string(static_cast<int>(t.codice)) + "\t" + t.nome + "\t" + t.righe[0];
+    text += std::to_string(indice++) + "\t" + physicalkeyname(t.tasto.key) + "\t" + t.tasto.chars + "\t" + t.nome +
+            "\t" + t.righe[0];
     if (t.righe[1]) text += std::string("\t") + t.righe[1];
     text += "\n";
   }

@@ -17,7 +17,7 @@ Piano::Piano(Sessione& s)
 // What the window offers and holds refers to these plots: it goes with them.
 Piano::~Piano() {
   tastifinestra::collega(nullptr);
-  if (tenuta_.vista) tastifinestra::trattieni(false);
+  if (tenuta_.vista) holdframes(false);
   int quanti = 0;
   const SaveFile* file = savefilesoffered(quanti);
   if (file == inviluppo_.file().data() || file == tenuta_.figura.data()) setsavefiles(nullptr, 0);
@@ -45,7 +45,7 @@ const VistaTenuta* Piano::tenuta() const {
 void Piano::chiudi() {
   Tenuta& t = tenuta_;
   t.vista = nullptr;
-  tastifinestra::trattieni(false);
+  holdframes(false);
   setsavefiles(t.file, t.quanti);
   setbkcolor(t.sfondo);
   setvisualpage(t.visibile);
@@ -67,7 +67,7 @@ void Piano::tieni(const VistaTenuta& v) {
   const auto tela = std::make_unique<gfx::Screen>();
   tela->reset();
   v.disegna(*tela, sessione_.linea);
-  tastifinestra::trattieni(true);
+  holdframes(true);
   setbkcolor(v.sfondo);
   putpage(t.pagina, tela->page(tela->active_page()));
   t.versione = g.version(t.pagina);
@@ -80,7 +80,7 @@ void Piano::tieni(const VistaTenuta& v) {
 void Piano::tastotenuto(int codice) {
   if (codice != 13) return;
   if (tenuta()) chiudi();
-  else tastifinestra::trattieni(false);  // the program has moved on: nothing to give back
+  else holdframes(false);  // the program has moved on: nothing to give back
 }
 
 int ondeplot(Sessione& s) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-Piano* piano = nullptr;  // the plots the window's keys act on, while they run
-
 constexpr int kColonna = 20;  // where each key's description begins in F1's box
 
 // S: the files on offer (the envelope, once drawn, or the picture held),
@@ -80,15 +78,15 @@ void carta(Piano* p) {
 }
 
 const tastifinestra::Tasto kTasti[] = {
-    {WindowKey::kPause, pausa, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
-    {WindowKey::kF12, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
-    {WindowKey::kS, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
-    {WindowKey::kC, confronta, "C", "C", {"mostra o nasconde l'inviluppo precedente, grigio"}},
-    {WindowKey::kT, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
-    {WindowKey::kA, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
-    {WindowKey::kZ, carta, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
-    {WindowKey::kF11, schermointero, "F11", "F11", {"schermo intero o finestra"}},
-    {WindowKey::kF1, mostraelenco, "F1", "F1", {"questo elenco"}},
+    {{PhysicalKey::kPause, ""}, pausa, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
+    {{PhysicalKey::kF12, ""}, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
+    {{PhysicalKey::kNone, "sS"}, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
+    {{PhysicalKey::kNone, "cC"}, confronta, "C", "C", {"mostra o nasconde l'inviluppo precedente, grigio"}},
+    {{PhysicalKey::kNone, "tT"}, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
+    {{PhysicalKey::kNone, "aA"}, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
+    {{PhysicalKey::kNone, "zZ"}, carta, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
+    {{PhysicalKey::kF11, ""}, schermointero, "F11", "F11", {"schermo intero o finestra"}},
+    {{PhysicalKey::kF1, ""}, mostraelenco, "F1", "F1", {"questo elenco"}},
 };
 
 // What F1's box says of keys that are not the window's own.
@@ -120,17 +118,19 @@ std::vector<std::string> componi() {
   return box;
 }
 
-// The window reports a key of the table pressed: its action, on the plots
-// that run, if any.
-void premuto(WindowKey codice) {
-  for (const tastifinestra::Tasto& t : kTasti) {
-    if (t.codice == codice) return t.azione(piano);
+// What the window queued, between frames or in a key wait, for the plots
+// that run (`piano`, nullptr when none do): a key of the table pressed runs
+// its action; a key pressed while the picture is held goes to the plots,
+// which hold it.
+void gestisci(void* piano, const WindowEvent& evento) {
+  Piano* p = static_cast<Piano*>(piano);
+  if (evento.kind == WindowEvent::kHeldKey) {
+    if (p) p->tastotenuto(evento.value);
+    return;
   }
-}
-
-// A key pressed while a picture is held: the plots', which hold it.
-void tenuto(int codice) {
-  if (piano != nullptr) piano->tastotenuto(codice);
+  if (evento.value >= 0 && static_cast<std::size_t>(evento.value) < std::size(kTasti)) {
+    kTasti[evento.value].azione(p);
+  }
 }
 
 }  // namespace
@@ -145,17 +145,16 @@ const std::vector<std::string>& riquadro() {
 }
 
 void installa() {
-  static const auto codici = [] {
-    std::array<WindowKey, std::size(kTasti)> c{};
-    for (std::size_t k = 0; k < c.size(); ++k) c[k] = kTasti[k].codice;
-    return c;
+  static const auto legami = [] {
+    std::array<WindowKeyBinding, std::size(kTasti)> l{};
+    for (std::size_t k = 0; k < l.size(); ++k) l[k] = kTasti[k].tasto;
+    return l;
   }();
-  setwindowkeys(codici.data(), static_cast<int>(codici.size()), premuto);
+  setwindowkeys(legami.data(), static_cast<int>(legami.size()));
+  setwindowhandler(gestisci, nullptr);
 }
 
-void collega(Piano* p) { piano = p; }
-
-void trattieni(bool on) { holdframes(on ? tenuto : nullptr); }
+void collega(Piano* p) { setwindowhandler(gestisci, p); }
 
 std::string resoconto(const Saved& saved, const char* salvato, const char* non) {
   std::string text;

@@ -15,7 +15,7 @@ class Piano;
 namespace tastifinestra {
 
 struct Tasto {
-  WindowKey codice;      // the key, as the window reports it
+  WindowKeyBinding tasto;  // the key: F1, F11, F12, Pause, or the letter typed, in both cases
   void (*azione)(Piano* p);  // what pressing it does, to the plots that run (nullptr: none)
   const char* nome;      // its name in Italian: F1's box, --help, the manual
   const char* nome_readme;  // its name in the README, in English
@@ -31,14 +31,10 @@ std::span<const Tasto> tasti();
 const std::vector<std::string>& riquadro();
 
 // From now on the window keeps the keys of tasti() for itself and runs
-// their action on the plots connected, when one is pressed.
+// their action, between frames or in a key wait, on the plots connected.
 void installa();
 // The plots the keys act on from now (nullptr: none run).
 void collega(Piano* p);
-// The picture held or let go (holdframes): while held, the keys pressed in
-// the window that are not its own are the plots'.
-void trattieni(bool on);
-
 // What saving did: `salvato` and each path, then `non` with the reason and
 // the path wanted, each on a line of its own.
 std::string resoconto(const Saved& saved, const char* salvato, const char* non);

@@ -1080,7 +1080,7 @@ TEST_F(Plots, CKeyOverTheEnvelope) {
   plotnodi(datilinea);
   const gfx::Page solo = gfx::screen().page(1);
   testing::internal::CaptureStderr();
-  windowkeys::press(WindowKey::kC);
+  windowkeys::run({WindowEvent::kOwnKey, windowkeys::find('c')});
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nessuna simulazione precedente da confrontare\n");
   EXPECT_FALSE(comparison());
   EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
@@ -1090,13 +1090,14 @@ TEST_F(Plots, CKeyOverTheEnvelope) {
   keyboard::push('x');
   plotnodi(datilinea, &precedente);
   const gfx::Page secondo = gfx::screen().page(1);
-  windowkeys::press(WindowKey::kC);
+  windowkeys::run({WindowEvent::kOwnKey, windowkeys::find('c')});
   EXPECT_TRUE(comparison());
   EXPECT_GT(conta(1, confronto::kGrigio), 500);
-  windowkeys::press(WindowKey::kC);
+  windowkeys::run({WindowEvent::kOwnKey, windowkeys::find('c')});
   EXPECT_FALSE(comparison());
   EXPECT_EQ(differenze(gfx::screen().page(1), secondo), "");
-  setwindowkeys(nullptr, 0, nullptr);
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
 }
 
 // Under the grid, for a line of 2 wavelengths, 2/20 of a wavelength a

@@ -24,7 +24,9 @@
 #include "screen.h"
 #include "plots_session.h"
 #include "smith.h"
+#include "tastifinestra.h"
 #include "viste.h"
+#include "windowkeys.h"
 
 namespace {
 
@@ -295,6 +297,8 @@ TEST_F(Smith, TheCaptionIsTheReportsOwnValues) {
 // brings back the picture as it was, and S's files with it.
 TEST_F(Smith, ZGoesAndComesBack) {
   prova::reset();
+  tastifinestra::installa();  // a key of the chart held reaches it through the table's handler
+  const auto held_key = [](int code) { windowkeys::run({WindowEvent::kHeldKey, code}); };
   Piano& piano = prova::passata(dati(kQuartodonda.typed), nullptr);
   const auto mostrata = [&] { return piano.tenuta() == &viste::smith(); };
   for (int prova = 0; prova < 2; ++prova) {
@@ -321,18 +325,20 @@ TEST_F(Smith, ZGoesAndComesBack) {
     const SaveFile* offerti = display::offered(quanti);
     ASSERT_EQ(quanti, 1);
     EXPECT_STREQ(offerti[0].suffix, "-smith.svg");
-    ASSERT_NE(display::held(), nullptr);
-    display::held()('x');  // any other key does nothing
+    ASSERT_TRUE(display::held());
+    held_key('x');  // any other key does nothing
     EXPECT_TRUE(mostrata());
     if (prova == 0) piano.tieni(viste::smith());
-    else display::held()(13);
+    else held_key(13);
     EXPECT_FALSE(mostrata());
-    EXPECT_EQ(display::held(), nullptr);
+    EXPECT_FALSE(display::held());
     EXPECT_EQ(s.visual_page(), 0);
     EXPECT_TRUE(s.page(0) == prima);
     EXPECT_EQ(display::offered(quanti), files);
   }
   prova::reset();
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
 }
 
 // The figure's locus, in its own units around its unit circle, against

@@ -4,6 +4,7 @@
 // of what saving did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -92,32 +93,98 @@ TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
   }
 }
 
+// A press of the table's key, as the window hands it to the program.
+void press(int binding) { windowkeys::run({WindowEvent::kOwnKey, binding}); }
+
+// The names of the keys `text` speaks of: in --help's paragraph each
+// clause after "; " that starts with a capital, in the manual each term of
+// a ".TP" set in bold.
+std::vector<std::string> help_keys(const std::string& text) {
+  std::string flat;  // the paragraph on one line
+  for (char c : text) {
+    if (c == '\n') c = ' ';
+    if (!(c == ' ' && !flat.empty() && flat.back() == ' ')) flat += c;
+  }
+  std::vector<std::string> names;
+  for (std::size_t at = flat.find(": "); at != std::string::npos; at = flat.find("; ", at)) {
+    at += 2;
+    const std::string word = flat.substr(at, flat.find_first_of(" ,;", at) - at);
+    if (!word.empty() && std::isupper(static_cast<unsigned char>(word[0]))) names.push_back(word);
+  }
+  return names;
+}
+
+std::vector<std::string> manual_keys(const std::string& section) {
+  std::vector<std::string> names;
+  for (std::size_t at = section.find(".TP\n.B "); at != std::string::npos; at = section.find(".TP\n.B ", at + 1)) {
+    const std::size_t begin = at + 7;
+    std::string name = section.substr(begin, section.find('\n', begin) - begin);
+    for (std::size_t dash = name.find("\\-"); dash != std::string::npos; dash = name.find("\\-")) name.erase(dash, 1);
+    names.push_back(name);
+  }
+  return names;
+}
+
+// The other way round: every key --help and the manual page name in the
+// window's part is one of the table's, or a way out that F1's box lists
+// too (Ctrl-C); each of the table's letters answers in both cases and
+// types nothing else, each other key is a key that types nothing.
+TEST(WindowKeys, TheHelpAndTheManualNameNoKeyBeyondTheTable) {
+  std::vector<std::string> known = {"Ctrl-C"};
+  for (const tastifinestra::Tasto& t : tastifinestra::tasti()) known.push_back(t.nome);
+  const std::string help = section(help_text(), "Tasti nella finestra:", {"Stato di uscita:"});
+  const std::string manual = section(source_file("docs/simlinea.1"), ".SS Tasti nella finestra", {".SH", ".SS"});
+  const std::vector<std::string> in_help = help_keys(help), in_manual = manual_keys(manual);
+  EXPECT_GE(in_help.size(), tastifinestra::tasti().size());
+  EXPECT_EQ(in_manual.size(), tastifinestra::tasti().size() + 1);
+  for (const std::vector<std::string>* named : {&in_help, &in_manual}) {
+    for (const std::string& name : *named) {
+      SCOPED_TRACE(name);
+      EXPECT_NE(std::find(known.begin(), known.end(), name), known.end());
+    }
+  }
+  for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
+    SCOPED_TRACE(t.nome);
+    const std::string nome = t.nome;
+    if (nome.size() == 1) {
+      EXPECT_EQ(t.tasto.key, PhysicalKey::kNone);
+      const char minuscola = static_cast<char>(std::tolower(static_cast<unsigned char>(nome[0])));
+      EXPECT_EQ(std::string(t.tasto.chars), std::string({minuscola, nome[0]}));
+    } else {
+      EXPECT_NE(t.tasto.key, PhysicalKey::kNone);
+      EXPECT_STREQ(t.tasto.chars, "");
+      EXPECT_STREQ(physicalkeyname(t.tasto.key), t.nome_readme);  // the README says Pause, the box Pausa
+    }
+  }
+}
+
 // Installed, the table takes its seven keys; T and F11 each turn their
 // setting over, and S with nothing on offer says so on standard error.
 TEST(WindowKeys, EachPressReachesItsAction) {
   tastifinestra::installa();
-  for (WindowKey k : {WindowKey::kF1, WindowKey::kF11, WindowKey::kF12, WindowKey::kPause, WindowKey::kS,
-                      WindowKey::kT, WindowKey::kZ}) {
-    EXPECT_TRUE(windowkeys::taken(k));
+  for (PhysicalKey k : {PhysicalKey::kF1, PhysicalKey::kF11, PhysicalKey::kF12, PhysicalKey::kPause}) {
+    EXPECT_GE(windowkeys::find(k), 0);
   }
+  for (char c : {'s', 'S', 't', 'T', 'z', 'Z'}) EXPECT_GE(windowkeys::find(c), 0);
   Sessione sessione;
   Piano piano(sessione);
-  windowkeys::press(WindowKey::kT);
+  press(windowkeys::find('t'));
   EXPECT_TRUE(sessione.impostazioni.totale);
-  windowkeys::press(WindowKey::kT);
+  press(windowkeys::find('T'));
   EXPECT_FALSE(sessione.impostazioni.totale);
   display::setfullscreen(false);
-  windowkeys::press(WindowKey::kF11);
+  press(windowkeys::find(PhysicalKey::kF11));
   EXPECT_TRUE(display::fullscreen());
-  windowkeys::press(WindowKey::kF11);
+  press(windowkeys::find(PhysicalKey::kF11));
   EXPECT_FALSE(display::fullscreen());
   display::offer(nullptr, 0);
   testing::internal::CaptureStderr();
-  windowkeys::press(WindowKey::kS);
+  press(windowkeys::find('s'));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Nessuna figura da salvare: S salva l'inviluppo, una volta disegnato\n");
-  setwindowkeys(nullptr, 0, nullptr);
-  EXPECT_FALSE(windowkeys::taken(WindowKey::kT));
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
+  EXPECT_LT(windowkeys::find('t'), 0);
 }
 
 // What S says on standard error, and in the window's box: there the name of
@@ -173,14 +240,15 @@ TEST(WindowKeys, F12AndSShowWhatTheySavedInTheWindow) {
   tastifinestra::installa();
   notices.clear();
   testing::internal::CaptureStderr();
-  windowkeys::press(WindowKey::kF12);
-  windowkeys::press(WindowKey::kS);  // nothing on offer
+  press(windowkeys::find(PhysicalKey::kF12));
+  press(windowkeys::find('S'));  // nothing on offer
   display::offer(kOffered, 2);
-  windowkeys::press(WindowKey::kS);
+  press(windowkeys::find('S'));
   const std::string said = testing::internal::GetCapturedStderr();
   display::offer(nullptr, 0);
   display::install(nullptr);
-  setwindowkeys(nullptr, 0, nullptr);
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
   EXPECT_EQ(notices, (std::vector<std::string>{"Salvato: simlinea-20261225-193000.png",
                                                "Salvato: simlinea-20261225-193001-inviluppo.svg e .csv"}));
   EXPECT_NE(said.find("Schermata salvata:\n/w/simlinea-20261225-193000.png\n"), std::string::npos);

@@ -74,6 +74,14 @@ std::string numbered(const std::string& stem, int n) {
   return n > 1 ? stem + "-" + std::to_string(n) : stem;
 }
 
+std::string free_stem(const std::string& stem, const std::function<bool(const std::string& stem)>& free) {
+  for (int n = 1; n < kMaxNumber; ++n) {
+    std::string s = numbered(stem, n);
+    if (free(s)) return s;
+  }
+  return numbered(stem, kMaxNumber);
+}
+
 std::string dated_stem() {
   char stem[64];
   const std::time_t now = std::time(nullptr);

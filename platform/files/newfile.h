@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -28,6 +29,9 @@ std::string dated_stem();
 constexpr int kMaxNumber = 1000;
 // `stem` for n = 1, `stem-n` from 2 on.
 std::string numbered(const std::string& stem, int n);
+// The first of stem, stem-2, stem-3... that `free` finds free (none of
+// the names saved under it taken), or stem-kMaxNumber when none before is.
+std::string free_stem(const std::string& stem, const std::function<bool(const std::string& stem)>& free);
 // `folder`, or the full path of the current folder when it is empty.
 std::string folder_or_current(std::string folder);
 

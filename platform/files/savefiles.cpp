@@ -11,15 +11,14 @@ namespace platform {
 namespace {
 
 // The first of stem, stem-2, stem-3... under which no file is there yet.
-std::string free_stem(const std::string& folder, const std::string& stem, const SaveFile* files, int count) {
-  for (int n = 1; n < kMaxNumber; ++n) {
-    std::string s = numbered(stem, n);
-    bool free = true;
+std::string free_base(const std::string& folder, const std::string& stem, const SaveFile* files, int count) {
+  return platform::free_stem(stem, [&](const std::string& s) {
     struct stat st;
-    for (int k = 0; k < count && free; ++k) free = lstat((folder + "/" + s + files[k].suffix).c_str(), &st) != 0;
-    if (free) return s;
-  }
-  return numbered(stem, kMaxNumber);
+    for (int k = 0; k < count; ++k) {
+      if (lstat((folder + "/" + s + files[k].suffix).c_str(), &st) == 0) return false;
+    }
+    return true;
+  });
 }
 
 // One file, whole or not at all; "" when saved, else why not.
@@ -41,7 +40,7 @@ std::string save_one(const SaveFile& f, const std::string& folder, const std::st
 
 Saved save_files(const SaveFile* files, int count, const std::string& folder, const std::string& stem) {
   const std::string where = folder_or_current(folder);
-  const std::string base = free_stem(where, stem, files, count);
+  const std::string base = free_base(where, stem, files, count);
   Saved saved;
   for (int k = 0; k < count; ++k) {
     std::string path;

@@ -101,7 +101,7 @@ void setsavefiles(const SaveFile* files, int count) { display::offer(files, coun
 
 const SaveFile* savefilesoffered(int& count) { return display::offered(count); }
 
-void holdframes(void (*key)(int code)) { display::hold(key); }
+void holdframes(bool on) { display::hold(on); }
 
 void setfullscreen(int on) { display::setfullscreen(on != 0); }
 

@@ -12,7 +12,8 @@
 //   display, and ends the program with status 255 (exitprogram);
 // - while the window is open, a drawing call may handle its events, and
 //   closing the window then ends the program with status 0, Ctrl-C typed in
-//   it with status 130, as in a key read.
+//   it with status 130, as in a key read; the keys the program took are
+//   only queued there, for its handler between frames.
 #pragma once
 
 #include <span>
@@ -64,18 +65,41 @@ const SaveFile* savefilesoffered(int& count);
 // freezes here until the next key press, which only releases the pause.
 void showframe(int per_second);
 
-// The keys the window may keep for itself. The program says which it takes
-// and what each does (setwindowkeys); the window reports a press of one of
-// those, once however long it is held, and never queues it as a key: it
-// ends a pause only if its action does. A key the program does not take is
-// an ordinary key.
-enum class WindowKey { kF1, kF11, kF12, kPause, kS, kT, kZ, kC, kA };
+// The keys the window may keep for itself, as the window sees them: those
+// that type no character. Letters are known by the characters they type.
+enum class PhysicalKey { kNone, kF1, kF11, kF12, kPause };
 
-// From now on the window keeps the `count` keys of `keys` (kept by the
-// caller) for itself and calls `press` with each one pressed, on the main
-// thread, while it handles its events (in a drawing call, a frame, a key
-// wait). nullptr: none.
-void setwindowkeys(const WindowKey* keys, int count, void (*press)(WindowKey key));
+// One key the program takes: the physical key, or the characters it types
+// ("sS": both cases; "" for none).
+struct WindowKeyBinding {
+  PhysicalKey key;
+  const char* chars;
+};
+
+// From now on the window keeps the `count` keys of `bindings` (kept by the
+// caller) for itself: a press of one, once however long it is held, is
+// queued for the program's handler (setwindowhandler) and never given to the
+// keyboard queue; it ends a pause only if its action does. A key the
+// program does not take is an ordinary key. nullptr: none.
+void setwindowkeys(const WindowKeyBinding* bindings, int count);
+
+// What the window queued for the program: kOwnKey, the index in the
+// bindings of a key the program took; kHeldKey, a key pressed while the
+// picture is held (holdframes), its code as getch gives it.
+struct WindowEvent {
+  enum Kind { kOwnKey, kHeldKey } kind;
+  int value;
+};
+
+// The program's handler, called with each queued event, in order, on the
+// main thread, only between frames (at the end of showframe's wait, and
+// while a frame is frozen: Pause, F1's box, a held picture) and in key
+// waits; never inside a drawing call. nullptr: none, and no key is taken.
+void setwindowhandler(void (*handle)(void* context, const WindowEvent& event), void* context);
+
+// The name a keyboard gives `key`: "F1", "F11", "F12", "Pause"; "" for
+// kNone.
+const char* physicalkeyname(PhysicalKey key);
 
 // What the window can do for those keys' actions; with no window they do
 // nothing but keep the setting of full screen.
@@ -93,13 +117,13 @@ bool savescreen(Saved& saved);
 // The animation, or the drawing paced by showframe, freezes at its next
 // frame until a key press, which only ends the pause; while frozen, ends it.
 void pauseframes();
-// Holds the picture shown: from now until holdframes(nullptr), or until
-// the screen goes back to text or is opened again, the animation, or the
+// Holds the picture shown: while on, until holdframes(false) or until the
+// screen goes back to text or is opened again, the animation, or the
 // drawing paced by showframe, freezes as under F1's box, and each key
 // pressed in the window that the program did not take (setwindowkeys) is
-// given to `key`, its code as getch would return it, instead of being
-// queued. Keys from the terminal are queued as ever.
-void holdframes(void (*key)(int code));
+// queued for the program as a kHeldKey event instead of being given to the
+// keyboard queue. Keys from the terminal are queued as ever.
+void holdframes(bool on);
 // Saves the files setsavefiles offers in the current folder under one new
 // name after this moment, telling the user nothing: what happened is in
 // `saved`, and the report file lists the files saved. False, with nothing

@@ -1,30 +1,59 @@
 #include "windowkeys.h"
 
+#include <cstring>
+
 namespace {
 
-const WindowKey* keys = nullptr;  // the keys the program took, `count` of them
+const WindowKeyBinding* bindings = nullptr;  // the keys the program took, `count` of them
 int count = 0;
-void (*handler)(WindowKey) = nullptr;
+void (*handler)(void*, const WindowEvent&) = nullptr;
+void* handler_context = nullptr;
 
 }  // namespace
 
-void setwindowkeys(const WindowKey* taken_keys, int taken_count, void (*press)(WindowKey key)) {
-  keys = taken_keys;
+void setwindowkeys(const WindowKeyBinding* taken_keys, int taken_count) {
+  bindings = taken_keys;
   count = taken_keys ? taken_count : 0;
-  handler = press;
+}
+
+void setwindowhandler(void (*handle)(void* context, const WindowEvent& event), void* context) {
+  handler = handle;
+  handler_context = context;
+}
+
+const char* physicalkeyname(PhysicalKey key) {
+  switch (key) {
+    case PhysicalKey::kF1: return "F1";
+    case PhysicalKey::kF11: return "F11";
+    case PhysicalKey::kF12: return "F12";
+    case PhysicalKey::kPause: return "Pause";
+    case PhysicalKey::kNone: break;
+  }
+  return "";
 }
 
 namespace windowkeys {
 
-bool taken(WindowKey key) {
+int find(PhysicalKey key) {
+  if (key == PhysicalKey::kNone || !handler) return -1;
   for (int k = 0; k < count; ++k) {
-    if (keys[k] == key) return handler != nullptr;
+    if (bindings[k].key == key) return k;
   }
-  return false;
+  return -1;
 }
 
-void press(WindowKey key) {
-  if (taken(key)) handler(key);
+int find(char typed) {
+  if (typed == '\0' || !handler) return -1;
+  for (int k = 0; k < count; ++k) {
+    if (bindings[k].chars && std::strchr(bindings[k].chars, typed)) return k;
+  }
+  return -1;
+}
+
+bool taken(int index) { return handler && index >= 0 && index < count; }
+
+void run(const WindowEvent& event) {
+  if (handler) handler(handler_context, event);
 }
 
 }  // namespace windowkeys

@@ -1,15 +1,20 @@
 // The window's own keys between the window, which sees them pressed, and the
-// program, which took them and says what they do (setwindowkeys in
-// graphics.h). Internal to platform/: the window calls these.
+// program, which took them and says what they do (setwindowkeys and
+// setwindowhandler in graphics.h). Internal to platform/: the window's core
+// (host.h) asks which binding a key is and hands the program its events.
 #pragma once
 
 #include "graphics.h"
 
 namespace windowkeys {
 
-// Whether the program took `key`: the window then keeps it for itself.
-bool taken(WindowKey key);
-// `key`, taken, was pressed: the program's action for it runs.
-void press(WindowKey key);
+// The index of the binding the program took for `key`, or for the key that
+// types `typed`; -1 when it took none (kNone, or no handler, is none).
+int find(PhysicalKey key);
+int find(char typed);
+// Whether `index` is one of the bindings the program took.
+bool taken(int index);
+// Hands `event` to the program's handler; with none, nothing.
+void run(const WindowEvent& event);
 
 }  // namespace windowkeys

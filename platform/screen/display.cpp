@@ -6,14 +6,14 @@ const Display* installed = nullptr;  // nullptr: the screen is in memory only
 const SaveFile* files = nullptr;     // what S saves, `file_count` of them
 int file_count = 0;
 bool whole_screen = false;           // full screen asked for
-HeldKey holder = nullptr;            // the picture is held: its keys go here
+bool holding = false;                // the picture is held (holdframes)
 }  // namespace
 
 void install(const Display* d) { installed = d; }
 
 bool show() {
   file_count = 0;
-  holder = nullptr;
+  holding = false;
   return installed == nullptr || installed->show();
 }
 
@@ -21,7 +21,7 @@ const char* failure() { return installed && installed->failure ? installed->fail
 
 void hide() {
   file_count = 0;
-  holder = nullptr;
+  holding = false;
   if (installed) installed->hide();
 }
 
@@ -82,8 +82,8 @@ void setfullscreen(bool on) {
 
 bool fullscreen() { return whole_screen; }
 
-void hold(void (*key)(int code)) { holder = key; }
+void hold(bool on) { holding = on; }
 
-HeldKey held() { return holder; }
+bool held() { return holding; }
 
 }  // namespace display

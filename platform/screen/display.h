@@ -92,11 +92,11 @@ bool save(Saved& saved);
 void offer(const SaveFile* files, int count);
 const SaveFile* offered(int& count);
 // The picture held (holdframes in graphics.h), from now until the display is
-// shown anew or hidden: while held() is not nullptr, paced frames freeze and
-// the window gives it the keys pressed in it that the program did not take.
-void hold(void (*key)(int code));
-using HeldKey = void (*)(int code);
-HeldKey held();
+// shown anew or hidden: while held(), paced frames freeze and the window
+// queues the keys pressed in it that the program did not take, for the
+// program's handler.
+void hold(bool on);
+bool held();
 // Whether the display fills the whole screen (setfullscreen, the window's
 // F11 key): the window opens so and follows each change.
 void setfullscreen(bool on);

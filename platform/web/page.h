@@ -10,7 +10,7 @@ extern "C" {
 // Events from the page, one int each: kind << 16 | value.
 enum PageEvent : int {
   kPageByte = 0,       // a byte the page's terminal sends (UTF-8, escape sequences)
-  kPageOwnKey = 1,     // a window key of the program's table (its WindowKey), by key or button
+  kPageOwnKey = 1,     // a window key of the program's table (its binding's index), by key or button
   kPageWindowKey = 2,  // any other key typed on the canvas, as the program's key code
 };
 

@@ -10,7 +10,7 @@ namespace page_input {
 // What the canvas does with its keys (page_window). Each may end the
 // program as a window's key does.
 struct Window {
-  void (*own)(int window_key);  // a key of the program's table, by key or button
+  void (*own)(int index);       // a key of the program's table (its binding's index), by key or button
   void (*key)(int code);        // any other key typed on the canvas
   // A key typed in the terminal: true when the canvas takes it as the press
   // that ends a pause or closes F1's box, and it goes no further.

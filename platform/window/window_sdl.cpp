@@ -17,7 +17,7 @@
 #include "display.h"
 #include "framewait.h"
 #include "graphics.h"
-#include "boxes.h"
+#include "host.h"
 #include "keyboard.h"
 #include "messages.h"
 #include "pacing.h"
@@ -27,7 +27,6 @@
 #include "screenshot.h"
 #include "sdl_library.h"
 #include "window.h"
-#include "windowkeys.h"
 #include "x_errors.h"
 #include "x_fullscreen.h"
 
@@ -46,29 +45,19 @@ struct State {
   SDL_Window* window = nullptr;
   picture::Canvas canvas;    // draws the picture on the window's surface
   Uint32 wake_event = SDL_USEREVENT;  // the event type of wake()
-  bool shown = false;
-  // The picture is to be presented: it changed, or F1's box came or went
-  // (what changed is presented), or the window was shown, exposed, resized
-  // or hidden (the whole window; drawing on a window destroyed under us
-  // tells, through X's errors). Presented once, then not again until
-  // something changes.
-  bool due = false;
+  // What every window shares: shown and paced, the page kept, F1's box and
+  // the notice, Pause, the keys' routing and the program's events. Its
+  // picture is due when it changed or F1's box came or went (what changed
+  // is presented), or the window was shown, exposed, resized or hidden
+  // (`whole`: all of it; drawing on a window destroyed under us tells,
+  // through X's errors). Presented once, then not again until something
+  // changes.
+  host::Host core;
   bool whole = false;
   // Shown anew and not yet exposed by the display: the picture waits for
   // the exposure, so that it is presented once, not also before it.
   bool unexposed = false;
   Clock::time_point shown_at{};
-  bool paced = false;        // the window shows paced frames only
-  boxes::Over over;          // F1's box (the picture frozen meanwhile) and the notice
-  bool acting = false;       // a window key's action runs: its drawing handles no events
-  framewait::Live live;      // refreshes while drawing unpaced
-  pacing::Pacer pacer;       // the frames' rhythm, Pause and the keys seen
-  // What the window shows: the page, its version, the background colour,
-  // and a copy of its pixels, which paced frames keep while the page changes.
-  int up_page = -1;
-  std::uint64_t up_version = 0;
-  int up_background = -1;
-  gfx::Page page{};
 };
 
 // Made when the window is first asked for, not at start: a run that stays
@@ -98,39 +87,6 @@ void closed_if_lost() {
 
 // ---- Picture ----
 
-bool stale() {
-  const State& s = state();
-  const gfx::Screen& g = gfx::screen();
-  const int p = g.visual_page();
-  return p != s.up_page || g.version(p) != s.up_version || g.background() != s.up_background;
-}
-
-// `page` as the window shows it: F1's box and the notice over it, on a
-// copy, when shown.
-const gfx::Page& with_boxes(const gfx::Page& page) {
-  const State& s = state();
-  static gfx::Page copy;
-  return s.over.picture(page, copy);
-}
-
-// The notice's time is over: the picture without it is due.
-void expire_notice() {
-  State& s = state();
-  if (s.over.expire(Clock::now())) s.due = true;
-}
-
-// The visible page becomes the one the window shows.
-void upload() {
-  State& s = state();
-  const gfx::Screen& g = gfx::screen();
-  const int p = g.visual_page();
-  s.page = g.page(p);
-  s.up_page = p;
-  s.up_version = g.version(p);
-  s.up_background = g.background();
-  s.due = true;
-}
-
 // Whether the window waits for its exposure, which the display owes it
 // since it was shown: for kExposeWait at most.
 bool awaiting_exposure() {
@@ -158,10 +114,10 @@ void render() {
     s.whole = true;
   }
   const bool whole = s.whole;
-  s.due = s.whole = false;
-  const gfx::Page& shown = with_boxes(s.page);
+  s.core.presented();
+  s.whole = false;
   SDL_Rect changed;
-  if (s.canvas.draw(sdl::api().SDL_GetWindowSurface(s.window), shown, s.up_background, &changed)) {
+  if (s.canvas.draw(sdl::api().SDL_GetWindowSurface(s.window), s.core.picture(), s.core.background(), &changed)) {
     if (whole) sdl::api().SDL_UpdateWindowSurface(s.window);
     else if (changed.w > 0 && changed.h > 0) sdl::api().SDL_UpdateWindowSurfaceRects(s.window, &changed, 1);
   }
@@ -171,9 +127,10 @@ void render() {
 // Shows the visible page if it changed since it was last shown, or the
 // picture again if it is due; nothing when neither.
 void refresh() {
-  expire_notice();
-  if (stale()) upload();
-  if (state().due) render();
+  State& s = state();
+  s.core.expire(Clock::now());
+  s.core.refresh(gfx::screen());
+  if (s.core.due()) render();
 }
 
 // After window events: the picture, if due, once for all the events
@@ -181,10 +138,16 @@ void refresh() {
 // frame shown.
 void present_due() {
   State& s = state();
-  expire_notice();
-  if (!s.due) return;
-  if (!s.paced && stale()) upload();
+  s.core.expire(Clock::now());
+  if (!s.core.due()) return;
+  s.core.refresh_live(gfx::screen());
   render();
+}
+
+// The whole window is to be presented again.
+void due_whole() {
+  state().core.make_due();
+  state().whole = true;
 }
 
 // ---- The services of the window's own keys (Display) ----
@@ -193,33 +156,21 @@ void present_due() {
 // next one is drawn.
 Saved screenshot() {
   State& s = state();
-  if (!s.paced && stale()) upload();
-  return platform::take_screenshot(s.page, s.up_background, "", platform::dated_stem());
+  s.core.refresh_live(gfx::screen());
+  return platform::take_screenshot(s.core.page(), s.core.background(), "", platform::dated_stem());
 }
 
-// The picture shown again, the box having come or gone: the same page,
-// which paced frames keep while the next one is drawn.
-void repaint() {
-  state().due = true;
-  present_due();
-}
-
-// Display::help.
+// Display::help: the box over the same page, which paced frames keep while
+// the next one is drawn.
 void open_help(const std::string* lines, int count) {
-  state().over.open_help(lines, count);
-  repaint();
-}
-
-// The key that closes the box does nothing else.
-void close_help() {
-  state().over.close_help();
-  repaint();
+  state().core.open_help(lines, count);
+  present_due();
 }
 
 // Display::notice.
 void show_notice(const std::string& text) {
-  state().over.notice(text, Clock::now());
-  repaint();
+  state().core.notice(text, Clock::now());
+  present_due();
 }
 
 // The window follows display::fullscreen(). Full screen that cannot be
@@ -243,14 +194,8 @@ Saved save_files(const SaveFile* files, int count) {
   return platform::save_files(files, count, "", platform::dated_stem());
 }
 
-// A key press meant for the program, while paused, only ends the pause:
-// whether it was swallowed so.
-bool release_pause() { return state().pacer.release(); }
-
 // Display::pause.
-void pause_frames() {
-  if (!release_pause()) state().pacer.ask_pause();
-}
+void pause_frames() { state().core.pause(); }
 
 // ---- Keys ----
 
@@ -275,98 +220,42 @@ int key_code(SDL_Keycode key) {
   }
 }
 
-// The keys the window may keep for itself (WindowKey), and the characters
-// each types: none for keys that type no text.
-struct OwnKey {
-  SDL_Keycode sym;
-  WindowKey key;
-  const char* text;
-};
-constexpr OwnKey kOwnKeys[] = {
-    {SDLK_F1, WindowKey::kF1, ""},       {SDLK_F11, WindowKey::kF11, ""}, {SDLK_F12, WindowKey::kF12, ""},
-    {SDLK_PAUSE, WindowKey::kPause, ""}, {SDLK_s, WindowKey::kS, "sS"},   {SDLK_t, WindowKey::kT, "tT"},
-    {SDLK_z, WindowKey::kZ, "zZ"},
-    {SDLK_c, WindowKey::kC, "cC"},       {SDLK_a, WindowKey::kA, "aA"},
-};
-
-// The entry of kOwnKeys for `sym`, or nullptr.
-const OwnKey* own_key_of(SDL_Keycode sym) {
-  for (const OwnKey& k : kOwnKeys) {
-    if (k.sym == sym) return &k;
+// The keys the program may take that type no character, as SDL names them.
+PhysicalKey physical_key(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_F1: return PhysicalKey::kF1;
+    case SDLK_F11: return PhysicalKey::kF11;
+    case SDLK_F12: return PhysicalKey::kF12;
+    case SDLK_PAUSE: return PhysicalKey::kPause;
+    default: return PhysicalKey::kNone;
   }
-  return nullptr;
 }
 
-// Keys that the window may keep for itself and that type no character.
-bool window_key(SDL_Keycode sym) {
-  const OwnKey* own = own_key_of(sym);
-  return own && *own->text == '\0';
-}
-
-// A press of a key the program took (setwindowkeys): reported once however
-// long it is held. True when `key` is one.
-bool own_key(const SDL_KeyboardEvent& key) {
-  const OwnKey* own = own_key_of(key.keysym.sym);
-  if (!own || !windowkeys::taken(own->key)) return false;
-  if (!key.repeat) {
-    state().acting = true;  // what it draws is shown once it is done
-    windowkeys::press(own->key);
-    state().acting = false;
-  }
-  return true;
-}
-
-// Whether `utf8` is the one character a key the program took types: its
-// press was the window's (own_key), so the character is dropped.
-bool own_text(const char* utf8) {
-  if (utf8[0] == '\0' || utf8[1] != '\0') return false;
-  for (const OwnKey& k : kOwnKeys) {
-    if (std::strchr(k.text, utf8[0]) && windowkeys::taken(k.key)) return true;
-  }
-  return false;
-}
+// SDL reports the characters a key types after the key itself, and without
+// its repeat: they repeat as it did.
+bool typing_repeat = false;
 
 void on_key(const SDL_KeyboardEvent& key) {
   // Ctrl-C ends the program, as in the terminal, whatever the window shows.
   if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL)) platform::interrupt();
-  if (state().over.help()) {  // any key that is a key, and nothing more
-    if (!key.repeat && (window_key(key.keysym.sym) || key_code(key.keysym.sym) >= 0)) close_help();
-    return;
-  }
-  if (own_key(key)) return;
-  if (const int code = key_code(key.keysym.sym); code >= 0) {
-    if (const display::HeldKey held = display::held()) {
-      if (!key.repeat) held(code >= 0x100 ? 0 : code);  // as getch gives it
-    } else if (!release_pause()) {
-      keyboard::push(code);
-    }
-  }
+  typing_repeat = key.repeat != 0;
+  const host::Routed routed = state().core.key(physical_key(key.keysym.sym), key_code(key.keysym.sym), key.repeat != 0);
+  if (routed == host::Routed::kHelpClosed) present_due();
 }
 
-// Characters as typed; each character beyond ASCII is one key the program
-// cannot read, as on the terminal.
+// Characters as typed (the letters of the keys the program took among them).
 void on_text(const char* utf8) {
-  if (state().over.help()) return close_help();
-  if (own_text(utf8)) return;
-  const display::HeldKey held = display::held();
-  if (!held && release_pause()) return;
-  for (const char* p = utf8; *p; ++p) {
-    const auto byte = static_cast<unsigned char>(*p);
-    const int code = byte < 0x80 ? int{byte} : int{keyboard::kOther};
-    if (byte >= 0x80 && (byte & 0xC0) == 0x80) continue;  // within a character
-    if (held) held(code == keyboard::kOther ? 0 : code);  // as getch gives it
-    else keyboard::push(code);
-  }
+  if (state().core.text(utf8, typing_repeat) == host::Routed::kHelpClosed) present_due();
 }
 
 // A key queued by the reader of standard input: during a pause, or while
 // F1's box shows, it is the press that ends it, and nothing else.
 void on_wake() {
-  State& s = state();
-  if ((s.pacer.paused() || s.over.help()) && s.pacer.unseen(keyboard::waiting())) {
+  host::Host& core = state().core;
+  if (core.claiming() && core.pacer().unseen(keyboard::waiting())) {
     keyboard::take();
-    if (s.over.help()) close_help();
-    else release_pause();
+    core.claims();
+    present_due();
   }
 }
 
@@ -378,14 +267,14 @@ void on_window(const SDL_WindowEvent& w) {
       exitprogram(0);
     case SDL_WINDOWEVENT_EXPOSED:
       state().unexposed = false;
-      state().due = state().whole = true;
+      due_whole();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new surface, of the new size (on_surface_event)
-      state().due = state().whole = true;
+      due_whole();
       break;
     case SDL_WINDOWEVENT_HIDDEN:  // minimised, or destroyed: drawing tells
       // (not the window hidden by hide(), which comes before it shows again)
-      if (state().shown && !state().unexposed) state().due = state().whole = true;
+      if (state().core.shown() && !state().unexposed) due_whole();
       break;
     default:
       break;
@@ -420,19 +309,18 @@ void handle_pending() {
 // How long a wait may sleep: `ms` (-1: no end in time) cut short when the
 // exposure waited for is overdue or the notice's time is over.
 int wake_ms(int ms) {
-  const State& s = state();
-  Clock::duration left = ms < 0 ? Clock::duration::max() : std::chrono::milliseconds(ms);
-  if (awaiting_exposure()) left = std::min<Clock::duration>(left, kExposeWait);
-  left = std::min(left, s.over.notice_left(Clock::now()));
-  return left == Clock::duration::max() ? -1 : framewait::sleep_ms(left);
+  const int exposure = framewait::sleep_ms(kExposeWait);
+  if (awaiting_exposure()) ms = ms < 0 ? exposure : std::min(ms, exposure);
+  return state().core.wake_ms(ms, Clock::now());
 }
 
-// A key wait: the window shows the live page again, then sleeps in SDL until
-// something happens, a key from the terminal included.
+// A key wait: the program's events queued are handled, the window shows
+// the live page again, then sleeps in SDL until something happens, a key
+// from the terminal included; the events that brings are handled too.
 void wait_events() {
   State& s = state();
-  s.paced = false;
-  s.pacer.unpaced();
+  s.core.unpaced();
+  s.core.run();
   refresh();
   SDL_Event e;
   // Waiting for the exposure, or showing a notice, the picture is presented
@@ -446,6 +334,7 @@ void wait_events() {
   }
   handle(e);
   handle_pending();
+  s.core.run();
 }
 
 void wake() {
@@ -500,7 +389,7 @@ void destroy() {
     sdl::api().SDL_DestroyWindow(s.window);
   }
   s.window = nullptr;
-  s.up_page = -1;
+  s.core.forget();
 }
 
 bool create() {
@@ -518,8 +407,9 @@ bool create() {
 // ---- Paced frames ----
 
 // One sleep of a paced frame's wait (framewait::wait_out): in SDL, handling
-// events, for `timeout` milliseconds at most (-1: no limit), or until the
-// exposure waited for or the notice's end is due.
+// events, for `timeout` milliseconds at most (-1: no limit, the frame
+// frozen, when the program's events are handled too), or until the exposure
+// waited for or the notice's end is due.
 void sleep_frame(int timeout) {
   SDL_Event e;
   if (sdl::api().SDL_WaitEventTimeout(&e, wake_ms(timeout))) {
@@ -528,27 +418,29 @@ void sleep_frame(int timeout) {
   } else {
     present_due();  // the exposure waited for is overdue, or the notice's time is over
   }
+  if (timeout < 0) {
+    state().core.run();
+    present_due();
+  }
 }
 
-bool help_shown() { return state().over.help() || display::held(); }
+bool frozen() { return state().core.frozen(); }
 
 // ---- The display's operations (display.h) ----
 
 // Display::show, as display.h describes it.
 bool show() {
   State& s = state();
-  if (!s.shown) x_errors::showing(false);  // a server lost from here on is no display
+  if (!s.core.shown()) x_errors::showing(false);  // a server lost from here on is no display
   if (!s.video && !start_video()) return false;
   if (!s.window && !create()) return false;
-  s.paced = false;
-  s.over.close_help();
-  s.pacer.reset();
-  if (!s.shown) {
+  const bool anew = !s.core.shown();
+  s.core.show();
+  if (anew) {
     sdl::api().SDL_ShowWindow(s.window);
     sdl::api().SDL_StartTextInput();
-    s.shown = true;
     // A real display exposes the window it maps: the picture waits for that.
-    s.due = s.whole = true;  // once, however many events the showing brings
+    due_whole();  // once, however many events the showing brings
     s.unexposed = s.real;
     s.shown_at = Clock::now();
     keyboard::set_waiter(s.real ? &kWindowWaiter : &kHeadlessWaiter);
@@ -562,23 +454,21 @@ bool show() {
 void hide() {
   if (!made()) return;  // no window was ever shown
   State& s = state();
-  if (!s.shown) return;
+  if (!s.core.shown()) return;
   handle_pending();  // keys typed ahead in the window still count
   keyboard::set_waiter(nullptr);
   sdl::api().SDL_HideWindow(s.window);
   x_errors::showing(false);
-  s.shown = s.paced = false;
-  s.over.clear();
-  s.due = s.whole = s.unexposed = false;
-  s.pacer.reset();
+  s.core.hide();
+  s.whole = s.unexposed = false;
 }
 
 // Display::shutdown, as display.h describes it.
 void shutdown() {
   if (!made()) return;  // nothing was opened
   State& s = state();
-  if (s.shown) keyboard::set_waiter(nullptr);  // no more wakes after this
-  s.shown = false;
+  if (s.core.shown()) keyboard::set_waiter(nullptr);  // no more wakes after this
+  s.core.hide();
   // With the window or the server gone, closing would only bring more X
   // errors, and SDL puts Xlib's fatal handler back as it quits.
   if (x_errors::window_lost() || x_errors::connection_lost()) return;
@@ -587,10 +477,10 @@ void shutdown() {
   s.video = false;
 }
 
-// Display::drawn, as display.h describes it.
+// Display::drawn, as display.h describes it: the keys the program took are
+// only queued here.
 void drawn() {
-  State& s = state();
-  if (!s.shown || s.paced || s.acting || !s.live.due()) return;
+  if (!state().core.live_due()) return;
   handle_pending();
   refresh();
 }
@@ -598,33 +488,47 @@ void drawn() {
 // Display::follow, as display.h describes it.
 void follow() {
   State& s = state();
-  if (!s.shown) return;
-  s.paced = false;
+  if (!s.core.shown()) return;
+  s.core.pace(false);
   refresh();
 }
 
-// Display::frame, as display.h describes it.
+// Display::frame, as display.h describes it; the frame over, the program's
+// events queued meanwhile are handled.
 void frame(int per_second) {
   State& s = state();
-  if (!s.shown) return;
-  s.paced = true;
+  if (!s.core.shown()) return;
+  s.core.pace(true);
   // Frames are for the eye: a headless window, which nobody sees, is neither
   // refreshed nor held.
-  if (!s.real) return;
-  refresh();
-  handle_pending();
-  if (s.pacer.begin(Clock::now(), per_second, keyboard::waiting())) {
-    framewait::wait_out(s.pacer, &help_shown, &sleep_frame);
+  if (s.real) {
+    refresh();
+    handle_pending();
+    if (s.core.pacer().begin(Clock::now(), per_second, keyboard::waiting())) {
+      framewait::wait_out(s.core.pacer(), &frozen, &sleep_frame);
+    }
   }
+  s.core.run();
 }
 
 }  // namespace
 
 void install() {
-  static const display::Display kWindow{&show,        &hide,       &shutdown, &drawn,
-                                        &follow,      &frame,      &apply_fullscreen,
-                                        &open_help,   &screenshot, &pause_frames, &save_files,
-                                        &sdl::failure, &show_notice};
+  static const display::Display kWindow{
+      .show = &show,
+      .hide = &hide,
+      .shutdown = &shutdown,
+      .drawn = &drawn,
+      .follow = &follow,
+      .frame = &frame,
+      .fullscreen = &apply_fullscreen,
+      .help = &open_help,
+      .screenshot = &screenshot,
+      .pause = &pause_frames,
+      .save = &save_files,
+      .failure = &sdl::failure,
+      .notice = &show_notice,
+  };
   display::install(&kWindow);
 }
 

@@ -244,6 +244,15 @@ try {
   check(total > before + 200, `T's button draws the total wave in white (${before} white pixels, then ${total})`);
   if (screenshotPath) await page.screenshot({ path: screenshotPath });
   await button('T');
+  // The same key typed on the canvas, in either case: t shows it, T (with
+  // Shift) takes it away, and so on.
+  for (const [key, shows] of [['t', true], ['T', false], ['T', true], ['t', false]]) {
+    await page.keyboard.press(key);
+    await sleep(200);
+    const now = await whites();
+    check(shows ? now > before + 200 : now < before + 200,
+      `${key} typed on the canvas ${shows ? 'draws' : 'takes away'} the total wave (${before} white pixels, then ${now})`);
+  }
 
   // Pause freezes the frames until its button again.
   await button('Pausa');
@@ -345,6 +354,15 @@ try {
     'Z\'s button shows the Smith chart');
   await button('Z');
   check(await backTo(envelope), 'Z\'s button again gives back the envelope as it was');
+  // z typed on the canvas shows it too; Enter on the canvas, the chart's
+  // key, gives the envelope back and starts nothing.
+  await page.keyboard.press('z');
+  check(await until(async () => yellowAt(await canvasRgb(), 300, 182), 'the chart', 3000).catch(() => false),
+    'z typed on the canvas shows the Smith chart');
+  await page.keyboard.press('Enter');
+  check(await backTo(envelope), 'Enter on the canvas gives back the envelope as it was');
+  check(!(await run('text')).includes('PREMERE INVIO', (await run('text')).lastIndexOf('Inviluppo salvato:')),
+    'and starts no new simulation');
 
   // 'e' on the envelope ends; a new run starts at the title; Ctrl-C ends it.
   await page.keyboard.type('e');

@@ -40,7 +40,8 @@ class Page : public testing::Test {
   void TearDown() override {
     console::on_exit(nullptr);
     console::capture(nullptr);
-    setwindowkeys(nullptr, 0, nullptr);
+    setwindowkeys(nullptr, 0);
+    setwindowhandler(nullptr, nullptr);
   }
   static std::vector<int> keys() {
     std::vector<int> k;
@@ -118,24 +119,49 @@ TEST_F(Page, PacedFramesWaitInThePageForTheirTime) {
   restorecrtmode();
 }
 
-std::vector<WindowKey> pressed;
+std::vector<int> pressed;
 
 TEST_F(Page, TheCanvasKeysAndButtonsReachTheWindowKeysTheProgramTook) {
-  static const WindowKey taken[] = {WindowKey::kT, WindowKey::kF1};
+  static const WindowKeyBinding taken[] = {{PhysicalKey::kNone, "tT"}, {PhysicalKey::kF1, ""}};
   pressed.clear();
-  setwindowkeys(taken, 2, [](WindowKey k) { pressed.push_back(k); });
+  setwindowkeys(taken, 2);
+  setwindowhandler([](void*, const WindowEvent& e) { pressed.push_back(e.value); }, nullptr);
   initgraph(9, 1, "");
-  fake_page::own_key(static_cast<int>(WindowKey::kT));
-  fake_page::own_key(static_cast<int>(WindowKey::kS));  // not taken: nothing
+  fake_page::own_key(0);
+  fake_page::own_key(2);  // not taken: nothing
   fake_page::canvas_key('x');
   fake_page::canvas_key(keyboard::kLeft);
   page_input::pump(0);
-  EXPECT_EQ(pressed, std::vector<WindowKey>{WindowKey::kT});
+  showframe(0);  // a frame boundary: the program's events handled
+  EXPECT_EQ(pressed, std::vector<int>{0});
   EXPECT_EQ(keys(), (std::vector<int>{'x', keyboard::kLeft}));
   restorecrtmode();
-  fake_page::own_key(static_cast<int>(WindowKey::kT));  // the canvas hidden: no window keys
+  fake_page::own_key(0);  // the canvas hidden: no window keys
   page_input::pump(0);
   EXPECT_EQ(pressed.size(), 1u);
+}
+
+// A key the program took, pressed while a drawing goes on, waits: the
+// drawing calls let the page run but hand the program nothing; the frame's
+// end does, and so does a key wait.
+TEST_F(Page, AWindowKeyPressedWhileDrawingWaitsForTheFrameOrTheKeyWait) {
+  static const WindowKeyBinding taken[] = {{PhysicalKey::kNone, "zZ"}};
+  pressed.clear();
+  setwindowkeys(taken, 1);
+  setwindowhandler([](void*, const WindowEvent& e) { pressed.push_back(e.value); }, nullptr);
+  initgraph(9, 1, "");
+  fake_page::own_key(0);
+  for (int k = 0; k < 1000000 && !fake_page::page().events.empty(); ++k) putpixel(k % 640, 1, 14);
+  ASSERT_TRUE(fake_page::page().events.empty());  // the drawing let the page run
+  EXPECT_TRUE(pressed.empty());
+  showframe(0);
+  EXPECT_EQ(pressed, std::vector<int>{0});
+  fake_page::own_key(0);
+  fake_page::canvas_key_later('x');
+  ASSERT_TRUE(keyboard::wait_key());
+  EXPECT_EQ(pressed, (std::vector<int>{0, 0}));
+  EXPECT_EQ(keys(), std::vector<int>{'x'});
+  restorecrtmode();
 }
 
 TEST_F(Page, F1sBoxAndPauseTakeTheKeyThatEndsThem) {

@@ -136,12 +136,15 @@
   });
 
   // ---- The canvas: its keys, a tap, the buttons of the window's keys ----
-  let keys = [];  // the program's table: {code, name, lines}
+  // The program's table: {code, key, chars, name, lines}: the index of the
+  // binding, the physical key as KeyboardEvent.key names it ('' for a
+  // letter), the characters it types, its Italian name and lines.
+  let keys = [];
 
-  // The name a key has in the program's table: F1, F12, S, Pausa...
-  function keyName(e) {
-    if (e.key === 'Pause') return 'Pausa';
-    return e.key.length === 1 ? e.key.toUpperCase() : e.key;
+  // The key of the program's table that `e` is: by its physical key, or by
+  // the character it types.
+  function ownKey(e) {
+    return keys.find((k) => (k.key !== '' && k.key === e.key) || (e.key.length === 1 && k.chars.includes(e.key)));
   }
 
   function keyCode(e) {
@@ -170,7 +173,7 @@
       return send(WINDOW_KEY, CTRL_C);
     }
     if (e.ctrlKey || e.altKey || e.metaKey) return;
-    const own = keys.find((k) => k.name === keyName(e));
+    const own = ownKey(e);
     if (own) {
       e.preventDefault();
       if (!e.repeat) send(OWN_KEY, own.code);
@@ -206,7 +209,7 @@
   function readKeys(m) {
     keys = m.UTF8ToString(m._simlinea_tasti()).split('\n').filter((l) => l).map((line) => {
       const f = line.split('\t');
-      return { code: Number(f[0]), name: f[1], lines: f.slice(2) };
+      return { code: Number(f[0]), key: f[1], chars: f[2], name: f[3], lines: f.slice(4) };
     });
     makeButtons();
   }
@@ -228,7 +231,7 @@
   // program's setting follows.
   document.addEventListener('fullscreenchange', () => {
     fitCanvas();
-    const f11 = keys.find((k) => k.name === 'F11');
+    const f11 = keys.find((k) => k.key === 'F11');
     if (!document.fullscreenElement && wholeScreen && f11 && !graphics.hidden) send(OWN_KEY, f11.code);
   });
 
