@@ -176,7 +176,7 @@ Inviluppo inviluppolimite() {
 }
 
 // The same float, zero's sign and all.
-bool stessofloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool stessofloat(float a, float b) { return a == b && std::signbit(a) == std::signbit(b); }
 
 TEST(FiguraCsv, NumbersAtTheirEdgesAreTheShortestThatReadBack) {
   const Inviluppo inv = inviluppolimite();

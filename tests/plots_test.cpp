@@ -462,25 +462,21 @@ void mostraedue(int) {
 // columns where it reaches its highest row in the voltage half) nearest
 // column `vicino`.
 double cresta(const gfx::Page& pagina, int colour, double vicino) {
-  int alta = 122;
   std::vector<int> righe(513, 122);
+  auto riga = [&righe](int x) -> int& { return righe[static_cast<std::size_t>(x)]; };
   for (int x = 0; x <= 512; ++x) {
-    for (int y = 0; y < 122 && righe[std::size_t(x)] == 122; ++y) {
-      if (pagina[gfx::pixel_index(kLeft + x, kTop + y)] == colour) righe[std::size_t(x)] = y;
+    for (int y = 0; y < 122 && riga(x) == 122; ++y) {
+      if (pagina[gfx::pixel_index(kLeft + x, kTop + y)] == colour) riga(x) = y;
     }
-    alta = std::min(alta, righe[std::size_t(x)]);
   }
+  const int alta = *std::min_element(righe.begin(), righe.end());
   double migliore = -1000;
-  for (int x = 0; x <= 512;) {
-    if (righe[std::size_t(x)] != alta) {
-      ++x;
-      continue;
-    }
-    int fine = x;
-    while (fine + 1 <= 512 && righe[std::size_t(fine + 1)] == alta) ++fine;
-    const double centro = (x + fine) / 2.0;
+  for (int x = 0; x <= 512; ++x) {
+    if (riga(x) != alta) continue;
+    const int inizio = x;
+    while (x + 1 <= 512 && riga(x + 1) == alta) ++x;
+    const double centro = (inizio + x) / 2.0;
     if (std::fabs(centro - vicino) < std::fabs(migliore - vicino)) migliore = centro;
-    x = fine + 1;
   }
   return migliore;
 }
