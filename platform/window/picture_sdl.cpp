@@ -8,6 +8,7 @@
 #include "sdl_library.h"
 
 #if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define PICTURE_SHUFFLE 1
 #endif
@@ -60,8 +61,14 @@ __attribute__((target("ssse3"))) void convert_shuffled(const std::uint8_t* in, s
   }
 }
 
+// Asked of the processor the first time a picture is drawn. (Not by
+// __builtin_cpu_supports: that links the compiler's processor model, whose
+// constructor queries the processor at every start, window or not.)
 bool shuffles() {
-  static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+  static const bool yes = [] {
+    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_SSSE3) != 0;
+  }();
   return yes;
 }
 static_assert(gfx::kWidth % 16 == 0);
