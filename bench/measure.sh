@@ -175,23 +175,37 @@ keys() { printf "$1" >&7; }
 # The program's window once it shows (10 s at most), or nothing.
 window() { timeout 10 xdotool search --sync --onlyvisible --pid "$PROG_PID" --name '^simlinea$' 2>/dev/null | head -1; }
 
-# Milliseconds from a key typed in window $1 (by xdotool), as it reaches
-# the window, to the envelope on screen: the pixel of page (77, 131), window
-# row 180 at 640x480, on the voltage zero line between two grid columns, is
-# yellow, a wave or black while animating and only turns light cyan with the
-# envelope's grid.
-key_to_envelope() {
+# Milliseconds from key $2 typed in window $1 (by xdotool), as it reaches
+# the window, to the window's pixel ($3, $4) showing colour $5.
+key_to_pixel() {
   local watch
   xdotool windowfocus --sync "$1"
-  "$WATCH" "$1" 77 180 55FFFF 5 >"$WORK/watch" &
+  "$WATCH" "$1" "$3" "$4" "$5" 5 >"$WORK/watch" &
   watch=$!
   for _ in $(seq 200); do
     grep -q ready "$WORK/watch" && break
     sleep 0.01
   done
-  xdotool key --delay 0 x
-  wait "$watch" || { echo "the envelope did not appear" >&2; return 1; }
+  xdotool key --delay 0 "$2"
+  wait "$watch" || { echo "the window did not answer $2" >&2; return 1; }
   tail -1 "$WORK/watch"
+}
+
+# A key typed in window $1 to the envelope on screen: the pixel of page
+# (77, 131), window row 180 at 640x480, on the voltage zero line between two
+# grid columns, is yellow, a wave or black while animating and only turns
+# light cyan with the envelope's grid.
+key_to_envelope() { key_to_pixel "$1" x 77 180 55FFFF; }
+
+# A key that only repaints the whole window: Z holds the Smith chart over
+# the envelope, and Enter gives the envelope's page back as it was, the
+# same pixel turning light cyan again.
+key_to_repaint() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --delay 0 z
+  sleep 0.3
+  key_to_pixel "$1" Return 77 180 55FFFF || return 1
+  sleep 0.2
 }
 
 main() {
@@ -244,6 +258,7 @@ main() {
   n1=$(nanos "$PROG_PID")
   note "CPU drawing the envelope (about 1 s)" "$(awk -v n="$((n1 - n0))" 'BEGIN { printf "%.1f", n / 1e6 }')" ms \
     "(from the key; the drawing done, the wait uses none)"
+  key_to_repaint "$W" >"$WORK/repaint" || return 1
   sleep 1
   read -r dec_stat dec_sched < <(cpu "$PROG_PID" 5)
   figure "CPU waiting for a key with the window, 5 s" "$dec_stat" % 0.5 "(scheduler: $dec_sched %)"
@@ -257,9 +272,15 @@ main() {
     sleep 0.5
     key_to_envelope "$W" >>"$WORK/latency" || return 1
     sleep 1.5
+    key_to_repaint "$W" >>"$WORK/repaint" || return 1
   done
   read -r lat_median lat_best < <(median_and_best <"$WORK/latency")
   figure "key in the window to the envelope (median of 11)" "$lat_median" ms 5 "(best $lat_best ms)"
+  local rep_median rep_best
+  read -r rep_median rep_best < <(median_and_best <"$WORK/repaint")
+  figure "Enter giving the envelope back after Z (median of 11)" "$rep_median" ms 5 "(best $rep_best ms)"
+  ratio "the envelope's first picture over a repaint's" \
+    "$(awk -v a="$lat_median" -v b="$rep_median" 'BEGIN { printf "%.2f", a / b }')" 1.5
   keys 'e'
   exec 7>&-
   wait "$PROG_PID"

@@ -127,13 +127,14 @@ void VistaInviluppo::ridisegna() {
 void VistaInviluppo::disegna() {
   cleardevice();
   setactivepage(kPagina);
-  setvisualpage(kPagina);
   setbkcolor(gfx::kLightCyan);
   stato_ = Stato::disegno;
   mostrato_ = {&linea_, {}};
   mostrato_.punti.reserve(kPunti);
   Passi passi(linea_);
   const double S = sfondo();
+  // Shown once its frame is drawn: never the page as the previous pass left it.
+  setvisualpage(kPagina);
   for (int i = 1; i <= kPunti; ++i) {
     mostrato_.punti.push_back(passi.prossimo());
     ::disegna(mostrato_, mostrato_.punti.back(), S, kRosso, kVerde);

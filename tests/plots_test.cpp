@@ -507,6 +507,34 @@ TEST_F(Plots, CrestsMoveRedTowardTheLoadGreenTowardTheGenerator) {
   }
 }
 
+// Whether the window was ever asked to show the envelope's page blank.
+bool mostratavuota = false;
+
+void guardavuota() {
+  const gfx::Screen& g = gfx::screen();
+  const gfx::Page& p = g.page(1);
+  if (g.visual_page() == 1 && std::all_of(p.begin(), p.end(), [](std::uint8_t c) { return c == 0; })) {
+    mostratavuota = true;
+  }
+}
+
+// The key that stops the animation shows the envelope's page once its frame
+// is drawn: never the page just cleared, a black flash before the picture.
+TEST_F(Plots, TheEnvelopeIsShownWithItsFrameNeverBlank) {
+  const display::Display finestra{+[] { return true; }, +[] {}, +[] {}, &guardavuota, +[] {},
+                                  +[](int) {
+                                    guardavuota();
+                                    keyboard::push('x');
+                                  },
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  display::install(&finestra);
+  const std::unique_ptr<const display::Display, void (*)(const display::Display*)> via(
+      &finestra, [](const display::Display*) { display::install(nullptr); });
+  mostratavuota = false;
+  ondeplot(lineadiprova(300, 1));
+  EXPECT_FALSE(mostratavuota);
+}
+
 // Lengths and frequencies that make the arithmetic divide by zero or overflow
 // still end both plots at the key.
 TEST_F(Plots, DegenerateLinesRunToTheKey) {
