@@ -74,13 +74,15 @@ State& state() {
   return *s;
 }
 
+void wake();
+
 // Errors about the window from X: it was closed under us, or the server
 // went away.
 void watch_x(SDL_Window* w) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!sdl::api().SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  x_errors::watch(info.info.x11.display, info.info.x11.window);
+  x_errors::watch(info.info.x11.display, info.info.x11.window, &wake);
 }
 
 // The program's own check of what X's handlers noted.

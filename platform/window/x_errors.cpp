@@ -21,6 +21,7 @@ bool lost_connection = false;
 bool lost_shown = false;    // the connection broke while the window was shown
 bool window_shown = false;  // the user sees the window: losing X closes it
 bool returns = false;       // Xlib lets the broken connection's handler return
+void (*wake_program)() = nullptr;  // makes the window's wait return
 
 int on_x_error(Display*, XErrorEvent* e) {
   if (watched != 0 && e->resourceid == watched) lost_window = true;
@@ -29,13 +30,18 @@ int on_x_error(Display*, XErrorEvent* e) {
 
 // Inside Xlib, which has marked the connection broken and makes every later
 // call on it return at once: only a flag here, and the program ends at the
-// next check of its own (end_if_lost). Where Xlib would end the process
-// itself when this returns (no exit handler yet: SDL still opening the
-// display), the program ends here, as the check would.
+// next check of its own (end_if_lost). A wait in SDL would not come back to
+// one (the dead connection reads as ready, with no event, over and over):
+// an event queued for the program makes it return. Where Xlib would end
+// the process itself when this returns (no exit handler yet: SDL still
+// opening the display), the program ends here, as the check would.
 int on_x_io_error(Display*) {
   lost_connection = true;
   lost_shown = window_shown;
-  if (returns) return 0;
+  if (returns) {
+    wake_program();
+    return 0;
+  }
   if (!window_shown) platform::fail(255, platform::no_display_said());
   exitprogram(0);
 }
@@ -83,9 +89,10 @@ void take_early() {
   }
 }
 
-void watch(void* x_display, unsigned long x_window) {
+void watch(void* x_display, unsigned long x_window, void (*wake)()) {
   if (!set_handlers(RTLD_NOW | RTLD_NOLOAD)) return;
   watched = x_window;
+  wake_program = wake;
   set_exit_handler(x_display);
 }
 

@@ -17,8 +17,9 @@ void take_early();
 // Once the window exists (SDL replaced the handlers meanwhile): our handlers
 // again, errors about `x_window` (the window's X id) mean it is gone, and a
 // broken connection to `x_display` (SDL's Display) is only noted, for
-// end_if_lost: the handlers run inside Xlib, where nothing may unwind.
-void watch(void* x_display, unsigned long x_window);
+// end_if_lost, and `wake` called, to bring a wait in SDL back to the
+// program: the handlers run inside Xlib, where nothing may unwind.
+void watch(void* x_display, unsigned long x_window, void (*wake)());
 // X reported an error about the watched window.
 bool window_lost();
 // The window is on the screen (true), or hidden or being opened (false,
