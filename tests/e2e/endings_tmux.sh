@@ -40,7 +40,9 @@ for row in "${CASES[@]}"; do
   fi
   wait_exit 0
   [ "$by" = input ] || exec 5>&-
-  [ ! -s "$WORK/err" ] || fail "$name: standard error: $(cat "$WORK/err")"
+  # (the leak checker's list of suppressions, under the sanitizers, aside)
+  said=$(sed '/^-----/,$d' "$WORK/err")
+  [ -z "$said" ] || fail "$name: standard error: $said"
   [[ "$(screen | sed 's/ *$//' | grep -v '^$' | tail -1)" == *"$last" ]] \
     || { fail "$name: the screen does not end with '$last'"; screen >&2; }
 done
