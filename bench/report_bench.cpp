@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "bench.h"
@@ -16,6 +17,7 @@
 #include "ondecarico.h"
 #include "potenzelinea.h"
 #include "console_capture.h"
+#include "ending.h"
 #include "keyboard.h"
 
 namespace {
@@ -24,8 +26,9 @@ namespace {
 // pages, and the powers page's key: the piped order of one report.
 constexpr char kReportKeys[] = "10\n40\n1\n0.4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\n\n";
 
-void too_few_keys(int status) {
+[[noreturn]] void too_few_keys(int status) {
   std::fprintf(stderr, "the report asked for more keys than it takes (status %d)\n", status);
+  std::exit(1);
 }
 
 std::string& output() {
@@ -35,16 +38,19 @@ std::string& output() {
 
 void run_report() {
   console::capture(&output());
-  console::on_exit(too_few_keys);
   output().clear();
   console::reset();
   keyboard::reset();
   for (const char* k = kReportKeys; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
   keyboard::close_input();
-  costantilinea(bench::sessione().linea);
-  caricolinea(bench::sessione().linea);
-  ondecarico(bench::sessione().linea);
-  potenzelinea(bench::sessione().linea);
+  try {
+    costantilinea(bench::sessione().linea);
+    caricolinea(bench::sessione().linea);
+    ondecarico(bench::sessione().linea);
+    potenzelinea(bench::sessione().linea);
+  } catch (const platform::End& end) {  // input ran out inside a page
+    too_few_keys(end.status);
+  }
 }
 
 void report(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "options.h"
 #include "simlinea.h"
 #include "console.h"
+#include "ending.h"
 #include "graphics.h"
 #include "messages.h"
 #include "tastifinestra.h"
@@ -13,6 +14,19 @@ namespace {
 [[noreturn]] void end_at_once(const Command& command) {
   if (!command.out.empty()) print("%s", command.out.c_str());
   platform::fail(command.status, command.err);
+}
+
+// The passes until the student leaves, or until their end is found inside
+// one (input ended, the window closed, the display lost), which has come
+// back up here through the pages and plots.
+[[noreturn]] void run() {
+  platform::End end{0, ""};
+  try {
+    end.status = simlinea();
+  } catch (const platform::End& found) {
+    end = found;
+  }
+  platform::fail(end.status, end.why);
 }
 
 }  // namespace
@@ -28,5 +42,5 @@ int main(int argc, char** argv) {
   console_start();
   window::install();
   tastifinestra::installa();
-  exitprogram(simlinea());
+  run();
 }

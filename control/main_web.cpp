@@ -37,6 +37,10 @@ extern "C" const char* simlinea_tasti() {
   return text.c_str();
 }
 
+// The page's input never ends and its canvas is never closed: the ends the
+// desktop finds inside a run do not come here. Were one raised, it would
+// leave where it is found, the browser build catching no exception
+// (CMakeLists.txt).
 int main() {
   console_report(kRapporto, name_and_version().c_str());
   console_start();

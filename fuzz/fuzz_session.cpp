@@ -6,25 +6,20 @@
 
 #include "simlinea.h"
 #include "console_capture.h"
+#include "ending.h"
 #include "keyboard.h"
-
-namespace {
-struct Ended {};
-[[noreturn]] void ended(int) { throw Ended{}; }
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static std::string out;
   out.clear();
   console::capture(&out);
-  console::on_exit(ended);
   console::reset();
   keyboard::reset();
   for (std::size_t k = 0; k < size; ++k) keyboard::push(data[k]);
   keyboard::close_input();
   try {
     simlinea();
-  } catch (const Ended&) {
+  } catch (const platform::End&) {  // the stream ran out inside a pass
   }
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "console_capture.h"
 #include "costantilinea.h"
 #include "datilinea.h"
+#include "ending.h"
 #include "grandezze.h"
 #include "keyboard.h"
 #include "ondecarico.h"
@@ -280,10 +281,18 @@ TEST(Grandezze, EndOfInputKeepsTheValueUsed) {
   datilinea = DatiLinea{};
   for (const char* k = "10\n40\n"; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
   keyboard::close_input();
-  struct Finito {};
-  console::on_exit([](int) { throw Finito{}; });
-  EXPECT_THROW(costantilinea(datilinea), Finito);  // the page's pause finds no key
+  // The page's pause finds no key: the run's end comes up, with status 0.
+  // (The browser build leaves there instead, through the exit hook, which
+  // throws the same end back here.)
+  console::on_exit([](int status) { throw platform::End{status, ""}; });
+  int status = -1;
+  try {
+    costantilinea(datilinea);
+  } catch (const platform::End& end) {
+    status = end.status;
+  }
   console::on_exit(nullptr);
+  EXPECT_EQ(status, 0);
   console::capture(nullptr);
   EXPECT_EQ(datilinea.usati.resistenzak, 10.0f);
   EXPECT_EQ(datilinea.usati.conduttanzak, 1e-10f);

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "console.h"
+#include "ending.h"
 #include "graphics.h"
+#include "messages.h"
 #include "screen.h"
 #include "tastifinestra.h"
 #include "window.h"
@@ -77,8 +79,13 @@ int main(int argc, char** argv) {
   console_start();
   window::install();
   tastifinestra::installa();  // the program's own keys: F12, Pause, T, S...
-  if (argc == 3 && std::strcmp(argv[1], "picture") == 0) picture(argv[2]);
-  if (argc == 3 && std::strcmp(argv[1], "cycles") == 0) cycles(std::atoi(argv[2]));
+  // The window closed or lost comes back up here, as in the program.
+  try {
+    if (argc == 3 && std::strcmp(argv[1], "picture") == 0) picture(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "cycles") == 0) cycles(std::atoi(argv[2]));
+  } catch (const platform::End& end) {
+    platform::fail(end.status, end.why);
+  }
   std::fprintf(stderr, "usage: %s picture FILE | cycles N\n", argv[0]);
   return 2;
 }

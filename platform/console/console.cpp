@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console_capture.h"
+#include "ending.h"
 #include "keyboard.h"
 #include "lineeditor.h"
 #include "messages.h"
@@ -255,7 +256,7 @@ void print(const char* format, ...) {
 
 int getch() {
   int key = next_key();
-  if (key < 0) exitprogram(0);  // no key can ever come
+  if (key < 0) platform::end(0);  // no key can ever come
   return key >= 0x100 ? 0 : key;
 }
 
@@ -263,7 +264,7 @@ int kbhit() {
   if (keyboard::waiting() > 0) return 1;
   // Input has ended with no window to type in: nothing could ever stop the
   // animation that polls here, so end as a key read would.
-  if (keyboard::exhausted()) exitprogram(0);
+  if (keyboard::exhausted()) platform::end(0);
   return 0;
 }
 
@@ -294,3 +295,11 @@ namespace {
 }
 
 [[noreturn]] void platform::fail(int status, const std::string& why) { leave(status, why); }
+
+[[noreturn]] void platform::end(int status, const std::string& why) {
+#ifdef SIMLINEA_ENDS_AT_ONCE
+  leave(status, why);
+#else
+  throw End{status, why};
+#endif
+}

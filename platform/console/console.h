@@ -65,17 +65,19 @@ bool readreal(float& field, bool (*accept)(float value));
 
 // Waits for one key and returns its code without echo: characters as typed,
 // Enter 13, and 0 for a key that sends several codes (arrows, function keys).
-// Ends the program (exitprogram) with status 0 when no key can ever come
-// (input ended, no window open), and while the window is open with status 0
-// when it is closed, with status 130 on Ctrl-C typed in it.
+// Ends the program with status 0 when no key can ever come (input ended,
+// no window open), and while the window is open with status 0 when it is
+// closed, with status 130 on Ctrl-C typed in it.
 int getch();
 
 // Non-zero when a key is waiting; the key stays queued. Costs no system call.
-// Ends the program (exitprogram) with status 0 when input has ended and no
-// window is open: no key could ever stop the animation that polls here.
+// Ends the program with status 0 when input has ended and no window is
+// open: no key could ever stop the animation that polls here.
 int kbhit();
 
 // The one way out, which every end of the program takes except a signal's
 // (whose handler restores the terminal itself): flushes output, restores
 // the terminal, closes the window and ends the program with `status`.
+// Called by the program's entry alone: an end found inside a run (input
+// ended, the window closed, the display lost) comes back up to it.
 [[noreturn]] void exitprogram(int status);

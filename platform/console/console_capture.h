@@ -11,8 +11,9 @@ void capture(std::string* sink);
 // the start of a run.
 void reset();
 // Called by exitprogram, after the terminal and window are restored, in place
-// of ending the process: a test or fuzzer that runs whole sessions in one
-// process throws from here back to its own frame. Returning from the hook
-// still ends the process.
+// of ending the process: a test throws from here back to its own frame. The
+// ends found inside a run come up as platform::End (ending.h) instead,
+// except in the browser build, where they leave through here. Returning
+// from the hook still ends the process.
 void on_exit(void (*hook)(int status));
 }  // namespace console

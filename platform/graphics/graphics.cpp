@@ -4,6 +4,7 @@
 #include "console.h"
 #include "screen.h"
 #include "display.h"
+#include "ending.h"
 #include "messages.h"
 #include "nodisplay.h"
 #include "report_file.h"
@@ -27,11 +28,13 @@ gfx::Screen& ready() {
 
 }  // namespace
 
-[[noreturn]] void platform::no_display() {
+std::string platform::no_display_said() {
   print("\nBGI Error: Graphics not initialized (use 'initgraph')\n");
   const char* why = display::failure();
-  platform::fail(255, why ? why : kNoDisplay);
+  return why ? why : kNoDisplay;
 }
+
+[[noreturn]] void platform::no_display() { platform::end(255, no_display_said()); }
 
 void initgraph(int, int, const char*) {
   gfx::screen().reset();

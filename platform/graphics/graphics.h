@@ -9,7 +9,7 @@
 // - after an initgraph that could not open a window (no display), every
 //   other call here prints "BGI Error: Graphics not initialized (use
 //   'initgraph')" between line ends, says on standard error how to get a
-//   display, and ends the program with status 255 (exitprogram);
+//   display, and ends the program with status 255;
 // - while the window is open, a drawing call may handle its events, and
 //   closing the window then ends the program with status 0, Ctrl-C typed in
 //   it with status 130, as in a key read; the keys the program took are

@@ -15,13 +15,14 @@
 namespace display {
 
 // The operations a window provides, described here once. Those that handle
-// the window's events (show, drawn, frame, and the key waits the window
-// registers with the keyboard) can end the program through exitprogram:
-// with status 0 when the window is closed (its close button, another client
-// destroying it, the X server going away while it is shown), with status
-// 130 on Ctrl-C typed in it. The X server gone while the window is hidden
-// or opening ends show() as no display does (status 255, as graphics.h
-// says).
+// the window's events (show, hide, drawn, frame, and the key waits the
+// window registers with the keyboard) can end the program, by the End that
+// control/ catches (console/ending.h): with status 0 when the window is
+// closed (its close button, another client destroying it, the X server
+// going away while it is shown), with status 130 on Ctrl-C typed in it (a
+// signal). The X server gone while the window is hidden or opening ends
+// show() as no display does (status 255, as graphics.h says). shutdown
+// never ends it: it is called on the way out.
 struct Display {
   // Shows the window with the visible page, creating it the first time and
   // reusing it afterwards. False when no window can be opened (no display).

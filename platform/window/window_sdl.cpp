@@ -15,6 +15,7 @@
 
 #include "console.h"
 #include "display.h"
+#include "ending.h"
 #include "framewait.h"
 #include "graphics.h"
 #include "host.h"
@@ -73,17 +74,19 @@ State& state() {
   return *s;
 }
 
-// Errors about the window from X: it was closed under us.
+void wake();
+
+// Errors about the window from X: it was closed under us, or the server
+// went away.
 void watch_x(SDL_Window* w) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!sdl::api().SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  x_errors::watch(info.info.x11.window);
+  x_errors::watch(info.info.x11.display, info.info.x11.window, &wake);
 }
 
-void closed_if_lost() {
-  if (x_errors::window_lost()) exitprogram(0);
-}
+// The program's own check of what X's handlers noted.
+void closed_if_lost() { x_errors::end_if_lost(); }
 
 // ---- Picture ----
 
@@ -264,7 +267,7 @@ void on_wake() {
 void on_window(const SDL_WindowEvent& w) {
   switch (w.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      exitprogram(0);
+      platform::end(0);
     case SDL_WINDOWEVENT_EXPOSED:
       state().unexposed = false;
       due_whole();
@@ -284,7 +287,7 @@ void on_window(const SDL_WindowEvent& w) {
 void dispatch(const SDL_Event& e) {
   if (e.type == state().wake_event) return on_wake();
   switch (e.type) {
-    case SDL_QUIT: exitprogram(0);
+    case SDL_QUIT: platform::end(0);
     case SDL_WINDOWEVENT: return on_window(e.window);
     case SDL_KEYDOWN: return on_key(e.key);
     case SDL_TEXTINPUT: return on_text(e.text.text);
@@ -302,6 +305,7 @@ void handle_pending() {
   SDL_Event e;
   while (sdl::api().SDL_PollEvent(&e)) handle(e);
   present_due();
+  closed_if_lost();  // the server may have gone as SDL looked for events
 }
 
 // ---- Waiting for keys ----
@@ -329,6 +333,7 @@ void wait_events() {
   const bool got = timeout >= 0 ? sdl::api().SDL_WaitEventTimeout(&e, timeout) != 0
                                 : sdl::api().SDL_WaitEvent(&e) != 0;
   if (!got) {
+    closed_if_lost();
     if (timeout < 0) sdl::api().SDL_Delay(10);  // SDL lost its events: do not spin
     return;
   }
@@ -417,6 +422,7 @@ void sleep_frame(int timeout) {
     handle_pending();
   } else {
     present_due();  // the exposure waited for is overdue, or the notice's time is over
+    closed_if_lost();
   }
   if (timeout < 0) {
     state().core.run();
@@ -446,6 +452,7 @@ bool show() {
     keyboard::set_waiter(s.real ? &kWindowWaiter : &kHeadlessWaiter);
   }
   refresh();
+  closed_if_lost();  // a server gone as the window opened: no display
   x_errors::showing(true);  // the first picture is on the screen
   return true;
 }

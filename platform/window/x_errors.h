@@ -15,17 +15,24 @@ namespace x_errors {
 // the program closes, do not end it with Xlib's status 1.
 void take_early();
 // Once the window exists (SDL replaced the handlers meanwhile): our handlers
-// again, and errors about `x_window` (the window's X id) mean it is gone.
-void watch(unsigned long x_window);
+// again, errors about `x_window` (the window's X id) mean it is gone, and a
+// broken connection to `x_display` (SDL's Display) is only noted, for
+// end_if_lost, and `wake` called, to bring a wait in SDL back to the
+// program: the handlers run inside Xlib, where nothing may unwind.
+void watch(void* x_display, unsigned long x_window, void (*wake)());
 // X reported an error about the watched window.
 bool window_lost();
 // The window is on the screen (true), or hidden or being opened (false,
 // the first state): what a broken connection to the X server means.
 void showing(bool shown);
-// The connection to the X server broke. The program ends at once when this
-// happens: with status 0 through exitprogram while the window is shown,
-// else as the plots do without a display (status 255, platform/nodisplay.h);
-// afterwards closing the window is skipped.
+// The connection to the X server broke; closing the window is then skipped.
 bool connection_lost();
+// Ends the program (platform::end) if X has taken the window away: with
+// status 0 when the window was closed under us or the server went away
+// while it was shown, else as the plots do without a display (status 255,
+// platform/nodisplay.h). Before the window exists, a broken connection ends
+// the program inside Xlib's handler, with the same status and words, since
+// Xlib then gives no way back.
+void end_if_lost();
 
 }  // namespace x_errors

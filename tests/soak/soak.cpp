@@ -18,6 +18,7 @@
 
 #include "simlinea.h"
 #include "console_capture.h"
+#include "ending.h"
 #include "keyboard.h"
 #include "display.h"
 #include "window.h"
@@ -46,11 +47,6 @@ constexpr int kWarmUp = 10;  // passes before the first measurement
 // the animation and is taken by the envelope, E to go on, e at the title.
 constexpr char kPass[] =
     "x10\n40\n1\n0.4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\n\nxEe";
-
-struct Ended {
-  int status;
-};
-[[noreturn]] void ended(int status) { throw Ended{status}; }
 
 // Heap bytes in use: the allocator's own count (the sanitizer's when it
 // replaces malloc, whose freed blocks wait in quarantine).
@@ -83,7 +79,7 @@ bool pass(std::string& output) {
   keyboard::close_input();  // a key short ends the program instead of hanging
   try {
     return simlinea() == 0 && output.find("POTENZA FORNITA AL CARICO") != std::string::npos;
-  } catch (const Ended&) {
+  } catch (const platform::End&) {  // a key short: the run's end came up here
     return false;
   }
 }
@@ -118,7 +114,6 @@ int main(int argc, char** argv) {
   }
   std::string output;
   console::capture(&output);
-  console::on_exit(ended);
 
   if (!passes(1, kWarmUp, output)) return 1;
   const Memory early = measure();

@@ -253,11 +253,8 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
     keyboard::push(static_cast<unsigned char>(*k));
   }
   keyboard::close_input();  // a page asking for more ends the run, rather than waiting
-  // Ending the run ends the process: a failure here, not a pass.
-  console::on_exit([](int status) {
-    std::fprintf(stderr, "the run ended with status %d inside the test\n", status);
-    std::_Exit(1);
-  });
+  // A page asking for more raises the run's end, a failure here (gtest
+  // reports the exception), not a pass.
   costantilinea(datilinea);
   caricolinea(datilinea);
   ondecarico(datilinea);
@@ -291,7 +288,6 @@ TEST(Picture, FramesOfTheAnimationAndTheEnvelope) {
   keyboard::push('x');
   prova::plotnodi(datilinea);
   for (const Size size : kSizes) expect_same_picture(gfx::screen().page(1), 0, size, "envelope");
-  console::on_exit(nullptr);
   console::capture(nullptr);
 }
 
