@@ -38,7 +38,8 @@ struct Px {
 // units; -32768 where it has none.
 Px pixeldi(const Mappa& m, Punto p, bool piano) {
   if (!piano) return {arrotonda(p.x), arrotonda(p.y)};
-  return {arrotonda(m.x0 + m.sx * p.x), arrotonda(m.y0 - m.sy * p.y)};
+  const gfx::Point q = pixelpiano(m, p);
+  return {q.x, q.y};
 }
 
 // The chords between the pixels that exist, dashed: 4 pixels drawn, 4 left.
@@ -231,6 +232,10 @@ std::string elemento(const Mappa& m, const Elemento& e) {
 }
 
 }  // namespace
+
+gfx::Point pixelpiano(const Mappa& m, Punto p) {
+  return {arrotonda(m.x0 + m.sx * p.x), arrotonda(m.y0 - m.sy * p.y)};
+}
 
 void disegna(const Figura& f) { disegnasu(Schermo{nullptr}, f); }
 

@@ -155,6 +155,10 @@ struct Figura {
   }
 };
 
+// The nearest pixel of `p`, in the plot's units, through `m`; -32768 for
+// a coordinate that has none (NaN, infinite, beyond 16 bits).
+gfx::Point pixelpiano(const Mappa& m, Punto p);
+
 // The figure on the screen through the drawing calls (graphics.h), in the
 // viewport it finds, as each primitive says; or on the active page of `g`,
 // a screen of its own.
