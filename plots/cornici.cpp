@@ -1,5 +1,6 @@
 #include "cornici.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "colours.h"
@@ -104,8 +105,9 @@ void gestwindow2() {
   setcolor(gfx::kYellow);
 }
 
-void didascaliafuoriscala() {
+disegno::Testo testofuoriscala() {
   constexpr char kTesto[] = "valori fuori scala";
-  setcolor(gfx::kYellow);
-  scritta(larghezza() - 8.0 * (sizeof kTesto - 1), 2, kTesto);
+  return {.at = {std::floor(larghezza() - 8.0 * (sizeof kTesto - 1)), 2}, .testo = kTesto, .colore = gfx::kYellow};
 }
+
+void didascaliafuoriscala() { disegno::disegna(disegno::Figura{} << testofuoriscala()); }

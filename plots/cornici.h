@@ -2,6 +2,8 @@
 // over the plotting rectangle, axis letters and captions along the left edge.
 #pragma once
 
+#include "disegno.h"
+
 // The travelling-wave animation's, drawn into the viewport the animation has
 // set, over the previous frame; the total wave's caption while `totale` is
 // shown. `totalescritto` says whether the page may hold that caption: it is
@@ -15,3 +17,5 @@ void gestwindow2();
 // 511, rows 2 to 9), over the frame: the line's values at the generator are
 // beyond the calculation's range, which is why the grid stays empty.
 void didascaliafuoriscala();
+// That line, as a picture's text.
+disegno::Testo testofuoriscala();

@@ -108,7 +108,12 @@ std::vector<Scritta> inviluppo(double S, double Ro, double num_onde) {
   return s;
 }
 
-void disegna(const std::vector<Scritta>& scritte) { scrivi(scritte, kColore); }
+void nellafigura(disegno::Figura& f, const std::vector<Scritta>& scritte) {
+  f << disegno::Finestra{0, 0, gfx::kWidth - 1, gfx::kHeight - 1};
+  for (const Scritta& e : scritte) f << disegno::Testo{.at = {double(e.x), double(e.y)}, .testo = e.testo, .colore = kColore};
+  const geometria::Riquadro r = geometria::riquadro();
+  f << disegno::Finestra{r.sinistra, r.alto, r.destra, r.basso} << disegno::Colore{gfx::kYellow};
+}
 
 void Margini::mostra(const std::vector<Scritta>& scritte) {
   if (scritte == disegnate_) return;

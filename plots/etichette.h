@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "disegno.h"
+
 namespace etichette {
 
 // One label: its text, in the 8x8 font, from (x, y) of the screen (not of
@@ -37,8 +39,9 @@ std::vector<Scritta> animazione(double V, double I, double num_onde);
 // amperes on the right, at row 70; then the distances.
 std::vector<Scritta> inviluppo(double S, double Ro, double num_onde);
 
-// Draws `scritte` in kColore; the viewport is left as the plots set it.
-void disegna(const std::vector<Scritta>& scritte);
+// `scritte` in kColore added to a picture of the screen: over the whole
+// screen, then the plot's viewport again and the frames' yellow current.
+void nellafigura(disegno::Figura& f, const std::vector<Scritta>& scritte);
 
 // The labels on the animation's page, frame after frame: the page keeps
 // them between frames (no wave reaches the margins), so they are drawn

@@ -8,21 +8,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "colours.h"
+#include "confronto.h"
+#include "cornici.h"
 #include "datilinea.h"
+#include "disegno.h"
+#include "etichette.h"
+#include "formato.h"
+#include "geometria.h"
 #include "grandezze.h"
 #include "inviluppo.h"
-#include "formato.h"
 #include "svg.h"
 
 namespace {
 
 using svg::cifre;
-using svg::coord;
-using svg::scritta;
-using svg::segmento;
 
 // The line's length, m.
 double lunghezzalinea(const Inviluppo& inv) {
@@ -184,95 +189,99 @@ Unita unita(double cima, const char* simbolo) {
   return {std::pow(10.0, e), kPrefissi[int(e) / 3 + 4] + std::string(simbolo)};
 }
 
-const std::string kGriglia = "stroke=\"#c8c8c8\" stroke-width=\"1\"";
-const std::string kNero = "stroke=\"#000000\" stroke-width=\"1.5\"";
+using disegno::Ancora;
+using disegno::FineGruppo;
+using disegno::Gruppo;
+using disegno::Linea;
+using disegno::Testo;
+using disegno::Tratto;
+
+const Tratto kGriglia{.rgb = "#c8c8c8", .spessore = 1};
+const Tratto kNero{.rgb = "#000000", .spessore = 1.5};
+
+Linea linea(disegno::Punto a, disegno::Punto b, const Tratto& t) { return {.a = a, .b = b, .tratto = t}; }
+
+// A text of the figure at (x, y), in the group's font.
+Testo testo(double x, double y, std::string t, int dimensione = 0, Ancora ancora = Ancora::eredita) {
+  return {.at = {x, y}, .testo = std::move(t), .ancora = ancora, .dimensione = dimensione};
+}
 
 // The distance axis: ticks, their grid lines and labels, the axis title.
-std::string assex(const Scala& x) {
-  std::string t = "<g id=\"asse-distanza\" font-size=\"16\" text-anchor=\"middle\">\n";
+void assex(disegno::Figura& f, const Scala& x) {
+  f << Gruppo{.id = "asse-distanza", .dimensione = 16, .ancora = Ancora::centro};
   for (double v : tacche(x)) {
     const double p = x.at(v);
-    t += "<g class=\"tacca-x\">" + segmento(p, kAlto, p, kBasso, kGriglia) + segmento(p, kBasso, p, kBasso + 6, kNero);
-    t += scritta(p, kBasso + 24, "", cifre(v)) + "</g>\n";
+    f << Gruppo{.classe = "tacca-x", .inlinea = true};
+    f << linea({p, kAlto}, {p, kBasso}, kGriglia) << linea({p, kBasso}, {p, kBasso + 6}, kNero);
+    f << testo(p, kBasso + 24, cifre(v)) << FineGruppo{};
   }
-  t += scritta((kSinistra + kDestra) / 2, kBasso + 52, "font-size=\"18\"", "distanza dal generatore (km)");
-  return t + "</g>\n";
+  f << testo((kSinistra + kDestra) / 2, kBasso + 52, "distanza dal generatore (km)", 18) << FineGruppo{};
 }
 
 // A modulus axis on the left (voltage, with the grid) or on the right; its
 // title gets the unit.
-std::string assey(const Scala& y, bool sinistra, const char* id, const char* classe, const char* modulo,
-                  const char* simbolo) {
+void assey(disegno::Figura& f, const Scala& y, bool sinistra, const char* id, const char* classe, const char* modulo,
+           const char* simbolo) {
   const Unita u = unita(y.v1, simbolo);
   const double bordo = sinistra ? kSinistra : kDestra, verso = sinistra ? -1 : 1;
-  std::string t = std::string("<g id=\"") + id + "\" font-size=\"16\" text-anchor=\"" +
-                  (sinistra ? "end" : "start") + "\">\n";
+  f << Gruppo{.id = id, .dimensione = 16, .ancora = sinistra ? Ancora::fine : Ancora::inizio};
   for (double v : tacche(y)) {
     const double p = y.at(v);
-    t += std::string("<g class=\"") + classe + "\">";
-    if (sinistra) t += segmento(kSinistra, p, kDestra, p, kGriglia);
-    t += segmento(bordo, p, bordo + 6 * verso, p, kNero) + scritta(bordo + 10 * verso, p + 5, "", cifre(v / u.fattore)) + "</g>\n";
+    f << Gruppo{.classe = classe, .inlinea = true};
+    if (sinistra) f << linea({kSinistra, p}, {kDestra, p}, kGriglia);
+    f << linea({bordo, p}, {bordo + 6 * verso, p}, kNero) << testo(bordo + 10 * verso, p + 5, cifre(v / u.fattore));
+    f << FineGruppo{};
   }
-  const double xt = bordo + 80 * verso;
-  t += scritta(xt, (kAlto + kBasso) / 2,
-               "font-size=\"18\" text-anchor=\"middle\" transform=\"rotate(-90 " + coord(xt) + " " +
-                   coord((kAlto + kBasso) / 2) + ")\"",
-               std::string(modulo) + " (" + u.nome + ")");
-  return t + "</g>\n";
+  Testo titolo = testo(bordo + 80 * verso, (kAlto + kBasso) / 2, std::string(modulo) + " (" + u.nome + ")", 18,
+                       Ancora::centro);
+  titolo.ruotato = true;
+  f << titolo << FineGruppo{};
 }
 
 // The generator's and the load's ends, where they fall on the axis.
-std::string estremi(const Inviluppo& inv, const Scala& x) {
+void estremi(disegno::Figura& f, const Inviluppo& inv, const Scala& x) {
   const double l = lunghezzalinea(inv) / 1000;
-  std::string t = "<g id=\"estremi\" font-size=\"16\">\n";
+  f << Gruppo{.id = "estremi", .dimensione = 16};
   if (std::isfinite(l)) {
     const double g = x.at(0), c = x.at(l);
-    const std::string spesso = "stroke=\"#000000\" stroke-width=\"3\"";
-    t += segmento(g, kAlto, g, kBasso, spesso) + scritta(g, kAlto - 10, "text-anchor=\"start\"", "generatore");
-    t += segmento(c, kAlto, c, kBasso, spesso) + scritta(c, kAlto - 10, "text-anchor=\"end\"", "carico");
+    const Tratto spesso{.rgb = "#000000", .spessore = 3};
+    f << linea({g, kAlto}, {g, kBasso}, spesso) << testo(g, kAlto - 10, "generatore", 0, Ancora::inizio);
+    f << linea({c, kAlto}, {c, kBasso}, spesso) << testo(c, kAlto - 10, "carico", 0, Ancora::fine);
   }
-  return t + "</g>\n";
+  f << FineGruppo{};
 }
 
 // One curve as polylines through its points; a value that is no modulus
 // (not a finite number at least 0) breaks the line.
-std::string curva(const Inviluppo& inv, const char* id, const std::string& stile, const Scala& x, const Scala& y,
-                  float PuntoInviluppo::*campo) {
-  std::string t = std::string("<g id=\"") + id + "\" fill=\"none\" " + stile + ">\n";
-  std::string tratto;
-  auto chiudi = [&] {
-    if (!tratto.empty()) t += "<polyline points=\"" + tratto + "\"/>\n";
-    tratto.clear();
-  };
+void curva(disegno::Figura& f, const Inviluppo& inv, const char* id, const Tratto& stile, const Scala& x,
+           const Scala& y, float PuntoInviluppo::*campo) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  disegno::Polilinea linea;
+  linea.punti.reserve(inv.punti.size());
   for (const PuntoInviluppo& p : inv.punti) {
     const double px = x.at(dagen(inv, p) / 1000.0), py = y.at(p.*campo);
-    if (!std::isfinite(px) || !std::isfinite(py) || !(p.*campo >= 0)) {
-      chiudi();
-      continue;
-    }
-    if (!tratto.empty()) tratto += ' ';
-    tratto += coord(px) + ',' + coord(py);
+    const bool modulo = p.*campo >= 0;
+    linea.punti.push_back(modulo ? disegno::Punto{px, py} : disegno::Punto{kNaN, kNaN});
   }
-  chiudi();
-  return t + "</g>\n";
+  f << Gruppo{.id = id, .riempimento = "none", .tratto = stile} << std::move(linea) << FineGruppo{};
 }
 
-const std::string kTensione = "stroke=\"#b00000\" stroke-width=\"2\"";
-const std::string kCorrente = "stroke=\"#006400\" stroke-width=\"2\" stroke-dasharray=\"9 5\"";
+const Tratto kTensione{.rgb = "#b00000", .spessore = 2};
+const Tratto kCorrente{.rgb = "#006400", .spessore = 2, .trattini = "9 5"};
 // The previous pass's, grey and dashed, each in its own way.
-const std::string kTensionePrecedente = "stroke=\"#808080\" stroke-width=\"2\" stroke-dasharray=\"3 3\"";
-const std::string kCorrentePrecedente = "stroke=\"#808080\" stroke-width=\"2\" stroke-dasharray=\"9 3 3 3\"";
+const Tratto kTensionePrecedente{.rgb = "#808080", .spessore = 2, .trattini = "3 3"};
+const Tratto kCorrentePrecedente{.rgb = "#808080", .spessore = 2, .trattini = "9 3 3 3"};
 
-std::string legenda(bool precedente) {
+void legenda(disegno::Figura& f, bool precedente) {
   const double y = kBasso + 92;
-  std::string t = "<g id=\"legenda\" font-size=\"17\">\n";
-  t += segmento(240, y - 5, 300, y - 5, kTensione) + scritta(310, y, "", "|V|, tensione: asse a sinistra");
-  t += segmento(600, y - 5, 660, y - 5, kCorrente) + scritta(670, y, "", "|I|, corrente: asse a destra");
+  f << Gruppo{.id = "legenda", .dimensione = 17};
+  f << linea({240, y - 5}, {300, y - 5}, kTensione) << testo(310, y, "|V|, tensione: asse a sinistra");
+  f << linea({600, y - 5}, {660, y - 5}, kCorrente) << testo(670, y, "|I|, corrente: asse a destra");
   if (precedente) {
-    t += segmento(240, y + 21, 300, y + 21, kTensionePrecedente) + scritta(310, y + 26, "", "|V| precedente");
-    t += segmento(600, y + 21, 660, y + 21, kCorrentePrecedente) + scritta(670, y + 26, "", "|I| precedente");
+    f << linea({240, y + 21}, {300, y + 21}, kTensionePrecedente) << testo(310, y + 26, "|V| precedente");
+    f << linea({600, y + 21}, {660, y + 21}, kCorrentePrecedente) << testo(670, y + 26, "|I| precedente");
   }
-  return t + "</g>\n";
+  f << FineGruppo{};
 }
 
 // The load end's standing-wave ratio, as the report gives it; an infinite
@@ -295,70 +304,133 @@ std::string datocarico(const Inviluppo& inv) {
 }
 
 // The previous pass's line: what usually changes from one pass to the next.
-std::string didascaliaprecedente(const Inviluppo& prec, double y) {
+std::string didascaliaprecedente(const Inviluppo& prec) {
   const Ingressi& d = prec.dati->digitati;
-  return scritta(kLarghezza / 2, y, "",
-                 "Precedente (grigio, tratteggiato): F = " + cifre(d.F) + " Hz,  " + cifre(d.num_onde) +
-                     " λ;  " + datocarico(prec));
+  return "Precedente (grigio, tratteggiato): F = " + cifre(d.F) + " Hz,  " + cifre(d.num_onde) + " λ;  " +
+         datocarico(prec);
 }
 
 // Where the line is not low-loss at its frequency, what the report's notice
 // says: the ratios, the exact Zo and beta, the frequency from which the
 // model holds.
-std::string limiti(const Inviluppo& inv, double y) {
+void limiti(disegno::Figura& f, const Inviluppo& inv, double y) {
   const std::optional<LimitiModello> m = limitimodello(inv.dati->usati);
-  if (!m) return "";
+  if (!m) return;
   const double zi = m->Zo.imag();
-  return scritta(kLarghezza / 2, y, "",
-                 "Fuori dal modello a basse perdite: R/ωL = " + cifre(m->rl) + ",  G/ωC = " + cifre(m->gc) +
-                     ";  il modello vale per F > " + cifre(m->Fmin) + " Hz") +
-         scritta(kLarghezza / 2, y + 25, "",
-                 "Zo esatta = " + cifre(m->Zo.real()) + (std::signbit(zi) ? " − j" : " + j") +
-                     cifre(std::fabs(zi)) + " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
+  f << testo(kLarghezza / 2, y,
+             "Fuori dal modello a basse perdite: R/ωL = " + cifre(m->rl) + ",  G/ωC = " + cifre(m->gc) +
+                 ";  il modello vale per F > " + cifre(m->Fmin) + " Hz");
+  f << testo(kLarghezza / 2, y + 25,
+             "Zo esatta = " + cifre(m->Zo.real()) + (std::signbit(zi) ? " − j" : " + j") + cifre(std::fabs(zi)) +
+                 " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
 }
 
-std::string didascalia(const Inviluppo& inv, const Inviluppo* precedente) {
+void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente) {
   const Ingressi& d = inv.dati->digitati;
-  const double y = kBasso + 140 + (precedente ? 26 : 0);
-  std::string t = "<g id=\"didascalia\" font-size=\"17\" text-anchor=\"middle\">\n";
-  t += scritta(kLarghezza / 2, y, "",
-               "Linea: R = " + cifre(d.resistenzak) + " Ω/km,  C = " + cifre(d.capacitak) +
-                   " nF/km,  G = " + cifre(d.conduttanzak) + " µS/km,  L = " + cifre(d.induttanzak) +
-                   " mH/km,  F = " + cifre(d.F) + " Hz");
-  t += scritta(kLarghezza / 2, y + 30, "",
-               "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) +
-                   " m  (λ = " + cifre(inv.dati->risultati.costanti.lambda) + " m)");
-  t += scritta(kLarghezza / 2, y + 60, "", "Carico: " + datocarico(inv));
-  if (precedente) t += didascaliaprecedente(*precedente, y + 90);
-  t += limiti(inv, y + (precedente ? 120 : 90));
-  return t + "</g>\n";
+  const double y = kBasso + 140 + (precedente ? 26 : 0), x = kLarghezza / 2;
+  f << Gruppo{.id = "didascalia", .dimensione = 17, .ancora = Ancora::centro};
+  f << testo(x, y,
+             "Linea: R = " + cifre(d.resistenzak) + " Ω/km,  C = " + cifre(d.capacitak) + " nF/km,  G = " +
+                 cifre(d.conduttanzak) + " µS/km,  L = " + cifre(d.induttanzak) + " mH/km,  F = " + cifre(d.F) +
+                 " Hz");
+  f << testo(x, y + 30,
+             "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) + " m  (λ = " +
+                 cifre(inv.dati->risultati.costanti.lambda) + " m)");
+  f << testo(x, y + 60, "Carico: " + datocarico(inv));
+  if (precedente) f << testo(x, y + 90, didascaliaprecedente(*precedente));
+  limiti(f, inv, y + (precedente ? 120 : 90));
+  f << FineGruppo{};
 }
 
-// The page, `altezza` units tall: a unit is a quarter of a millimetre.
-std::string intestazione(double altezza) {
-  return svg::apertura(kLarghezza, altezza, "Inviluppo delle onde stazionarie") +
-         scritta(kLarghezza / 2, 40, "font-size=\"24\" text-anchor=\"middle\"",
-                 "Inviluppo delle onde stazionarie lungo la linea");
+// The page, A4 landscape; a unit is a quarter of a millimetre.
+disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
+  disegno::Figura f;
+  f.larghezza = kLarghezza;
+  f.altezza = kAltezza + (precedente ? kPiuPrecedente : 0);
+  f.titolo = "Inviluppo delle onde stazionarie";
+  f << testo(kLarghezza / 2, 40, "Inviluppo delle onde stazionarie lungo la linea", 24, Ancora::centro);
+  const Scala x = scaladistanza(inv, precedente);
+  const Scala v = scalamodulo(inv, precedente, &PuntoInviluppo::Vx);
+  const Scala i = scalamodulo(inv, precedente, &PuntoInviluppo::Ix);
+  assex(f, x);
+  assey(f, v, true, "asse-tensione", "tacca-v", "|V|", "V");
+  assey(f, i, false, "asse-corrente", "tacca-i", "|I|", "A");
+  f << disegno::Rettangolo{"cornice", kSinistra, kAlto, kDestra - kSinistra, kBasso - kAlto, kNero};
+  estremi(f, inv, x);
+  if (precedente) {  // under the current curves
+    curva(f, *precedente, "curva-tensione-precedente", kTensionePrecedente, x, v, &PuntoInviluppo::Vx);
+    curva(f, *precedente, "curva-corrente-precedente", kCorrentePrecedente, x, i, &PuntoInviluppo::Ix);
+  }
+  curva(f, inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
+  curva(f, inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
+  legenda(f, precedente != nullptr);
+  didascalia(f, inv, precedente);
+  return f;
+}
+
+// The screen's: the plot's rectangle, 512 columns from the generator to the
+// load, rows up from zero at row 244 to the full scale at row 0.
+constexpr int kRosso = gfx::kLightRed;    // voltage
+constexpr int kVerde = gfx::kLightGreen;  // current times Ro
+
+// Full scale: the load end's maximum carried back to the generator.
+double fondoscala(const DatiLinea& d) {
+  const Risultati& r = d.risultati;
+  return r.potenze.uscita.Vmax * std::exp(double(r.costanti.alfa) * lunghezza(d.usati, r.costanti));
+}
+
+double scalaschermo(const Inviluppo& inv, const Inviluppo* precedente) {
+  const double S = fondoscala(*inv.dati);
+  return precedente ? confronto::scalacomune(S, fondoscala(*precedente->dati)) : S;
+}
+
+// The row of a modulus, given H times it, on the full scale S.
+std::int16_t riga(double Hvalore, double S) {
+  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(Hvalore / S));
+}
+
+// The points [da, a) of `inv` on the full scale S, the voltage in `cv`, the
+// current times Ro in `ci`, in the column of its distance from the generator.
+void punti(disegno::Pixels& px, const Inviluppo& inv, std::size_t da, std::size_t a, double S, int cv, int ci) {
+  const double H = geometria::altezza(), l = lunghezzalinea(inv), Ro = inv.dati->risultati.costanti.Ro;
+  for (std::size_t k = da; k < a && k < inv.punti.size(); ++k) {
+    const PuntoInviluppo& p = inv.punti[k];
+    const std::int16_t x = pixel(gfx::kWidth * 0.8 * (l - p.distcarico) / l);
+    px.pixel.push_back({x, riga(H * p.Vx, S), std::uint8_t(cv)});
+    px.pixel.push_back({x, riga(H * p.Ix * Ro, S), std::uint8_t(ci)});
+  }
+}
+
+disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool valori) {
+  disegno::Figura f;
+  const double S = scalaschermo(inv, precedente);
+  if (!std::isfinite(fondoscala(*inv.dati))) f << testofuoriscala();
+  if (precedente) {
+    // Under "  corrente: verde", above the key prompt.
+    f << Testo{.at = {0, 38}, .testo = confronto::didascalia(*precedente->dati), .colore = gfx::kYellow};
+    disegno::Pixels grigi;
+    punti(grigi, *precedente, 0, precedente->punti.size(), S, confronto::kGrigio, confronto::kGrigio);
+    f << std::move(grigi);
+  }
+  if (valori) etichette::nellafigura(f, etichette::inviluppo(S, inv.dati->risultati.costanti.Ro, inv.dati->usati.num_onde));
+  f << pixelinviluppo(inv, precedente, 0, inv.punti.size());
+  return f;
 }
 
 }  // namespace
 
+disegno::Pixels pixelinviluppo(const Inviluppo& inv, const Inviluppo* precedente, std::size_t da, std::size_t a) {
+  disegno::Pixels px;
+  px.pixel.reserve(2 * (std::min(a, inv.punti.size()) - std::min(da, a)));
+  punti(px, inv, da, a, scalaschermo(inv, precedente), kRosso, kVerde);
+  return px;
+}
+
+disegno::Figura figurainviluppo(const Inviluppo& inv, const Inviluppo* precedente, disegno::Mezzo mezzo,
+                                bool valori) {
+  return mezzo == disegno::Mezzo::schermo ? schermo(inv, precedente, valori) : foglio(inv, precedente);
+}
+
 std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
-  const Scala x = scaladistanza(inv, precedente);
-  const Scala v = scalamodulo(inv, precedente, &PuntoInviluppo::Vx);
-  const Scala i = scalamodulo(inv, precedente, &PuntoInviluppo::Ix);
-  std::string t = intestazione(kAltezza + (precedente ? kPiuPrecedente : 0));
-  t.reserve(inv.punti.size() * 30);
-  t += assex(x) + assey(v, true, "asse-tensione", "tacca-v", "|V|", "V");
-  t += assey(i, false, "asse-corrente", "tacca-i", "|I|", "A");
-  t += "<rect id=\"cornice\" x=\"" + coord(kSinistra) + "\" y=\"" + coord(kAlto) + "\" width=\"" +
-       coord(kDestra - kSinistra) + "\" height=\"" + coord(kBasso - kAlto) + "\" fill=\"none\" " + kNero + "/>\n";
-  t += estremi(inv, x);
-  if (precedente) {  // under the current curves
-    t += curva(*precedente, "curva-tensione-precedente", kTensionePrecedente, x, v, &PuntoInviluppo::Vx);
-    t += curva(*precedente, "curva-corrente-precedente", kCorrentePrecedente, x, i, &PuntoInviluppo::Ix);
-  }
-  t += curva(inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
-  t += curva(inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
-  return t + legenda(precedente != nullptr) + didascalia(inv, precedente) + "</svg>\n";
+  return disegno::svg(figurainviluppo(inv, precedente, disegno::Mezzo::figura));
 }

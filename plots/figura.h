@@ -2,8 +2,10 @@
 // the points the envelope plot computed: what the window's S key saves.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "disegno.h"
 #include "inviluppo.h"
 
 // One header line, then a row a point: distance from the generator (m),
@@ -19,3 +21,18 @@ std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente = nul
 // named in the legend and in a caption line of their own; the page is then
 // 200 mm tall instead of 185.
 std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente = nullptr);
+
+// The envelope's picture, beside `precedente`'s if any. In the figure, the
+// whole page svginviluppo writes. On the screen, what lies over its frame
+// (gestwindow2), in the frame's viewport: "valori fuori scala" when the
+// full scale is no finite number, the previous pass's caption and its
+// curves in grey, the values on the axes with `valori`, then the pixels of
+// the points of `inv` so far (pixelinviluppo).
+disegno::Figura figurainviluppo(const Inviluppo& inv, const Inviluppo* precedente, disegno::Mezzo mezzo,
+                                bool valori = false);
+
+// The screen's pixels of the points [da, a) of `inv`, a point a column: its
+// voltage in light red, its current times Ro in light green, on the full
+// scale the load end's maximum carried back to the generator (the larger of
+// the two lines' with `precedente`), zero at the plot's bottom row.
+disegno::Pixels pixelinviluppo(const Inviluppo& inv, const Inviluppo* precedente, std::size_t da, std::size_t a);

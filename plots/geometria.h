@@ -16,6 +16,10 @@ inline double zerotensione() { return altezza() / 4; }
 inline double zerocorrente() { return gfx::kHeight * 2.0999999999999996 / 4; }
 
 // The clipping viewport around the plotting rectangle: (64, 70, 576, 315).
+struct Riquadro {
+  int sinistra, alto, destra, basso;
+};
+Riquadro riquadro();
 void finestra();
 
 }  // namespace geometria

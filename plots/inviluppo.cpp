@@ -1,49 +1,23 @@
 #include "inviluppo.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "colours.h"
-#include "confronto.h"
 #include "console.h"
 #include "cornici.h"
-#include "etichette.h"
+#include "disegno.h"
 #include "figura.h"
-#include "geometria.h"
 #include "graphics.h"
 #include "grandezze.h"
 
 namespace {
 
-constexpr int kRosso = gfx::kLightRed;     // voltage
-constexpr int kVerde = gfx::kLightGreen;   // current times Ro
-constexpr int kPunti = 20000;
-constexpr int kPuntiPerQuadro = 800;  // 25 frames of points: about a second
+constexpr std::size_t kPunti = 20000;
+constexpr std::size_t kPuntiPerQuadro = 800;  // 25 frames of points: about a second
 constexpr int kQuadri = 25;           // frames shown a second while drawing
 constexpr int kPagina = 1;            // the envelope's page
-
-double lunghezzainviluppo(const Inviluppo& inv) { return lunghezza(inv.dati->usati, inv.dati->risultati.costanti); }
-
-// Full scale: the load end's maximum carried back to the generator.
-double fondoscala(const Inviluppo& inv) {
-  const Risultati& r = inv.dati->risultati;
-  return r.potenze.uscita.Vmax * std::exp(double(r.costanti.alfa) * lunghezzainviluppo(inv));
-}
-
-// The row of a modulus, given H times it, on the full scale S: row 244 for
-// zero, row 0 for full scale.
-std::int16_t riga(double Hvalore, double S) {
-  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(Hvalore / S));
-}
-
-// The point `p` of `inv` on the full scale S, the voltage in `cv`, the current
-// times Ro in `ci`, in the column of its distance from the generator.
-void disegna(const Inviluppo& inv, const PuntoInviluppo& p, double S, int cv, int ci) {
-  const double H = geometria::altezza(), l = lunghezzainviluppo(inv);
-  const std::int16_t x = pixel(gfx::kWidth * 0.8 * (l - p.distcarico) / l);
-  putpixel(x, riga(H * p.Vx, S), cv);
-  putpixel(x, riga(H * p.Ix * inv.dati->risultati.costanti.Ro, S), ci);
-}
 
 // The points of an envelope one after another from the generator, each
 // distance from the load one step less than the last, in single precision.
@@ -70,7 +44,7 @@ Inviluppo calcolainviluppo(const DatiLinea& d) {
   Inviluppo inv{&d, {}};
   inv.punti.reserve(kPunti);
   Passi passi(d);
-  for (int i = 0; i < kPunti; ++i) inv.punti.push_back(passi.prossimo());
+  for (std::size_t i = 0; i < kPunti; ++i) inv.punti.push_back(passi.prossimo());
   return inv;
 }
 
@@ -95,33 +69,19 @@ const Inviluppo* VistaInviluppo::confrontato() const {
   return disegnatocon_.confronto && precedente_ ? &*precedente_ : nullptr;
 }
 
-// The page before the current curves: frame, the previous pass's envelope
-// in grey with its caption, the values on the axes, as C and A ask now.
-// Returns the full scale the current curves are drawn on, which depends on
-// the current line alone (and the previous one): not on points yet drawn.
-double VistaInviluppo::sfondo() {
+// The page with the curves drawn so far: frame, then the picture as C and
+// A ask now. Its full scale depends on the current line alone (and the
+// previous one): not on points yet drawn.
+void VistaInviluppo::sfondo() {
   gestwindow2();
-  const Inviluppo linea{&linea_, {}};
-  double S = fondoscala(linea);
-  if (!std::isfinite(S)) didascaliafuoriscala();
   disegnatocon_ = aspetto();
-  if (disegnatocon_.confronto) {
-    const Inviluppo& prec = precedente();
-    S = confronto::scalacomune(S, fondoscala(prec));
-    moveto(0, 38);  // under "  corrente: verde", above the key prompt
-    outtext(confronto::didascalia(*prec.dati).c_str());
-    for (const PuntoInviluppo& p : prec.punti) ::disegna(prec, p, S, confronto::kGrigio, confronto::kGrigio);
-  }
-  if (disegnatocon_.valori) {
-    etichette::disegna(etichette::inviluppo(S, linea_.risultati.costanti.Ro, linea_.usati.num_onde));
-  }
-  return S;
+  const Inviluppo* prec = disegnatocon_.confronto ? &precedente() : nullptr;
+  disegno::disegna(figurainviluppo(mostrato_, prec, disegno::Mezzo::schermo, disegnatocon_.valori));
 }
 
 void VistaInviluppo::ridisegna() {
   if (stato_ != Stato::disegnato || aspetto() == disegnatocon_) return;
-  const double S = sfondo();
-  for (const PuntoInviluppo& p : mostrato_.punti) ::disegna(mostrato_, p, S, kRosso, kVerde);
+  sfondo();
 }
 
 void VistaInviluppo::disegna() {
@@ -132,13 +92,13 @@ void VistaInviluppo::disegna() {
   mostrato_ = {&linea_, {}};
   mostrato_.punti.reserve(kPunti);
   Passi passi(linea_);
-  const double S = sfondo();
-  // Shown once its frame is drawn: never the page as the previous pass left it.
+  sfondo();
+  // Shown once its frame is drawn, not as the page just cleared.
   setvisualpage(kPagina);
-  for (int i = 1; i <= kPunti; ++i) {
-    mostrato_.punti.push_back(passi.prossimo());
-    ::disegna(mostrato_, mostrato_.punti.back(), S, kRosso, kVerde);
-    if (i % kPuntiPerQuadro == 0) showframe(kQuadri);
+  for (std::size_t i = 0; i < kPunti; i += kPuntiPerQuadro) {  // each point computed as it is drawn
+    while (mostrato_.punti.size() < i + kPuntiPerQuadro) mostrato_.punti.push_back(passi.prossimo());
+    disegno::disegna(disegno::Figura{} << pixelinviluppo(mostrato_, confrontato(), i, mostrato_.punti.size()));
+    showframe(kQuadri);
   }
   showframe(kQuadri);
   setsavefiles(file_.data(), static_cast<int>(file_.size()));

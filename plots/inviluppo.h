@@ -64,7 +64,7 @@ class VistaInviluppo {
 
   Aspetto aspetto() const;
   const Inviluppo& precedente();
-  double sfondo();
+  void sfondo();
 
   const DatiLinea& linea_;
   const DatiLinea* lineaprecedente_;

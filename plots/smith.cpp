@@ -1,14 +1,16 @@
 #include "smith.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "colours.h"
+#include "disegno.h"
 #include "formato.h"
 #include "grandezze.h"
 #include "screen.h"
+#include "svg.h"
 
 namespace smith {
 namespace {
@@ -23,149 +25,167 @@ constexpr double kResistenze[] = {0.2, 0.5, 1, 2, 5};  // r = 0 is the unit circ
 constexpr double kReattanze[] = {0.2, 0.5, 1, 2, 5};   // each with its -x
 
 constexpr int kColonnaDidascalia = 448;  // 24 characters to the page's edge
+constexpr double kColonnaFigura = 730;   // the figure's caption
 
-std::int16_t arrotonda(double v) { return pixel(std::floor(v + 0.5)); }
+using disegno::Ancora;
+using disegno::FineGruppo;
+using disegno::Gruppo;
+using disegno::Mezzo;
+using disegno::Testo;
+using disegno::Tratto;
 
-bool disegnabile(Pixel p) { return p.x != INT16_MIN && p.y != INT16_MIN; }
+// The figure's own: its page as the envelope's, the unit circle on it.
+constexpr double kLarghezza = 1080, kAltezza = 740;
+constexpr double kFiguraX = 380, kFiguraY = 390, kFiguraR = 300;
 
-// A polyline through the pixels of `punti`, skipping what cannot be drawn;
-// dashed: 4 pixels drawn, 4 left, along its length.
-void polilinea(gfx::Screen& g, const std::vector<Complesso>& punti, int colore, bool tratteggio = false) {
-  g.setcolor(colore);
-  double lunghezza = 0;
-  for (std::size_t k = 1; k < punti.size(); ++k) {
-    const Pixel a = pixelgamma(punti[k - 1]), b = pixelgamma(punti[k]);
-    if (!disegnabile(a) || !disegnabile(b)) continue;
-    if (!tratteggio || std::fmod(lunghezza, 8.0) < 4) g.line(a.x, a.y, b.x, b.y);
-    lunghezza += std::hypot(double(b.x) - a.x, double(b.y) - a.y);
-  }
-}
+constexpr disegno::Mappa kSchermo{kCentroX, kCentroY, kRaggioX, kRaggioY};
 
-// A curve Gamma(t), t from t0 to t1 in n steps.
-template <typename Curva>
-void curva(gfx::Screen& g, Curva gamma, double t0, double t1, int n, int colore, bool tratteggio = false) {
-  std::vector<Complesso> punti;
-  punti.reserve(static_cast<std::size_t>(n) + 1);
-  for (int k = 0; k <= n; ++k) punti.push_back(gamma(t0 + (t1 - t0) * k / n));
-  polilinea(g, punti, colore, tratteggio);
-}
+// How each part is drawn: on the screen its palette colour, in the figure
+// its stroke (the grid's is its group's).
+constexpr Tratto kTrattoGriglia{.colore = kGriglia};
+constexpr Tratto kTrattoBordo{.colore = kBordo, .rgb = "#000000", .spessore = 1.5};
+constexpr Tratto kTrattoLuogo{.colore = kLuogo, .rgb = "#b00000", .spessore = 2.5};
+constexpr Tratto kTrattoRos{.colore = kGriglia, .rgb = "#606060", .spessore = 1.5, .trattini = "8 5"};
 
-// The circle of centre c and radius rho, in Gamma's units.
-void cerchio(gfx::Screen& g, Complesso c, double rho, int colore, bool tratteggio = false) {
-  curva(g, [=](double t) { return c + std::polar(rho, t); }, 0, 2 * kPi, 720, colore, tratteggio);
+disegno::Punto punto(Complesso g) { return {g.real(), g.imag()}; }
+
+Testo testo(double x, double y, std::string t, int colore = kBordo) {
+  return {.at = {x, y}, .testo = std::move(t), .colore = colore};
 }
 
 // The arc of constant reactance x inside the unit circle: z = r + jx for r
-// from 0 to infinity, r = tan t.
-void arco(gfx::Screen& g, double x, int colore) {
-  curva(g, [=](double t) { return t >= kPi / 2 ? Complesso(1) : dazeta({std::tan(t), x}); }, 0, kPi / 2, 400,
-        colore);
-}
-
-void testo(gfx::Screen& g, double x, double y, const std::string& t) {
-  g.moveto(arrotonda(x), arrotonda(y));
-  g.outtext(t.c_str());
-}
-
-// A value as a chart's label: 0.2, 1, 5.
-std::string etichetta(double v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%g", v);
-  return b;
-}
-
-// `t` on a black ground, so that the grid's lines it crosses do not hide it.
-void testosufondo(gfx::Screen& g, double x, double y, const std::string& t) {
-  g.setcolor(gfx::kBlack);
-  for (int riga = -1; riga <= 8; ++riga) {
-    g.line(arrotonda(x) - 1, arrotonda(y) + riga, arrotonda(x) + 8 * int(t.size()), arrotonda(y) + riga);
+// from 0 to infinity, r = tan t, in `passi` steps.
+disegno::Polilinea arco(double x, int passi) {
+  disegno::Polilinea a{.tratto = kTrattoGriglia, .piano = true};
+  a.punti.reserve(static_cast<std::size_t>(passi) + 1);
+  for (int k = 0; k <= passi; ++k) {
+    const double t = kPi / 2 * k / passi;
+    a.punti.push_back(punto(t >= kPi / 2 ? Complesso(1) : dazeta({std::tan(t), x})));
   }
-  g.setcolor(kGriglia);
-  testo(g, x, y, t);
+  return a;
 }
 
-// Each r written just above the real axis, right of its circle's crossing;
-// each x outside the rim, where its arc meets it.
-void valori(gfx::Screen& g) {
+void griglia(disegno::Figura& f, Mezzo m) {
+  f << Gruppo{.id = "griglia", .riempimento = "none", .tratto = {.rgb = "#a0a0a0", .spessore = 1}};
+  for (double r : kResistenze) f << disegno::Cerchio{{r / (1 + r), 0}, 1 / (1 + r), kTrattoGriglia};
+  const int passi = m == Mezzo::schermo ? 400 : 200;
+  for (double x : kReattanze) f << arco(x, passi) << arco(-x, passi);
+  f << FineGruppo{} << disegno::Cerchio{{0, 0}, 1, kTrattoBordo, "cerchio-unitario"};
+  f << Gruppo{.id = "asse-reale", .inlinea = true};
+  f << disegno::Linea{.a = {-1, 0}, .b = {1, 0}, .tratto = kTrattoBordo, .piano = true} << FineGruppo{};
+}
+
+// Each r just above the real axis, right of its circle's crossing (on the
+// screen on a black ground, so that the lines it crosses do not hide it);
+// each x outside the rim, centred where its arc meets it, as far out along
+// the radius as half the text is wide on the screen.
+void valori(disegno::Figura& f, Mezzo m) {
+  const bool schermo = m == Mezzo::schermo;
+  f << Gruppo{.id = "valori", .dimensione = 13, .riempimento = "#404040"};
   for (double r : {0.0, 0.2, 0.5, 1.0, 2.0, 5.0}) {
-    testosufondo(g, pixelgamma(dazeta({r, 0})).x + 2, kCentroY - 10, etichetta(r));
+    f << Testo{.at = punto(dazeta({r, 0})), .testo = svg::cifre(r), .colore = kGriglia, .dx = schermo ? 2.0 : 3.0,
+               .dy = schermo ? -10.0 : -5.0, .sufondo = true, .piano = true};
   }
-  g.setcolor(kGriglia);
   for (double x : kReattanze) {
     for (double segno : {1.0, -1.0}) {
-      const std::string t = etichetta(segno * x);
-      const Complesso gg = dazeta({0, segno * x});
-      const double meta = 4.0 * double(t.size());
-      const Pixel p = pixelgamma(gg);
-      testo(g, p.x + gg.real() * (meta + 4) - meta, p.y - gg.imag() * 10 - 4, t);
+      const std::string t = svg::cifre(segno * x);
+      const Complesso g = dazeta({0, segno * x});
+      const double fuori = schermo ? 4.0 * double(t.size()) + 4 : 18, su = schermo ? 10 : 14;
+      f << Testo{.at = punto(g), .testo = t, .colore = kGriglia, .dx = g.real() * fuori, .dy = -(g.imag() * su),
+                 .alzo = schermo ? -4.0 : 5.0, .ancora = Ancora::centro, .piano = true};
     }
   }
+  f << FineGruppo{};
 }
 
-void griglia(gfx::Screen& g) {
-  for (double r : kResistenze) cerchio(g, {r / (1 + r), 0}, 1 / (1 + r), kGriglia);
-  for (double x : kReattanze) {
-    arco(g, x, kGriglia);
-    arco(g, -x, kGriglia);
-  }
-  cerchio(g, 0, 1, kBordo);
-  g.setcolor(kBordo);
-  const Pixel sinistra = pixelgamma(-1), destra = pixelgamma(1);
-  g.line(sinistra.x, sinistra.y, destra.x, destra.y);
-  valori(g);
+// The load's point (a square on the screen) and the input's (a cross),
+// each with its name.
+void punti(disegno::Figura& f, const Carta& c, Mezzo m) {
+  const bool schermo = m == Mezzo::schermo;
+  const Tratto bianco{.colore = kPunto};
+  f << Gruppo{.id = "carico", .dimensione = 15};
+  f << disegno::Marca{punto(c.gamma), true, bianco, "carico", schermo ? 7.0 : 9.0, schermo ? -11.0 : -8.0};
+  f << FineGruppo{} << Gruppo{.id = "ingresso", .dimensione = 15};
+  f << disegno::Marca{punto(c.gammaingresso), false, bianco, "ingresso", schermo ? 7.0 : 9.0, schermo ? 4.0 : 16.0};
+  f << FineGruppo{};
 }
 
-// A point of the line, a square (the load) or a cross (the input) around
-// it, with its name beside it, `dy` rows from it.
-void punto(gfx::Screen& g, Complesso gamma, bool quadrato, int dy, const char* nome) {
-  const Pixel p = pixelgamma(gamma);
-  if (!disegnabile(p)) return;
-  g.setcolor(kPunto);
-  if (quadrato) {
-    g.line(p.x - 4, p.y - 3, p.x + 4, p.y - 3);
-    g.line(p.x + 4, p.y - 3, p.x + 4, p.y + 3);
-    g.line(p.x + 4, p.y + 3, p.x - 4, p.y + 3);
-    g.line(p.x - 4, p.y + 3, p.x - 4, p.y - 3);
-  } else {
-    g.line(p.x - 4, p.y - 3, p.x + 4, p.y + 3);
-    g.line(p.x - 4, p.y + 3, p.x + 4, p.y - 3);
-  }
-  testo(g, p.x + 7, p.y + dy, nome);
+double gradi(Complesso z) { return std::arg(z) * 180 / kPi; }
+
+// The screen's caption, 24 characters to the page's edge: values with 4
+// decimals (the phase with 2), a title line and an indented value each.
+std::vector<std::string> righeschermo(const Carta& c) {
+  auto quattro = [](double v) { return formato::decimali(v, 4); };
+  auto rettangolare = [](Complesso z) {
+    return formato::rettangolare(z, [](double v) { return formato::decimali(v, 4); }, " - j");
+  };
+  return {"Carico, d = 0:",
+          " zc = Zc/Zo =",
+          "  " + rettangolare(c.zc),
+          "Ingresso, d = l:",
+          " zi = Zi/Zo =",
+          "  " + rettangolare(c.zi),
+          "Coeff. di riflessione:",
+          " modulo " + quattro(std::abs(c.gamma)),
+          " fase   " + formato::decimali(gradi(c.gamma), 2) + " gradi",
+          "ROS al carico    " + quattro(c.roscarico),
+          "ROS all'ingresso " + quattro(c.rosingresso)};
 }
 
-// A value for the caption: `decimali` decimals, an exponent from 1e5 up.
-std::string numero(double v, int decimali) { return formato::decimali(v, decimali); }
+// The figure's: six significant digits, the line's length and constants too.
+std::vector<std::string> righefigura(const Carta& c) {
+  using svg::cifre;
+  auto rettangolare = [](Complesso z) { return formato::rettangolare(z, formato::cifreoinfinito, " − j"); };
+  return {"Carico (d = 0):",
+          "zc = Zc/Zo = " + rettangolare(c.zc),
+          "Ingresso (d = l = " + cifre(c.l) + " m):",
+          "zi = Zi/Zo = " + rettangolare(c.zi),
+          "Coefficiente di riflessione al carico:",
+          "|Γ| = " + cifre(std::abs(c.gamma)) + ",  fase " + cifre(gradi(c.gamma)) + "°",
+          "ROS al carico = " + formato::cifreoinfinito(c.roscarico),
+          "ROS all'ingresso = " + formato::cifreoinfinito(c.rosingresso),
+          "Costanti:",
+          "α = " + cifre(c.alfa) + " /m,  β = " + cifre(c.beta) + " rad/m"};
+}
 
-std::string quattro(double v) { return formato::decimali(v, 4); }
-
-std::string rettangolare(Complesso z) { return formato::rettangolare(z, quattro, " - j"); }
-
-void didascalia(gfx::Screen& g, const Carta& c) {
-  g.setcolor(kBordo);
-  testo(g, 8, 6, "CARTA DI SMITH");
-  const double x = kColonnaDidascalia;
-  const std::string righe[] = {"Carico, d = 0:",
-                               " zc = Zc/Zo =",
-                               "  " + rettangolare(c.zc),
-                               "Ingresso, d = l:",
-                               " zi = Zi/Zo =",
-                               "  " + rettangolare(c.zi),
-                               "Coeff. di riflessione:",
-                               " modulo " + numero(std::abs(c.gamma), 4),
-                               " fase   " + numero(std::arg(c.gamma) * 180 / kPi, 2) + " gradi",
-                               "ROS al carico    " + numero(c.roscarico, 4),
-                               "ROS all'ingresso " + numero(c.rosingresso, 4)};
-  double y = 40;
-  for (const std::string& r : righe) {
-    testo(g, x, y, r);
-    y += r.back() == ':' || r[0] == ' ' ? 12 : 18;
+// The caption's lines right of the chart, a title's line closer to what
+// follows it; returns the row under the last.
+double didascalia(disegno::Figura& f, const Carta& c, Mezzo m) {
+  const bool schermo = m == Mezzo::schermo;
+  if (schermo) f << testo(8, 6, "CARTA DI SMITH");
+  f << Gruppo{.id = "didascalia", .dimensione = 16};
+  const double x = schermo ? kColonnaDidascalia : kColonnaFigura;
+  double y = schermo ? 40 : 110;
+  for (const std::string& r : schermo ? righeschermo(c) : righefigura(c)) {
+    f << testo(x, y, r);
+    const bool titolo = r.back() == ':';
+    y += schermo ? (titolo || r[0] == ' ' ? 12 : 18) : (titolo ? 24 : 34);
   }
-  g.setcolor(kLuogo);
-  testo(g, x, y + 12, "luogo: carico-generatore");
-  g.setcolor(kGriglia);
-  testo(g, x, y + 26, "tratteggio: cerchio ROS");
-  g.setcolor(kBordo);
-  testo(g, x, 330, "Z o INVIO per tornare");
+  f << FineGruppo{};
+  return y;
+}
+
+// What the locus and the dashed circle are; the screen's keys back.
+void legenda(disegno::Figura& f, double y, Mezzo m) {
+  if (m == Mezzo::schermo) {
+    f << testo(kColonnaDidascalia, y + 12, "luogo: carico-generatore", kLuogo);
+    f << testo(kColonnaDidascalia, y + 26, "tratteggio: cerchio ROS", kGriglia);
+    f << testo(kColonnaDidascalia, 330, "Z o INVIO per tornare");
+    return;
+  }
+  const double x = kColonnaFigura, r = 560;
+  f << Gruppo{.id = "legenda", .dimensione = 16};
+  f << disegno::Linea{.a = {x, r - 5}, .b = {x + 40, r - 5}, .tratto = kTrattoLuogo};
+  f << testo(x + 50, r, "Γ(d), dal carico al generatore");
+  f << disegno::Linea{.a = {x, r + 25}, .b = {x + 40, r + 25}, .tratto = kTrattoRos};
+  f << testo(x + 50, r + 30, "cerchio ROS, |Γ| = |Γ(0)|") << FineGruppo{};
+}
+
+void luogo(disegno::Figura& f, const Carta& c) {
+  disegno::Polilinea l{.tratto = {.colore = kLuogo}, .piano = true};
+  l.punti.reserve(c.luogo.size());
+  for (const Complesso& g : c.luogo) l.punti.push_back(punto(g));
+  f << Gruppo{.id = "luogo", .riempimento = "none", .tratto = kTrattoLuogo} << std::move(l) << FineGruppo{};
 }
 
 }  // namespace
@@ -173,7 +193,8 @@ void didascalia(gfx::Screen& g, const Carta& c) {
 Complesso dazeta(Complesso z) { return (z - 1.0) / (z + 1.0); }
 
 Pixel pixelgamma(Complesso gamma) {
-  return {arrotonda(kCentroX + kRaggioX * gamma.real()), arrotonda(kCentroY - kRaggioY * gamma.imag())};
+  const gfx::Point p = disegno::pixelpiano(kSchermo, punto(gamma));
+  return {p.x, p.y};
 }
 
 Complesso gammad(const Carta& c, double d) { return c.gamma * std::exp(Complesso(-2 * c.alfa * d, -2 * c.beta * d)); }
@@ -198,16 +219,32 @@ Carta carta(const DatiLinea& d) {
   return c;
 }
 
+disegno::Figura figura(const Carta& c, Mezzo m) {
+  const bool schermo = m == Mezzo::schermo;
+  disegno::Figura f;
+  f.mappa = schermo ? kSchermo : disegno::Mappa{kFiguraX, kFiguraY, kFiguraR, kFiguraR};
+  f.larghezza = kLarghezza;
+  f.altezza = kAltezza;
+  f.titolo = "Carta di Smith";
+  if (!schermo) {
+    f << Testo{.at = {kLarghezza / 2, 40}, .testo = "Carta di Smith: il coefficiente di riflessione lungo la linea",
+               .ancora = Ancora::centro, .dimensione = 24};
+  }
+  griglia(f, m);
+  valori(f, m);
+  f << Gruppo{.id = "cerchio-ros", .inlinea = true} << disegno::Cerchio{{0, 0}, std::abs(c.gamma), kTrattoRos}
+    << FineGruppo{};
+  if (!schermo) luogo(f, c);
+  punti(f, c, m);
+  legenda(f, didascalia(f, c, m), m);
+  if (schermo) luogo(f, c);  // last, from the load to the generator: nothing hides it
+  return f;
+}
+
 void disegna(gfx::Screen& g, const Carta& c) {
   g.setviewport(0, 0, gfx::kWidth - 1, gfx::kHeight - 1, 1);
   g.cleardevice();
-  griglia(g);
-  cerchio(g, 0, std::abs(c.gamma), kGriglia, true);
-  punto(g, c.gamma, true, -11, "carico");
-  punto(g, c.gammaingresso, false, 4, "ingresso");
-  didascalia(g, c);
-  polilinea(g, c.luogo, kLuogo);  // last, from the load to the generator: nothing hides it
+  disegno::disegna(g, figura(c, Mezzo::schermo));
 }
-
 
 }  // namespace smith

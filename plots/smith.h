@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datilinea.h"
+#include "disegno.h"
 #include "screen.h"
 
 namespace smith {
@@ -50,6 +51,15 @@ Carta carta(const DatiLinea& d);
 
 // Gamma at d metres from the load: Gamma e^(-2 (alfa + j beta) d).
 Complesso gammad(const Carta& c, double d);
+
+// The chart of `c` for the screen or for the figure S saves: the grid of
+// circles of constant r and arcs of constant x with their values, the unit
+// circle and the real axis, the ROS circle dashed, the locus of Gamma(d)
+// from the load to the generator, the load and input points, the caption
+// (zc, zi, |Gamma| and its phase, the ROS of both ends) and what the locus
+// and the dashed circle are; the screen's in its 8x8 font, 24 characters
+// right of the chart, the figure's (figurasmith.h) on an A4 page.
+disegno::Figura figura(const Carta& c, disegno::Mezzo m);
 
 // The chart of `c` on the active page of `g`, over the whole of it (its
 // viewport, colour and position are left as the chart needs them): grid,
