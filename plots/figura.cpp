@@ -29,15 +29,15 @@ double lunghezzalinea(const Inviluppo& inv) {
   return lunghezza(inv.dati->usati, inv.dati->risultati.costanti);
 }
 
-// The shortest text that reads back as the same float: plain decimals for
+// The shortest text that reads back as the same double: plain decimals for
 // the usual sizes, an exponent for the very small and the very large.
-bool fisso(float v) {
-  const float a = std::fabs(v);
-  return a == 0 || (a >= 1e-4f && a < 1e15f);
+bool fisso(double v) {
+  const double a = std::fabs(v);
+  return a == 0 || (a >= 1e-4 && a < 1e15);
 }
 
 #if __cpp_lib_to_chars >= 201611L
-std::string breve(float v) {
+std::string breve(double v) {
   char b[64];
   const auto formato = fisso(v) ? std::chars_format::fixed : std::chars_format::scientific;
   return std::string(b, std::to_chars(b, b + sizeof b, v, formato).ptr);
@@ -46,29 +46,29 @@ std::string breve(float v) {
 #else
 // A C++ library without floating-point to_chars (the browser build's): the
 // same texts from printf, which to_chars is defined by, the shortest digits
-// found as the fewest that read back as the same float.
-std::string breve(float v) {
+// found as the fewest that read back as the same double.
+std::string breve(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : v < 0 ? "-inf" : "inf";
   char b[64];
   int cifre = 0;  // after the first
-  while (cifre < 8) {
-    std::snprintf(b, sizeof b, "%.*e", cifre, double(v));
-    if (std::strtof(b, nullptr) == v) break;
+  while (cifre < 16) {
+    std::snprintf(b, sizeof b, "%.*e", cifre, v);
+    if (std::strtod(b, nullptr) == v) break;
     ++cifre;
   }
-  std::snprintf(b, sizeof b, "%.*e", cifre, double(v));
+  std::snprintf(b, sizeof b, "%.*e", cifre, v);
   if (!fisso(v)) return b;
   const int esponente = std::atoi(std::strchr(b, 'e') + 1);
-  // A whole float: every digit, as to_chars gives it (of the texts as short,
+  // A whole number: every digit, as to_chars gives it (of the texts as short,
   // the one closest to the value), not the shortest digits padded by zeros.
-  std::snprintf(b, sizeof b, "%.*f", std::max(cifre - esponente, 0), double(v));
+  std::snprintf(b, sizeof b, "%.*f", std::max(cifre - esponente, 0), v);
   return b;
 }
 #endif
 
 // Distance of a point from the generator, m, stored as the table gives it.
-float dagen(const Inviluppo& inv, const PuntoInviluppo& p) {
-  return reale(lunghezzalinea(inv) - double(p.distcarico));
+double dagen(const Inviluppo& inv, const PuntoInviluppo& p) {
+  return lunghezzalinea(inv) - p.distcarico;
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ bool utile(double a, double b) { return std::isfinite(a) && std::isfinite(b) && 
 
 // A modulus axis: from 0 to the first round tick at or above the largest
 // finite value of both envelopes (1 when there is none).
-Scala scalamodulo(const Inviluppo& inv, const Inviluppo* precedente, float PuntoInviluppo::*campo) {
+Scala scalamodulo(const Inviluppo& inv, const Inviluppo* precedente, double PuntoInviluppo::*campo) {
   double massimo = 0;
   for (const Inviluppo* e : {&inv, precedente}) {
     if (!e) continue;
@@ -237,7 +237,7 @@ std::string estremi(const Inviluppo& inv, const Scala& x) {
 // One curve as polylines through its points; a value that is no modulus
 // (not a finite number at least 0) breaks the line.
 std::string curva(const Inviluppo& inv, const char* id, const std::string& stile, const Scala& x, const Scala& y,
-                  float PuntoInviluppo::*campo) {
+                  double PuntoInviluppo::*campo) {
   std::string t = std::string("<g id=\"") + id + "\" fill=\"none\" " + stile + ">\n";
   std::string tratto;
   auto chiudi = [&] {

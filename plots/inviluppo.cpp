@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kRosso = gfx::kLightRed;     // voltage
-constexpr int kVerde = gfx::kLightGreen;   // current times Ro
+constexpr int kVerde = gfx::kLightGreen;   // current times |Zo|
 constexpr int kPunti = 20000;
 constexpr int kPuntiPerQuadro = 800;  // 25 frames of points: about a second
 constexpr int kQuadri = 25;           // frames shown a second while drawing
@@ -27,7 +27,7 @@ double lunghezzainviluppo(const Inviluppo& inv) { return lunghezza(inv.dati->usa
 // Full scale: the load end's maximum carried back to the generator.
 double fondoscala(const Inviluppo& inv) {
   const Risultati& r = inv.dati->risultati;
-  return r.potenze.uscita.Vmax * std::exp(double(r.costanti.alfa) * lunghezzainviluppo(inv));
+  return r.potenze.uscita.Vmax * std::exp(r.costanti.alfa * lunghezzainviluppo(inv));
 }
 
 // The row of a modulus, given H times it, on the full scale S: row 244 for
@@ -37,31 +37,31 @@ std::int16_t riga(double Hvalore, double S) {
 }
 
 // The point `p` of `inv` on the full scale S, the voltage in `cv`, the current
-// times Ro in `ci`, in the column of its distance from the generator.
+// times |Zo| in `ci`, in the column of its distance from the generator.
 void disegna(const Inviluppo& inv, const PuntoInviluppo& p, double S, int cv, int ci) {
   const double H = geometria::altezza(), l = lunghezzainviluppo(inv);
   const std::int16_t x = pixel(gfx::kWidth * 0.8 * (l - p.distcarico) / l);
   putpixel(x, riga(H * p.Vx, S), cv);
-  putpixel(x, riga(H * p.Ix * inv.dati->risultati.costanti.Ro, S), ci);
+  putpixel(x, riga(H * p.Ix * std::abs(inv.dati->risultati.costanti.Zo), S), ci);
 }
 
 // The points of an envelope one after another from the generator, each
-// distance from the load one step less than the last, in single precision.
+// distance from the load one step less than the last.
 class Passi {
  public:
-  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)), dist_(reale(l_)) {}
+  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)), dist_(l_) {}
   PuntoInviluppo prossimo() {
     const Risultati& r = d_.risultati;
     const PuntoLinea p = puntolinea(r.costanti, r.onde, dist_);
     const PuntoInviluppo punto{dist_, p.Vx, p.Ix};
-    dist_ = reale(dist_ - l_ / kPunti);
+    dist_ -= l_ / kPunti;
     return punto;
   }
 
  private:
   const DatiLinea& d_;
   double l_;
-  float dist_;
+  double dist_;
 };
 
 }  // namespace
@@ -113,7 +113,7 @@ double VistaInviluppo::sfondo() {
     for (const PuntoInviluppo& p : prec.punti) ::disegna(prec, p, S, confronto::kGrigio, confronto::kGrigio);
   }
   if (disegnatocon_.valori) {
-    etichette::disegna(etichette::inviluppo(S, linea_.risultati.costanti.Ro, linea_.usati.num_onde));
+    etichette::disegna(etichette::inviluppo(S, std::abs(linea_.risultati.costanti.Zo), linea_.usati.num_onde));
   }
   return S;
 }
