@@ -43,7 +43,7 @@ void frame_total(benchmark::State& state) { frames(state, true); }
 
 // Per point pair of a trace: two sines, and with `decays` the exp the
 // voltage and the current share.
-double trace_floor(double growth, double shift, float phase1, float phase2, bool decays) {
+double trace_floor(double growth, double shift, double phase1, double phase2, bool decays) {
   const Costanti& c = bench::sessione().linea.risultati.costanti;
   const double step = lunghezza(bench::sessione().linea.usati, c) / kTracePoints;
   const double k = 6.28 / c.lambda;

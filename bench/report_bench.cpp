@@ -65,7 +65,7 @@ void report(benchmark::State& state) {
 void results(benchmark::State& state) {
   const Ingressi typed{10, 40, 1, 0.4f, 1000, 2, 50, 30, 100};
   for ([[maybe_unused]] auto _ : state) {
-    const Risultati r = risultati(maggiorati(typed));
+    const Risultati r = risultati(letti(typed));
     benchmark::DoNotOptimize(r);
   }
 }

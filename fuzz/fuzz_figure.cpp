@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Inviluppo inv{&d, {}};
   Ingressi& t = d.digitati;
   Risultati& r = d.risultati;
-  for (float* f : {&t.num_onde, &r.costanti.lambda, &t.resistenzak, &t.capacitak, &t.conduttanzak,
+  for (double* f : {&t.num_onde, &r.costanti.lambda, &t.resistenzak, &t.capacitak, &t.conduttanzak,
                    &t.induttanzak, &t.F, &t.Rc, &t.Xc, &t.Vc, &r.onde.R, &r.potenze.uscita.Vmax,
                    &r.potenze.uscita.Vmin}) {
     *f = next(data, size);
   }
-  d.usati = maggiorati(t);
+  d.usati = letti(t);
   while (size >= 3 * sizeof(float)) {
     const float distcarico = next(data, size), V = next(data, size), I = next(data, size);
     inv.punti.push_back({distcarico, V, I});

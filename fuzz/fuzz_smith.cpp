@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DatiLinea d{};
   Ingressi& t = d.digitati;
   Risultati& r = d.risultati;
-  float zr = 0, zx = 0;
-  for (float* f : {&r.onde.R, &r.onde.argR, &r.costanti.alfa, &r.costanti.beta, &r.costanti.lambda, &t.num_onde,
+  double zr = 0, zx = 0;
+  for (double* f : {&r.onde.R, &r.onde.argR, &r.costanti.alfa, &r.costanti.beta, &r.costanti.lambda, &t.num_onde,
                    &r.costanti.Ro, &t.Rc, &t.Xc, &zr, &zx, &r.potenze.uscita.Vmax, &r.potenze.uscita.Vmin,
                    &r.potenze.ingresso.Vmax, &r.potenze.ingresso.Vmin}) {
     *f = next(data, size);
   }
-  d.usati = maggiorati(t);
+  d.usati = letti(t);
   r.onde.Zi = {zr, zx};
   const smith::Carta c = smith::carta(d);
   setactivepage(1);

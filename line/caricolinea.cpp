@@ -11,13 +11,13 @@ void leggicarico(DatiLinea& d) {
   Ingressi& t = d.digitati;
   Ingressi& u = d.usati;
   print("\n");
-  print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", double(d.risultati.costanti.Ro));
+  print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pagina::f(d.risultati.costanti.Ro));
   print("\n");
   print("  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):");
-  pagina::leggimaggiorato(t.Rc, u.Rc, pagina::nonnegativo);
+  pagina::leggi(t.Rc, u.Rc, pagina::nonnegativo);
   print("\n");
   print("  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):");
-  pagina::leggimaggiorato(t.Xc, u.Xc, pagina::finito);
+  pagina::leggi(t.Xc, u.Xc, pagina::finito);
   print("\n");
   t.corto = u.corto = cortocircuito(t.Rc, t.Xc);
   if (t.corto) {
@@ -28,7 +28,7 @@ void leggicarico(DatiLinea& d) {
     u.Vc = tensionecarico(true, t.Vc);
   } else {
     print("  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):");
-    pagina::leggimaggiorato(t.Vc, u.Vc, pagina::positivo);
+    pagina::leggi(t.Vc, u.Vc, pagina::positivo);
   }
   print("\n");
   print("  PREMERE INVIO PER CONTINUARE\n");
@@ -44,13 +44,13 @@ void caricolinea(DatiLinea& d) {
   print("\n");
   print("\n");
   print("  COMPONENTE Icr DELLA CORRENTE DI CARICO\n");
-  print("  IN FASE CON LA TENSIONE Vc:%f (A)\n", double(c.Icr));
+  print("  IN FASE CON LA TENSIONE Vc:%f (A)\n", pagina::f(c.Icr));
   print("  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n");
-  print("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", double(c.Ici));
-  print("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", double(c.Ic));
+  print("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", pagina::f(c.Ici));
+  print("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", pagina::f(c.Ic));
   print("\n");
   print("  SFASAMENTO DELLA CORRENTE DI CARICO Ic\n");
-  print("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f °\n", double(c.argIc));
+  print("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f °\n", pagina::f(c.argIc));
   print("  PREMERE INVIO PER CONTINUARE\n");
   print("\n");
   pagina::pausa();

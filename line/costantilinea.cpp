@@ -15,18 +15,18 @@ void leggicostanti(DatiLinea& d) {
   print("  RESISTENZA KILOMETRICA R (da 5 a 30 OHM/Km)\n");
   print(" (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n");
   print("  ZIONE LUNGO LA LINEA) :");
-  pagina::leggimaggiorato(t.resistenzak, u.resistenzak, pagina::nonnegativo);
+  pagina::leggi(t.resistenzak, u.resistenzak, pagina::nonnegativo);
   print("\n");
   print("  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):");
-  pagina::leggimaggiorato(t.capacitak, u.capacitak, pagina::positivo);
+  pagina::leggi(t.capacitak, u.capacitak, pagina::positivo);
   print("\n");
   print("  CONDUTTANZA KILOMETRICA G (da 1e-4 a 1 µS/Km)\n");
   print(" (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n");
   print("  ZIONE LUNGO LA LINEA) :");
-  pagina::leggimaggiorato(t.conduttanzak, u.conduttanzak, pagina::nonnegativo);
+  pagina::leggi(t.conduttanzak, u.conduttanzak, pagina::nonnegativo);
   print("\n");
   print("  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):");
-  pagina::leggimaggiorato(t.induttanzak, u.induttanzak, pagina::positivo);
+  pagina::leggi(t.induttanzak, u.induttanzak, pagina::positivo);
   print("\n");
 }
 
@@ -37,26 +37,26 @@ void avvisolimiti(const Ingressi& u) {
   const std::optional<LimitiModello> m = limitimodello(u);
   if (!m) return;
   print("  ATTENZIONE: A QUESTA FREQUENZA LA LINEA NON E' A BASSE PERDITE\n");
-  print("  (R/ωL = %.3g, G/ωC = %.3g)\n", m->rl, m->gc);
-  print("  Zo ESATTA = %f %+f j (OHM)\n", m->Zo.real(), m->Zo.imag());
-  print("  BETA ESATTA = %e (rad/m)\n", m->beta);
-  print("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", m->Fmin);
+  print("  (R/ωL = %.3g, G/ωC = %.3g)\n", pagina::e(m->rl), pagina::e(m->gc));
+  print("  Zo ESATTA = %f %+f j (OHM)\n", pagina::f(m->Zo.real()), pagina::f(m->Zo.imag()));
+  print("  BETA ESATTA = %e (rad/m)\n", pagina::e(m->beta));
+  print("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", pagina::e(m->Fmin));
 }
 
 void costantisecondarie(DatiLinea& d) {
   print("\n");
-  print("  LA VELOCITA' DI FASE VALE V = 1/√(LC) %f (km/s)\n", velocitafase(d.usati) * 0.001);
+  print("  LA VELOCITA' DI FASE VALE V = 1/√(LC) %f (km/s)\n", pagina::f(velocitafase(d.usati) * 0.001));
   print("\n");
   print("  FREQUENZA, F (Hz):");
   pagina::leggi(d.digitati.F, d.usati.F, pagina::positivo);
   print("\n");
-  const Costanti& k = d.risultati.costanti = costanti(d.usati);
-  print("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", double(k.alfa));
+  const Costanti& k = d.risultati.costanti = costanti(d.usati, d.modello);
+  print("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", pagina::e(k.alfa));
   print("\n");
-  print("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", double(k.beta));
+  print("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", pagina::e(k.beta));
   avvisolimiti(d.usati);
   print("\n");
-  print("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", double(k.lambda));
+  print("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", pagina::f(k.lambda));
   print("\n");
 }
 

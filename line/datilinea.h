@@ -11,76 +11,86 @@
 #include <cstdint>
 #include <limits>
 
+// Which line the formulas compute. The simplified model takes Zo = sqrt(L/C)
+// real and the lossless beta = w sqrt(LC), right while R is small beside wL
+// and G beside wC; the exact one takes Zo = sqrt((R + jwL)/(G + jwC)) and
+// gamma = alfa + j beta = sqrt((R + jwL)(G + jwC)) as they are. In both the
+// generator's internal impedance equals Zo, so the one reflection is at the
+// load.
+enum class Modello : std::uint8_t { semplificato, esatto };
+
 // The values asked at the prompts, in the units typed.
 struct Ingressi {
-  float resistenzak;   // series resistance R, ohm/km
-  float capacitak;     // shunt capacitance C, nF/km
-  float conduttanzak;  // shunt conductance G, uS/km
-  float induttanzak;   // series inductance L, mH/km
-  float F;             // frequency, Hz
-  float num_onde;      // line length, wavelengths
-  float Rc;            // load resistance, ohm
-  float Xc;            // load reactance, ohm
-  float Vc;            // RMS voltage across the load (phase reference), V
-  bool corto = false;  // the load is a short: Rc and Xc typed as 0, so the load
-                       // is given by its current Ic and its voltage is 0
-  float Ic = 0;        // RMS current in the short (its phase reference), A
+  double resistenzak;   // series resistance R, ohm/km
+  double capacitak;     // shunt capacitance C, nF/km
+  double conduttanzak;  // shunt conductance G, uS/km
+  double induttanzak;   // series inductance L, mH/km
+  double F;             // frequency, Hz
+  double num_onde;      // line length, wavelengths
+  double Rc;            // load resistance, ohm
+  double Xc;            // load reactance, ohm
+  double Vc;            // RMS voltage across the load (phase reference), V
+  bool corto = false;   // the load is a short: Rc and Xc typed as 0, so the load
+                        // is given by its current Ic and its voltage is 0
+  double Ic = 0;        // RMS current in the short (its phase reference), A
 };
 
 // The secondary constants of the line (the primary constants page).
 struct Costanti {
-  float Vf;      // phase velocity, m/s
-  float alfa;    // attenuation constant, 1/m
-  float beta;    // phase constant, rad/m
-  float lambda;  // wavelength, m
-  float Ro;      // characteristic impedance (real; its reactance is 0), ohm
+  double Vf;                // phase velocity, m/s: 1/sqrt(L'C'), or w/beta in the exact model
+  double alfa;              // attenuation constant, 1/m
+  double beta;              // phase constant, rad/m
+  double lambda;            // wavelength, m
+  double Ro;                // the lossless line's sqrt(L/C), ohm
+  std::complex<double> Zo;  // the model's characteristic impedance: Ro + j0, or the exact one, ohm
 };
 
 // The load current Ic = Vc / (Rc + jXc) (the load page).
 struct Carico {
-  float Icr;    // in phase with Vc, A
-  float Ici;    // in quadrature with Vc, A
-  float Ic;     // modulus, A
-  float argIc;  // phase against Vc, degrees
+  double Icr;    // in phase with Vc, A
+  double Ici;    // in quadrature with Vc, A
+  double Ic;     // modulus, A
+  double argIc;  // phase against Vc, degrees
 };
 
-// The voltage and current at one point of the line, each value rounded to
-// single precision before the next one uses it.
+// The voltage and current at one point of the line.
 struct PuntoLinea {
-  float Vrex, Vimx, Vx;  // voltage in phase with Vc, in quadrature, modulus, V
-  float Irex, Iimx, Ix;  // current alike, A
+  double Vrex, Vimx, Vx;  // voltage in phase with Vc, in quadrature, modulus, V
+  double Irex, Iimx, Ix;  // current alike, A
 };
 
 // The reflection coefficient and the incident and reflected waves (the waves
 // page): at the load by their components in phase and in quadrature with Vc,
 // moduli and phases (degrees); at the generator end by their moduli.
 struct Onde {
-  float R;     // modulus of the reflection coefficient
-  float argR;  // its phase, degrees
-  float Vdcr, Vdci, Vdc, argVdc;  // incident voltage at the load, V
-  float Vrcr, Vrci, Vrc, argVrc;  // reflected voltage at the load, V
-  float Idcr, Idci, Idc, argIdc;  // incident current at the load, A
-  float Ircr, Irci, Irc, argIrc;  // reflected current at the load, A
-  float Vdg, Vrg;  // incident and reflected voltage at the generator end, V
-  float Idg, Irg;  // incident and reflected current at the generator end, A
-  PuntoLinea generatore;         // the total voltage and current there
-  std::complex<double> Zi;       // the input impedance V/I there, ohm
+  double R;     // modulus of the reflection coefficient
+  double argR;  // its phase, degrees
+  double Vdcr, Vdci, Vdc, argVdc;  // incident voltage at the load, V
+  double Vrcr, Vrci, Vrc, argVrc;  // reflected voltage at the load, V
+  double Idcr, Idci, Idc, argIdc;  // incident current at the load, A
+  double Ircr, Irci, Irc, argIrc;  // reflected current at the load, A
+  double Vdg, Vrg;  // incident and reflected voltage at the generator end, V
+  double Idg, Irg;  // incident and reflected current at the generator end, A
+  PuntoLinea generatore;    // the total voltage and current there
+  std::complex<double> Zi;  // the input impedance V/I there, ohm
 };
 
 // The voltage and current maxima and minima at one end of the line.
 struct Estremi {
-  float Vmax, Vmin;  // V
-  float Imax, Imin;  // A
+  double Vmax, Vmin;  // V
+  double Imax, Imin;  // A
 };
 
 // The powers and standing waves (the last page).
 struct Potenze {
-  float Pdg, Prg;        // powers of the direct and reflected waves at the input, W
-  float Pdc, Prc;        // the same at the load, W
-  float perditelineadB;  // power loss between input and output, dB
-  Estremi ingresso;      // at the line's input (the generator end)
-  Estremi uscita;        // at its output (the load end)
-  float attenuazlineadB; // voltage and current attenuation over the line, dB
+  double Pdg, Prg;         // powers of the direct and reflected waves at the input, W
+  double Pdc, Prc;         // the same at the load, W
+  double Pin, Pout;        // net power into the line and into the load, W
+  double Pdiss;            // power dissipated along the line, W
+  double perditelineadB;   // power loss between input and output, dB
+  Estremi ingresso;        // at the line's input (the generator end)
+  Estremi uscita;          // at its output (the load end)
+  double attenuazlineadB;  // voltage and current attenuation over the line, dB
 };
 
 // Everything the report derives, page by page.
@@ -93,7 +103,8 @@ struct Risultati {
 
 struct DatiLinea {
   Ingressi digitati;  // as typed (0 until typed)
-  Ingressi usati;     // what the formulas read: maggiorati(digitati), field by field
+  Ingressi usati;     // what the formulas read: letti(digitati), field by field
+  Modello modello = Modello::semplificato;  // the model the pass is computed in
   Risultati risultati;
 };
 
@@ -123,24 +134,18 @@ inline float reale(double v) {
   return static_cast<float>(v);
 }
 
-// A typed value with 1e-10 added (in double, stored as single precision): it
-// keeps a typed 0 from becoming an exact zero divisor.
-inline float maggiorato(float digitato) { return reale(double(digitato) + 1e-10); }
-
 // Whether typed values of Rc and Xc make the load a short.
-constexpr bool cortocircuito(float Rc, float Xc) { return Rc == 0 && Xc == 0; }
+constexpr bool cortocircuito(double Rc, double Xc) { return Rc == 0 && Xc == 0; }
 
-// The voltage across the load as the formulas read it: 0 on a short, else
-// the typed value maggiorato.
-inline float tensionecarico(bool corto, float Vc) { return corto ? 0.0f : maggiorato(Vc); }
+// The voltage across the load as the formulas read it: 0 on a short (given
+// by its current), else as typed.
+constexpr double tensionecarico(bool corto, double Vc) { return corto ? 0.0 : Vc; }
 
-// The values the formulas read for the values typed: the seven that may be
-// typed as 0 and divide (R, C, G, L, Rc, Xc, Vc) maggiorati, F, the length
-// and the short's current as typed.
-inline Ingressi maggiorati(const Ingressi& d) {
-  const bool corto = cortocircuito(d.Rc, d.Xc);
-  return {maggiorato(d.resistenzak), maggiorato(d.capacitak), maggiorato(d.conduttanzak),
-          maggiorato(d.induttanzak), d.F,                     d.num_onde,
-          maggiorato(d.Rc),          maggiorato(d.Xc),        tensionecarico(corto, d.Vc),
-          corto,                     d.Ic};
+// The values the formulas read for the values typed: as typed, a short's
+// voltage 0. No formula divides by a value that may be typed as 0.
+constexpr Ingressi letti(const Ingressi& d) {
+  Ingressi u = d;
+  u.corto = cortocircuito(d.Rc, d.Xc);
+  u.Vc = tensionecarico(u.corto, d.Vc);
+  return u;
 }

@@ -8,57 +8,57 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDuePi = 2 * kPi;              // w = 2 pi F
-constexpr double kQuattroPiQuadro = 4 * kPi * kPi;  // w^2 = 4 pi^2 F^2
-constexpr double kZero = 5e-7;                  // a modulus that prints as 0.000000
+using Complesso = std::complex<double>;
 
-constexpr double quadrato(double x) { return x * x; }
+constexpr double kPi = std::numbers::pi;
+constexpr double kDuePi = 2 * kPi;  // w = 2 pi F
+constexpr double kZero = 5e-7;      // a modulus that prints as 0.000000
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // ---- Secondary constants ----
 // The constants keep the units typed (ohm/km, nF/km, uS/km, mH/km); the
 // formulas turn them into SI units per metre with the factors 0.001, 1e-12,
 // 1e-9 and 1e-6.
 
-// alfa = sqrt(1/2 (R'G' - w^2 L'C') + 1/2 sqrt((G'^2 + w^2 C'^2)(R'^2 + w^2 L'^2))), 1/m.
-// The radicand is never negative, since |Z'||Y'| >= |Re(Z'Y')|; on a line
-// without loss its two terms cancel, and rounding may leave a tiny negative
-// number whose root would make the whole report NaN: it is the zero it
-// stands for.
-float attenuazione(const Ingressi& u) {
-  const double R = u.resistenzak, C = u.capacitak, G = u.conduttanzak, L = u.induttanzak, F = u.F;
-  const double radicando =
-      0.5 * (R * 0.001 * G * 1e-9 - F * kQuattroPiQuadro * F * L * 1e-6 * C * 1e-12) +
-      0.5 * std::sqrt((F * kQuattroPiQuadro * F * C * C * 1e-24 + G * G * 1e-18) *
-                      (F * kQuattroPiQuadro * F * L * L * 1e-12 + R * R * 1e-6));
-  return reale(std::sqrt(radicando < 0 ? 0.0 : radicando));
+// The series impedance Z' = R' + jwL' and the shunt admittance Y' = G' +
+// jwC' of a metre of line, and gamma = sqrt(Z'Y').
+struct Primarie {
+  Complesso Z, Y, gamma;
+};
+
+Primarie primarie(const Ingressi& u) {
+  const double w = kDuePi * u.F;
+  const double R = u.resistenzak * 0.001, wL = w * (u.induttanzak * 1e-6);
+  const double G = u.conduttanzak * 1e-9, wC = w * (u.capacitak * 1e-12);
+  // Z'Y' written out, so that a line without loss gives a real -w^2 L'C'
+  // whose root is purely imaginary: alfa is then exactly 0.
+  const Complesso ZY(R * G - wL * wC, R * wC + wL * G);
+  return {Complesso(R, wL), Complesso(G, wC), std::sqrt(ZY)};
 }
 
 // The lossless line's w sqrt(L'C'), rad/m, whatever R and G are.
-float costantefase(const Ingressi& u) {
+double costantefase(const Ingressi& u) {
   const double L = u.induttanzak, C = u.capacitak, F = u.F;
-  return reale(std::sqrt(L * 1e-6 * C * 1e-12) * (F * kDuePi));
+  return std::sqrt(L * 1e-6 * C * 1e-12) * (F * kDuePi);
 }
 
 // The lossless line's sqrt(L'/C'), ohm.
-float impedenzacaratteristica(const Ingressi& u) {
+double impedenzacaratteristica(const Ingressi& u) {
   const double L = u.induttanzak, C = u.capacitak;
-  return reale(std::sqrt(L * 1000000 / C));
+  return std::sqrt(L * 1000000 / C);
 }
 
 // ---- Waves ----
 
-// (Zc - Zo) / (Zc + Zo), Zo = Ro + jXo: its modulus, and its phase as the
-// difference of the phases of numerator and denominator, brought back into
-// (-pi, pi].
+// (Zc - Zo) / (Zc + Zo): its modulus, and its phase as the difference of the
+// phases of numerator and denominator, brought back into (-pi, pi].
 void coefficienteriflessione(const Ingressi& u, const Costanti& k, Onde& o) {
-  const double Rc = u.Rc, Xc = u.Xc, Ro = k.Ro, Xo = 0;
-  o.R = reale(std::sqrt((quadrato(Rc - Ro) + quadrato(Xc - Xo)) /
-                        (quadrato(Rc + Ro) + quadrato(Xc + Xo))));
+  const double Rc = u.Rc, Xc = u.Xc, Ro = k.Zo.real(), Xo = k.Zo.imag();
+  o.R = std::hypot(Rc - Ro, Xc - Xo) / std::hypot(Rc + Ro, Xc + Xo);
   double a = std::atan2(Xc - Xo, Rc - Ro) - std::atan2(Xc + Xo, Rc + Ro);
-  if (a > M_PI) a -= 2 * M_PI;
-  else if (a <= -M_PI) a += 2 * M_PI;
-  o.argR = o.R < kZero ? 0.0f : reale(a * 180 / kPi);
+  if (a > kPi) a -= kDuePi;
+  else if (a <= -kPi) a += kDuePi;
+  o.argR = o.R < kZero ? 0.0 : a * 180 / kPi;
 }
 
 // At the load the voltage and current split into an incident wave,
@@ -66,37 +66,43 @@ void coefficienteriflessione(const Ingressi& u, const Costanti& k, Onde& o) {
 // generator the incident wave grows by the line's attenuation factor and the
 // reflected wave shrinks by it.
 void tensioni(const Ingressi& u, const Costanti& k, const Carico& c, Onde& o) {
-  o.Vdcr = reale((double(k.Ro) * c.Icr + u.Vc) / 2);
-  o.Vdci = reale(double(k.Ro) * c.Ici / 2);
+  const double Ro = k.Zo.real(), Xo = k.Zo.imag();
+  const double ZIr = Ro * c.Icr - Xo * c.Ici, ZIi = Ro * c.Ici + Xo * c.Icr;  // Zo Ic
+  o.Vdcr = (ZIr + u.Vc) / 2;
+  o.Vdci = ZIi / 2;
   o.Vdc = modulo(o.Vdcr, o.Vdci);
   o.argVdc = argomento(o.Vdcr, o.Vdci);
-  o.Vrcr = reale((double(u.Vc) - double(k.Ro) * c.Icr) / 2);
+  o.Vrcr = (u.Vc - ZIr) / 2;
   o.Vrci = -o.Vdci;
   o.Vrc = modulo(o.Vrcr, o.Vrci);
   o.argVrc = argomento(o.Vrcr, o.Vrci);
-  o.Vdg = reale(o.Vdc * std::exp(double(k.alfa) * u.num_onde * k.lambda));
-  o.Vrg = reale(o.Vrc * std::exp(-double(k.alfa) * u.num_onde * k.lambda));
+  const double al = attenuazionetotale(u, k);
+  o.Vdg = o.Vdc * std::exp(al);
+  o.Vrg = o.Vrc * std::exp(-al);
 }
 
 // The incident current is the incident voltage over Zo; the reflected
 // current is the reflected voltage over -Zo.
-void correnti(const Ingressi& u, const Costanti& k, const Carico& c, Onde& o) {
-  o.Idcr = reale((double(k.Ro) * c.Icr + u.Vc) / (2 * double(k.Ro)));
-  o.Idci = reale(double(c.Ici) / 2);
+void correnti(const Ingressi& u, const Costanti& k, Onde& o) {
+  const Complesso Id = Complesso(o.Vdcr, o.Vdci) / k.Zo;
+  const Complesso Ir = -(Complesso(o.Vrcr, o.Vrci) / k.Zo);
+  o.Idcr = Id.real();
+  o.Idci = Id.imag();
   o.Idc = modulo(o.Idcr, o.Idci);
   o.argIdc = argomento(o.Idcr, o.Idci);
-  o.Ircr = reale(-(double(u.Vc) - double(k.Ro) * c.Icr) / (2 * double(k.Ro)));
-  o.Irci = o.Idci;
+  o.Ircr = Ir.real();
+  o.Irci = Ir.imag();
   o.Irc = modulo(o.Ircr, o.Irci);
   o.argIrc = argomento(o.Ircr, o.Irci);
-  o.Idg = reale(double(o.Vdg) / k.Ro);
-  o.Irg = reale(double(o.Vrg) / k.Ro);
+  const double al = attenuazionetotale(u, k);
+  o.Idg = o.Idc * std::exp(al);
+  o.Irg = o.Irc * std::exp(-al);
 }
 
 // ---- Points of the line ----
 
 struct Onda {  // one wave at the load, in phase and in quadrature with Vc
-  float r, i;
+  double r, i;
 };
 
 // The factors of the point at distance d from the load: cos and sin of
@@ -105,10 +111,30 @@ struct Fattori {
   double c, s, cresce, cala;
 };
 
-Fattori fattori(const Costanti& k, float d) {
-  const double bd = double(k.beta) * d;
-  const double ad = double(k.alfa) * d;
-  return {std::cos(bd), std::sin(bd), std::exp(ad), std::exp(-ad)};
+// cos and sin of 2 pi t, t in turns: t is split into whole quarter turns
+// and a remainder of at most an eighth (both exact), so that a line of a
+// quarter or a half wavelength turns its waves by exactly 90 or 180 degrees.
+struct Giro {
+  double c, s;
+};
+Giro giro(double t) {
+  const double q = std::nearbyint(t * 4);
+  const double r = kDuePi * (t - q / 4);
+  const double c = std::cos(r), s = std::sin(r);
+  switch (static_cast<int>(std::fmod(q, 4.0) + 4) % 4) {
+    case 0: return {c, s};
+    case 1: return {-s, c};
+    case 2: return {-c, -s};
+    default: return {s, -c};
+  }
+}
+
+// At d = l the waves have turned by num_onde whole turns (beta l = 2 pi
+// num_onde, as lambda = 2 pi / beta), whatever the rounding of lambda.
+Fattori fattori(const Costanti& k, double d, double giri) {
+  const Giro g = giro(giri);
+  const double ad = k.alfa * d;
+  return {g.c, g.s, std::exp(ad), std::exp(-ad)};
 }
 
 // Re and Im of W+ e^(a+jb)d + W- e^-(a+jb)d.
@@ -121,85 +147,117 @@ double parteimmaginaria(const Fattori& f, Onda d, Onda r) {
 
 // ---- Powers and standing waves ----
 
-// Maxima where the two waves add, minima where they subtract. The small
-// constants keep the ratios' divisors off an exact zero for a matched or
-// lossless line.
-Estremi estremi(float Vd, float Vr, float Id, float Ir) {
-  return {reale(double(Vd) + Vr), reale(double(Vd) - Vr - 1e-10), reale(double(Id) + Ir),
-          reale(double(Id) - Ir - 1e-9)};
+// Maxima where the two waves add, minima where they subtract.
+Estremi estremi(double Vd, double Vr, double Id, double Ir) { return {Vd + Vr, Vd - Vr, Id + Ir, Id - Ir}; }
+
+// The power a wave of voltage modulus V carries: |V|^2 Re(Zo) / |Zo|^2.
+double potenzaonda(const Costanti& k, double V) { return V * V * k.Zo.real() / std::norm(k.Zo); }
+
+// What the line dissipates, P(l) - P(0) with P(d) = Re(V I*) at d, written
+// so that nothing cancels: with a = V+ e^(gamma d), b = V- e^(-gamma d),
+// Re(V I*) = ((|a|^2 - |b|^2) Re Zo + 2 Im(a b*) Im Zo) / |Zo|^2, where
+// |a|^2 and |b|^2 change by the factors e^(+-2 alfa l) - 1 and Im(a b*) =
+// Im(V+ V-* e^(2j beta d)) only turns. A line without loss (alfa = 0, Zo
+// real) dissipates exactly 0.
+double dissipata(const Ingressi& u, const Costanti& k, const Onde& o) {
+  const double al = attenuazionetotale(u, k);
+  const double onde = o.Vdc * o.Vdc * std::expm1(2 * al) - o.Vrc * o.Vrc * std::expm1(-2 * al);
+  const double Pr = o.Vdcr * o.Vrcr + o.Vdci * o.Vrci;  // Re and Im of V+ V-*
+  const double Pi = o.Vdci * o.Vrcr - o.Vdcr * o.Vrci;
+  const double s = giro(u.num_onde).s;  // sin(beta l)
+  const double giro2 = Pr * giro(2 * u.num_onde).s - 2 * Pi * (s * s);  // Im(P e^(2j beta l)) - Im(P)
+  return (onde * k.Zo.real() + 2 * giro2 * k.Zo.imag()) / std::norm(k.Zo);
 }
 
-// Power going in and none coming out (total reflection at the load) is an
-// infinite loss, not the logarithm of a negative ratio.
-float perdite(const Potenze& p) {
-  const double ingresso = double(p.Pdg) - p.Prg - 1e-10;
-  const double uscita = double(p.Pdc) - p.Prc - 1e-10;
-  if (ingresso > 0 && uscita <= 0) return std::numeric_limits<float>::infinity();
-  return reale(10 * std::log10(ingresso / uscita));
+// 10 log10(Pin / Pout), Pin = Pout + Pdiss: no loss is 0 dB, and power going
+// in with none coming out (total reflection at the load) an infinite loss.
+double perdite(const Potenze& p) {
+  if (p.Pdiss == 0) return 0;
+  if (!(p.Pout > 0)) return p.Pdiss > 0 ? kInf : std::numeric_limits<double>::quiet_NaN();
+  return 10 * std::log1p(p.Pdiss / p.Pout) / std::numbers::ln10;
 }
 
 }  // namespace
 
-float modulo(float re, float im) { return reale(std::sqrt(double(re) * re + double(im) * im)); }
+double modulo(double re, double im) { return std::hypot(re, im); }
 
-float argomento(float re, float im) {
+double argomento(double re, double im) {
   if (modulo(re, im) < kZero) return 0;
-  return reale(std::atan2(double(im), double(re)) * 180 / kPi);
+  return std::atan2(im, re) * 180 / kPi;
 }
 
-float velocitafase(const Ingressi& u) {
+double velocitafase(const Ingressi& u) {
   const double L = u.induttanzak, C = u.capacitak;
-  return reale(1 / std::sqrt(L * 1e-6 * C * 1e-12));
+  return 1 / std::sqrt(L * 1e-6 * C * 1e-12);
 }
 
-Costanti costanti(const Ingressi& u) {
+Costanti costanti(const Ingressi& u, Modello m) {
+  const Primarie p = primarie(u);
   Costanti k{};
-  k.Vf = velocitafase(u);
-  k.alfa = attenuazione(u);
-  k.beta = costantefase(u);
-  k.lambda = reale(kDuePi / k.beta);
+  k.alfa = p.gamma.real();
   k.Ro = impedenzacaratteristica(u);
+  if (m == Modello::esatto) {
+    k.beta = p.gamma.imag();
+    k.Vf = kDuePi * u.F / k.beta;
+    k.Zo = std::sqrt(p.Z / p.Y);
+  } else {
+    k.beta = costantefase(u);
+    k.Vf = velocitafase(u);
+    k.Zo = k.Ro;
+  }
+  k.lambda = kDuePi / k.beta;
   return k;
 }
 
-// The model takes Zo real and beta as for a lossless line: right while R is
-// small beside wL and G beside wC.
+// The simplified model takes Zo real and beta as for a lossless line: right
+// while R is small beside wL and G beside wC.
 std::optional<LimitiModello> limitimodello(const Ingressi& u) {
-  using Complesso = std::complex<double>;
   const double R = u.resistenzak * 0.001, L = u.induttanzak * 1e-6;
   const double G = u.conduttanzak * 1e-9, C = u.capacitak * 1e-12;
   const double w = kDuePi * u.F;
   const double rl = R / (w * L), gc = G / (w * C);
   if (!(u.F == 0 || rl > 0.2 || gc > 0.2)) return std::nullopt;
-  const Complesso serie(R, w * L), parallelo(G, w * C);
-  return LimitiModello{rl, gc, std::sqrt(serie / parallelo), std::sqrt(serie * parallelo).imag(),
+  const Primarie p = primarie(u);
+  return LimitiModello{rl, gc, std::sqrt(p.Z / p.Y), p.gamma.imag(),
                        std::max(R / (0.2 * kDuePi * L), G / (0.2 * kDuePi * C))};
 }
 
+Distorsione distorsione(const Ingressi& u) {
+  const double rl = u.resistenzak * 0.001 / (u.induttanzak * 1e-6);
+  const double gc = u.conduttanzak * 1e-9 / (u.capacitak * 1e-12);
+  return {rl, gc, std::fabs(rl - gc) <= 0.01 * std::max(rl, gc)};
+}
+
 // Icr + jIci = Vc / (Rc + jXc): an inductive load (Xc > 0) makes Ici
-// negative. A short is given by its current, the phase reference then.
+// negative. Typed values keep a float's range, so Rc^2 + Xc^2 neither
+// overflows nor underflows in double, and it is 0 only for the short, which
+// is given by its current, the phase reference then.
 Carico carico(const Ingressi& u) {
-  const double Vc = u.Vc, Rc = u.Rc, Xc = u.Xc;
   Carico c{};
-  c.Icr = u.corto ? u.Ic : reale(Vc * Rc / (Rc * Rc + Xc * Xc));
-  c.Ici = u.corto ? 0.0f : reale(-Vc * Xc / (Rc * Rc + Xc * Xc));
+  const double Vc = u.Vc, Rc = u.Rc, Xc = u.Xc;
+  c.Icr = u.corto ? u.Ic : Vc * Rc / (Rc * Rc + Xc * Xc);
+  c.Ici = u.corto ? 0.0 : -Vc * Xc / (Rc * Rc + Xc * Xc);
   c.Ic = modulo(c.Icr, c.Ici);
   c.argIc = argomento(c.Icr, c.Ici);
   return c;
 }
 
-double lunghezza(const Ingressi& u, const Costanti& k) { return double(u.num_onde) * k.lambda; }
+double lunghezza(const Ingressi& u, const Costanti& k) { return u.num_onde * k.lambda; }
 
-PuntoLinea puntolinea(const Costanti& k, const Onde& o, float distcarico) {
-  const Fattori f = fattori(k, distcarico);
+PuntoLinea puntolinea(const Costanti& k, const Onde& o, double distcarico) {
+  return puntolinea(k, o, distcarico, k.beta * distcarico / kDuePi);
+}
+
+PuntoLinea puntolinea(const Costanti& k, const Onde& o, double distcarico, double giri) {
+  const Fattori f = fattori(k, distcarico, giri);
   const Onda Vd{o.Vdcr, o.Vdci}, Vr{o.Vrcr, o.Vrci};
   const Onda Id{o.Idcr, o.Idci}, Ir{o.Ircr, o.Irci};
   PuntoLinea p{};
-  p.Vrex = reale(partereale(f, Vd, Vr));
-  p.Vimx = reale(parteimmaginaria(f, Vd, Vr));
+  p.Vrex = partereale(f, Vd, Vr);
+  p.Vimx = parteimmaginaria(f, Vd, Vr);
   p.Vx = modulo(p.Vrex, p.Vimx);
-  p.Irex = reale(partereale(f, Id, Ir));
-  p.Iimx = reale(parteimmaginaria(f, Id, Ir));
+  p.Irex = partereale(f, Id, Ir);
+  p.Iimx = parteimmaginaria(f, Id, Ir);
   p.Ix = modulo(p.Irex, p.Iimx);
   return p;
 }
@@ -211,43 +269,50 @@ Onde onde(const Ingressi& u, const Costanti& k, const Carico& c) {
   Onde o{};
   coefficienteriflessione(u, k, o);
   tensioni(u, k, c, o);
-  correnti(u, k, c, o);
-  o.generatore = puntolinea(k, o, reale(lunghezza(u, k)));
+  correnti(u, k, o);
+  o.generatore = puntolinea(k, o, lunghezza(u, k), u.num_onde);
   const PuntoLinea& g = o.generatore;
-  o.Zi = std::complex<double>(g.Vrex, g.Vimx) / std::complex<double>(g.Irex, g.Iimx);
+  o.Zi = Complesso(g.Vrex, g.Vimx) / Complesso(g.Irex, g.Iimx);
   return o;
 }
 
-// Each wave carries the product of its voltage and current moduli.
-Potenze potenze(const Onde& o) {
+// Each wave carries |V|^2 Re(Zo) / |Zo|^2; the load takes Re(Vc Ic*), and
+// the line's input what the line dissipates on top of it.
+Potenze potenze(const Ingressi& u, const Costanti& k, const Carico& c, const Onde& o) {
   Potenze p{};
-  p.Pdg = reale(double(o.Vdg) * o.Idg);
-  p.Prg = reale(double(o.Vrg) * o.Irg);
-  p.Pdc = reale(double(o.Vdc) * o.Idc);
-  p.Prc = reale(double(o.Vrc) * o.Irc);
+  p.Pdg = potenzaonda(k, o.Vdg);
+  p.Prg = potenzaonda(k, o.Vrg);
+  p.Pdc = potenzaonda(k, o.Vdc);
+  p.Prc = potenzaonda(k, o.Vrc);
+  p.Pout = u.Vc * c.Icr;
+  p.Pdiss = dissipata(u, k, o);
+  p.Pin = p.Pout + p.Pdiss;
   p.perditelineadB = perdite(p);
   p.ingresso = estremi(o.Vdg, o.Vrg, o.Idg, o.Irg);
   p.uscita = estremi(o.Vdc, o.Vrc, o.Idc, o.Irc);
-  p.attenuazlineadB = reale(20 * std::log10(double(o.Vdg) / o.Vdc));
+  // 20 log10 e^(alfa l), whatever the voltage at the load.
+  p.attenuazlineadB = 20 * attenuazionetotale(u, k) / std::numbers::ln10;
   return p;
 }
 
-double attenuazionetotale(const Ingressi& u, const Costanti& k) {
-  return double(k.alfa) * lunghezza(u, k);
-}
+double attenuazionetotale(const Ingressi& u, const Costanti& k) { return k.alfa * lunghezza(u, k); }
 
 bool fuoriscala(const Onde& o) { return !std::isfinite(o.generatore.Vx) && std::isfinite(o.Vdc); }
 
+bool fuoriscalaperattenuazione(const Onde& o) { return fuoriscala(o) && std::isinf(o.Vdg); }
+
 double ros(const Estremi& e) {
-  if (!(e.Vmin > 0)) return std::numeric_limits<double>::infinity();
-  return double(e.Vmax) / e.Vmin;
+  if (!(e.Vmin > 0)) return kInf;
+  return e.Vmax / e.Vmin;
 }
 
-Risultati risultati(const Ingressi& u) {
+bool rosdefinito(const Estremi& e) { return e.Vmin > 0; }
+
+Risultati risultati(const Ingressi& u, Modello m) {
   Risultati r{};
-  r.costanti = costanti(u);
+  r.costanti = costanti(u, m);
   r.carico = carico(u);
   r.onde = onde(u, r.costanti, r.carico);
-  r.potenze = potenze(r.onde);
+  r.potenze = potenze(u, r.costanti, r.carico, r.onde);
   return r;
 }

@@ -14,14 +14,14 @@ const char* riferimento(const Ingressi& u) { return u.corto ? "Ic" : "Vc"; }
 // One wave at the load: its components in phase (Wr) and in quadrature (Wi)
 // with Vc, its modulus W and its phase argW against the reference of `u`.
 // `nome` is the wave's name as the headings give it, `unita` its unit.
-void bloccoonda(const Ingressi& u, const char* nome, const char* unita, float Wr, float Wi, float W, float argW) {
+void bloccoonda(const Ingressi& u, const char* nome, const char* unita, double Wr, double Wi, double W, double argW) {
   print("  COMPONENTE DELLA %s\n", nome);
-  print("  IN FASE CON Vc:%f (%s)\n", double(Wr), unita);
+  print("  IN FASE CON Vc:%f (%s)\n", pagina::f(Wr), unita);
   print("  COMPONENTE DELLA %s\n", nome);
-  print("  IN QUADRATURA CON Vc:%f (%s)\n", double(Wi), unita);
-  print("  MODULO DELLA %s:%f (%s)\n", nome, double(W), unita);
+  print("  IN QUADRATURA CON Vc:%f (%s)\n", pagina::f(Wi), unita);
+  print("  MODULO DELLA %s:%f (%s)\n", nome, pagina::f(W), unita);
   print("  SFASAMENTO DELLA %s\n", nome);
-  print("  RISPETTO A %s:%f °\n", riferimento(u), double(argW));
+  print("  RISPETTO A %s:%f °\n", riferimento(u), pagina::f(argW));
 }
 
 void tensionicarico(const Ingressi& u, const Onde& o) {
@@ -34,10 +34,10 @@ void tensionicarico(const Ingressi& u, const Onde& o) {
 // Beyond the calculation's range the student is told why, and what to change.
 void tensionegeneratore(const DatiLinea& d, const Onde& o) {
   print("  MODULO DELLA TENSIONE APPLICATA DAL GENERATORE\n");
-  print("  ALLA LINEA:%f (V)\n", double(o.generatore.Vx));
-  if (!fuoriscala(o)) return;
+  print("  ALLA LINEA:%f (V)\n", pagina::f(o.generatore.Vx));
+  if (!fuoriscalaperattenuazione(o)) return;
   print("  ATTENZIONE: ATTENUAZIONE TOTALE alfa·l = %.3g Np: I VALORI ALL'INGRESSO SUPERANO LA SCALA DEL CALCOLO\n",
-        attenuazionetotale(d.usati, d.risultati.costanti));
+        pagina::e(attenuazionetotale(d.usati, d.risultati.costanti)));
   print("  (RIDURRE R O G, LA LUNGHEZZA, O AUMENTARE LA FREQUENZA)\n");
 }
 
@@ -48,8 +48,8 @@ void correnti(const Ingressi& u, const Onde& o) {
   bloccoonda(u, "CORRENTE RIFLESSA DAL CARICO", "A", o.Ircr, o.Irci, o.Irc, o.argIrc);
   print("\n");
   print("\n");
-  print("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", double(o.generatore.Ix));
-  print("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", o.Zi.real(), o.Zi.imag());
+  print("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", pagina::f(o.generatore.Ix));
+  print("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", pagina::f(o.Zi.real()), pagina::f(o.Zi.imag()));
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ void ondecarico(DatiLinea& d) {
   Risultati& r = d.risultati;
   const Onde& o = r.onde = onde(d.usati, r.costanti, r.carico);
   print("\n");
-  print("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f\n", double(o.R));
-  print("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:°\n", double(o.argR));
+  print("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f\n", pagina::f(o.R));
+  print("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:°\n", pagina::f(o.argR));
   print("\n");
   print("  N.B.:PER LE ROTAZIONI DI FASE DI TENSIONI E CORRENTI\n");
   print("  SI ASSUME COME VETTORE DI RIFERIMENTO %s\n",

@@ -1,26 +1,35 @@
 #include "pagina.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "console.h"
 #include "datilinea.h"
 
 namespace pagina {
 
-bool positivo(float v) { return std::isfinite(v) && v > 0; }
-bool nonnegativo(float v) { return std::isfinite(v) && v >= 0; }
-bool finito(float v) { return std::isfinite(v); }
-bool lunghezza(float v) { return std::isfinite(v) && v > 0 && v <= 10; }
+bool positivo(double v) { return std::isfinite(v) && v > 0; }
+bool nonnegativo(double v) { return std::isfinite(v) && v >= 0; }
+bool finito(double v) { return std::isfinite(v); }
+bool lunghezza(double v) { return std::isfinite(v) && v > 0 && v <= 10; }
 
-void leggi(float& digitato, float& usato, Accetta accetta) {
+void leggi(double& digitato, double& usato, Accetta accetta) {
   if (!readreal(digitato, accetta)) digitato = usato;
   usato = digitato;
 }
 
-void leggimaggiorato(float& digitato, float& usato, Accetta accetta) {
-  if (!readreal(digitato, accetta)) digitato = usato;
-  usato = maggiorato(digitato);
+double f(double v) {
+  if (std::isnan(v)) return std::fabs(v);
+  char b[16];
+  // Only a value below 1 in size can print as zero; its text is short.
+  if (std::fabs(v) < 1 && std::snprintf(b, sizeof b, "%f", std::fabs(v)) > 0 && std::strcmp(b, "0.000000") == 0) {
+    return 0.0;
+  }
+  return v;
 }
+
+double e(double v) { return v == 0 || std::isnan(v) ? std::fabs(v) : v; }
 
 std::uint8_t pausa() { return static_cast<std::uint8_t>(getch()); }
 

@@ -24,7 +24,7 @@ constexpr double kPi = std::numbers::pi;
 const std::vector<etichette::Scritta> kNessunValore;  // the axes' values hidden
 
 // A phase of the report, degrees, back to radians.
-double radianti(float gradi) { return gradi * kPi / 180; }
+double radianti(double gradi) { return gradi * kPi / 180; }
 
 Animazione::Traccia traccia(const DatiLinea& d) {
   const Costanti& k = d.risultati.costanti;
@@ -45,17 +45,17 @@ Animazione::Traccia traccia(const DatiLinea& d) {
           o.Idg,
           o.Vrg,
           o.Irg,
-          double(k.alfa)};
+          k.alfa};
 }
 
 // The column of a point; a line of 0 wavelengths makes it 0/0, which
 // pixel() puts outside the viewport.
-std::int16_t colonna(const Animazione::Traccia& t, float xavanti) {
+std::int16_t colonna(const Animazione::Traccia& t, double xavanti) {
   return pixel(t.larghezza * xavanti / t.l);
 }
 
 // The row of a wave's value around its zero row, scaled by the direct wave.
-std::int16_t riga(const Animazione::Traccia& t, std::int16_t zero, float valore, float scala) {
+std::int16_t riga(const Animazione::Traccia& t, std::int16_t zero, double valore, double scala) {
   return static_cast<std::int16_t>(zero - pixel(valore * t.A / scala));
 }
 
@@ -78,16 +78,16 @@ Animazione::Onda ondariflessa(const Animazione::Traccia& t, double x) {
 // the load.
 Istante istante(const Animazione::Onda& o, float shift, double fV, double fI) {
   const double fase = o.fase + shift;
-  return {reale(o.tensione * std::sin(fase + fV)), reale(o.corrente * std::sin(fase + fI))};
+  return {o.tensione * std::sin(fase + fV), o.corrente * std::sin(fase + fI)};
 }
 
 // The points of a trace, from the generator, one step apart.
 std::vector<Animazione::Passo> calcolapassi(const Animazione::Traccia& t) {
   std::vector<Animazione::Passo> passi(kPunti);
-  float xavanti = 0;
+  double xavanti = 0;
   for (Animazione::Passo& p : passi) {
     p.xavanti = xavanti;
-    xavanti = reale(xavanti + t.s);
+    xavanti += t.s;
     p.x = colonna(t, p.xavanti);
     p.diretta = ondadiretta(t, p.xavanti);
     p.riflessa = ondariflessa(t, p.xavanti);
@@ -132,7 +132,7 @@ Animazione::Scala scalatotale(const Animazione::Traccia& t, const std::vector<An
     massimo(I, std::fmax(d.corrente, r.corrente));
     massimo(I, piccototale(d.corrente, r.corrente, (d.fase + t.fId) - (r.fase + t.fIr)));
   }
-  return {reale(V), reale(I)};
+  return {V, I};
 }
 
 }  // namespace
@@ -160,12 +160,12 @@ bool Animazione::fuoriscala() const {
   return !std::isfinite(scala_.V) || !std::isfinite(scala_.I);
 }
 
-Istante Animazione::diretta(float xavanti, float shift) const {
+Istante Animazione::diretta(double xavanti, float shift) const {
   const Traccia& t = traccia_;
   return istante(ondadiretta(t, xavanti), shift, t.fVd, t.fId);
 }
 
-Istante Animazione::riflessa(float xavanti, float shift) const {
+Istante Animazione::riflessa(double xavanti, float shift) const {
   const Traccia& t = traccia_;
   return istante(ondariflessa(t, xavanti), shift, t.fVr, t.fIr);
 }
@@ -192,7 +192,7 @@ void Animazione::totali(int colore) {
   valoritotali_.clear();
   for (std::size_t n = 0; n < quanti; ++n) {
     const Istante d = valoridiretti_[n], r = valoririflessi_[n];
-    valoritotali_.push_back({reale(double(d.tensione) + r.tensione), reale(double(d.corrente) + r.corrente)});
+    valoritotali_.push_back({d.tensione + r.tensione, d.corrente + r.corrente});
   }
   righe(traccia_, scala_, passi_, valoritotali_, totalidisegnati_);
   putpixels(totalidisegnati_, colore);

@@ -22,7 +22,7 @@ constexpr double kAvanzamento = 2 * std::numbers::pi / 48;
 // The instantaneous voltage (V) and current (A) of one wave at a point, as
 // the animation plots them.
 struct Istante {
-  float tensione, corrente;
+  double tensione, corrente;
 };
 
 // One pair of points as plotted: the column, the voltage's and the current's
@@ -44,7 +44,7 @@ class Animazione {
 
   // The full scale of the voltage and of the current half, V and A.
   struct Scala {
-    float V, I;
+    double V, I;
   };
   // The scale of the traces drawn from now on: the direct wave's peak, or,
   // with the total shown, the largest peak of the direct, the reflected and
@@ -57,16 +57,15 @@ class Animazione {
 
   // The direct and the reflected wave at `xavanti` metres from the
   // generator, at `shift`.
-  Istante diretta(float xavanti, float shift) const;
-  Istante riflessa(float xavanti, float shift) const;
+  Istante diretta(double xavanti, float shift) const;
+  Istante riflessa(double xavanti, float shift) const;
 
   // The direct voltage and current along the line, kPunti points each, in
   // `colore`; the reflected ones alike.
   void dirette(float shift, int colore);
   void riflesse(float shift, int colore);
   // The total voltage and current, direct + reflected at each point the last
-  // dirette and riflesse drew (their values added in double, stored as
-  // float), on the direct wave's scale, in `colore`.
+  // dirette and riflesse drew (their values added), on the direct wave's scale, in `colore`.
   void totali(int colore);
   // The total's points last drawn, in the order drawn (none once erased).
   std::vector<Coppia> righetotali() const;
@@ -100,8 +99,8 @@ class Animazione {
     double A;          // half-plot amplitude, px: full scale of the direct wave
     std::int16_t zeroV, zeroI;  // rows of the voltage and current zero lines
     double fVd, fId, fVr, fIr;  // the report's phases at the load, in radians
-    float Vdg, Idg;             // the direct wave at the generator: the scale
-    float Vrg, Irg;             // the reflected wave there
+    double Vdg, Idg;            // the direct wave at the generator: the scale
+    double Vrg, Irg;            // the reflected wave there
     double alfa;                // attenuation constant, 1/m
   };
 
@@ -114,7 +113,7 @@ class Animazione {
   // One point of the traces: where it lies and what the two waves' formulas
   // compute there before the phase advance enters.
   struct Passo {
-    float xavanti;   // distance from the generator, m
+    double xavanti;  // distance from the generator, m
     std::int16_t x;  // column
     Onda diretta, riflessa;
   };

@@ -34,15 +34,15 @@ double lunghezzalinea(const Inviluppo& inv) {
   return lunghezza(inv.dati->usati, inv.dati->risultati.costanti);
 }
 
-// The shortest text that reads back as the same float: plain decimals for
+// The shortest text that reads back as the same double: plain decimals for
 // the usual sizes, an exponent for the very small and the very large.
-bool fisso(float v) {
-  const float a = std::fabs(v);
-  return a == 0 || (a >= 1e-4f && a < 1e15f);
+bool fisso(double v) {
+  const double a = std::fabs(v);
+  return a == 0 || (a >= 1e-4 && a < 1e15);
 }
 
 #if __cpp_lib_to_chars >= 201611L
-std::string breve(float v) {
+std::string breve(double v) {
   char b[64];
   const auto formato = fisso(v) ? std::chars_format::fixed : std::chars_format::scientific;
   return std::string(b, std::to_chars(b, b + sizeof b, v, formato).ptr);
@@ -51,29 +51,29 @@ std::string breve(float v) {
 #else
 // A C++ library without floating-point to_chars (the browser build's): the
 // same texts from printf, which to_chars is defined by, the shortest digits
-// found as the fewest that read back as the same float.
-std::string breve(float v) {
+// found as the fewest that read back as the same double.
+std::string breve(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : v < 0 ? "-inf" : "inf";
   char b[64];
   int cifre = 0;  // after the first
-  while (cifre < 8) {
-    std::snprintf(b, sizeof b, "%.*e", cifre, double(v));
-    if (std::strtof(b, nullptr) == v) break;
+  while (cifre < 16) {
+    std::snprintf(b, sizeof b, "%.*e", cifre, v);
+    if (std::strtod(b, nullptr) == v) break;
     ++cifre;
   }
-  std::snprintf(b, sizeof b, "%.*e", cifre, double(v));
+  std::snprintf(b, sizeof b, "%.*e", cifre, v);
   if (!fisso(v)) return b;
   const int esponente = std::atoi(std::strchr(b, 'e') + 1);
-  // A whole float: every digit, as to_chars gives it (of the texts as short,
+  // A whole number: every digit, as to_chars gives it (of the texts as short,
   // the one closest to the value), not the shortest digits padded by zeros.
-  std::snprintf(b, sizeof b, "%.*f", std::max(cifre - esponente, 0), double(v));
+  std::snprintf(b, sizeof b, "%.*f", std::max(cifre - esponente, 0), v);
   return b;
 }
 #endif
 
 // Distance of a point from the generator, m, stored as the table gives it.
-float dagen(const Inviluppo& inv, const PuntoInviluppo& p) {
-  return reale(lunghezzalinea(inv) - double(p.distcarico));
+double dagen(const Inviluppo& inv, const PuntoInviluppo& p) {
+  return lunghezzalinea(inv) - p.distcarico;
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ bool utile(double a, double b) { return std::isfinite(a) && std::isfinite(b) && 
 
 // A modulus axis: from 0 to the first round tick at or above the largest
 // finite value of both envelopes (1 when there is none).
-Scala scalamodulo(const Inviluppo& inv, const Inviluppo* precedente, float PuntoInviluppo::*campo) {
+Scala scalamodulo(const Inviluppo& inv, const Inviluppo* precedente, double PuntoInviluppo::*campo) {
   double massimo = 0;
   for (const Inviluppo* e : {&inv, precedente}) {
     if (!e) continue;
@@ -254,7 +254,7 @@ void estremi(disegno::Figura& f, const Inviluppo& inv, const Scala& x) {
 // One curve as polylines through its points; a value that is no modulus
 // (not a finite number at least 0) breaks the line.
 void curva(disegno::Figura& f, const Inviluppo& inv, const char* id, const Tratto& stile, const Scala& x,
-           const Scala& y, float PuntoInviluppo::*campo) {
+           const Scala& y, double PuntoInviluppo::*campo) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   disegno::Polilinea linea;
   linea.punti.reserve(inv.punti.size());
@@ -371,7 +371,7 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
 // The screen's: the plot's rectangle, 512 columns from the generator to the
 // load, rows up from zero at row 244 to the full scale at row 0.
 constexpr int kRosso = gfx::kLightRed;    // voltage
-constexpr int kVerde = gfx::kLightGreen;  // current times Ro
+constexpr int kVerde = gfx::kLightGreen;  // current times |Zo|
 
 // Full scale: the load end's maximum carried back to the generator.
 double fondoscala(const DatiLinea& d) {
@@ -390,14 +390,14 @@ std::int16_t riga(double Hvalore, double S) {
 }
 
 // The points [da, a) of `inv` on the full scale S, the voltage in `cv`, the
-// current times Ro in `ci`, in the column of its distance from the generator.
+// current times |Zo| in `ci`, in the column of its distance from the generator.
 void punti(disegno::Pixels& px, const Inviluppo& inv, std::size_t da, std::size_t a, double S, int cv, int ci) {
-  const double H = geometria::altezza(), l = lunghezzalinea(inv), Ro = inv.dati->risultati.costanti.Ro;
+  const double H = geometria::altezza(), l = lunghezzalinea(inv), Zo = std::abs(inv.dati->risultati.costanti.Zo);
   for (std::size_t k = da; k < a && k < inv.punti.size(); ++k) {
     const PuntoInviluppo& p = inv.punti[k];
     const std::int16_t x = pixel(gfx::kWidth * 0.8 * (l - p.distcarico) / l);
     px.pixel.push_back({x, riga(H * p.Vx, S), std::uint8_t(cv)});
-    px.pixel.push_back({x, riga(H * p.Ix * Ro, S), std::uint8_t(ci)});
+    px.pixel.push_back({x, riga(H * p.Ix * Zo, S), std::uint8_t(ci)});
   }
 }
 
@@ -412,7 +412,7 @@ disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool 
     punti(grigi, *precedente, 0, precedente->punti.size(), S, confronto::kGrigio, confronto::kGrigio);
     f << std::move(grigi);
   }
-  if (valori) etichette::nellafigura(f, etichette::inviluppo(S, inv.dati->risultati.costanti.Ro, inv.dati->usati.num_onde));
+  if (valori) etichette::nellafigura(f, etichette::inviluppo(S, std::abs(inv.dati->risultati.costanti.Zo), inv.dati->usati.num_onde));
   f << pixelinviluppo(inv, precedente, 0, inv.punti.size());
   return f;
 }

@@ -10,7 +10,7 @@
 
 // One header line, then a row a point: distance from the generator (m),
 // from the load (m), |V| (V), |I| (A); commas between, a point before the
-// decimals, each value the shortest text that reads back as the same float.
+// decimals, each value the shortest text that reads back as the same double.
 // With `precedente`, four more columns, the same of its points, row by row.
 std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente = nullptr);
 

@@ -20,22 +20,22 @@ constexpr int kQuadri = 25;           // frames shown a second while drawing
 constexpr int kPagina = 1;            // the envelope's page
 
 // The points of an envelope one after another from the generator, each
-// distance from the load one step less than the last, in single precision.
+// distance from the load one step less than the last.
 class Passi {
  public:
-  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)), dist_(reale(l_)) {}
+  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)), dist_(l_) {}
   PuntoInviluppo prossimo() {
     const Risultati& r = d_.risultati;
     const PuntoLinea p = puntolinea(r.costanti, r.onde, dist_);
     const PuntoInviluppo punto{dist_, p.Vx, p.Ix};
-    dist_ = reale(dist_ - l_ / kPunti);
+    dist_ -= l_ / kPunti;
     return punto;
   }
 
  private:
   const DatiLinea& d_;
   double l_;
-  float dist_;
+  double dist_;
 };
 
 }  // namespace

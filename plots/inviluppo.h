@@ -1,5 +1,5 @@
 // The standing-wave envelope: the modulus of the voltage and of the current
-// times Ro at 20000 points from the generator (left) to the load (right).
+// times |Zo| at 20000 points from the generator (left) to the load (right).
 #pragma once
 
 #include <array>
@@ -13,9 +13,9 @@
 
 // One point of the envelope, the values computed for it while drawing.
 struct PuntoInviluppo {
-  float distcarico;  // distance from the load, m
-  float Vx;          // voltage modulus there, V
-  float Ix;          // current modulus there, A
+  double distcarico;  // distance from the load, m
+  double Vx;          // voltage modulus there, V
+  double Ix;          // current modulus there, A
 };
 
 // An envelope: the line it is of (kept by whoever made it), and its points

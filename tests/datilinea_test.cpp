@@ -9,28 +9,28 @@
 
 namespace {
 
-// R, C, G, L, Rc, Xc and Vc get 1e-10 against a typed 0 becoming an exact
-// zero divisor; the frequency and the length are taken as typed.
-TEST(DatiLinea, FormulasReadTheTypedValuesRaisedBy1e10) {
-  const Ingressi typed{0, 40, 0, 0.4f, 0, 0, 0, -30, 100, false, 0};
-  const Ingressi u = maggiorati(typed);
-  EXPECT_EQ(u.resistenzak, 1e-10f);
-  EXPECT_EQ(u.conduttanzak, 1e-10f);
-  EXPECT_EQ(u.Rc, 1e-10f);
-  EXPECT_EQ(u.capacitak, 40.0f);  // 1e-10 is below a float's step at 40
-  EXPECT_EQ(u.induttanzak, 0.4f);
-  EXPECT_EQ(u.Xc, -30.0f);
-  EXPECT_EQ(u.Vc, 100.0f);
-  EXPECT_EQ(u.F, 0.0f);
-  EXPECT_EQ(u.num_onde, 0.0f);
+// The formulas read every value as typed, a 0 included (none of them divides
+// by a value that may be typed as 0); a short's voltage is 0.
+TEST(DatiLinea, FormulasReadTheValuesAsTyped) {
+  const Ingressi typed{0, 40, 0, 0.4, 0, 0, 0, -30, 100, false, 0};
+  const Ingressi u = letti(typed);
+  EXPECT_EQ(u.resistenzak, 0.0);
+  EXPECT_EQ(u.conduttanzak, 0.0);
+  EXPECT_EQ(u.Rc, 0.0);
+  EXPECT_EQ(u.capacitak, 40.0);
+  EXPECT_EQ(u.induttanzak, 0.4);
+  EXPECT_EQ(u.Xc, -30.0);
+  EXPECT_EQ(u.Vc, 100.0);
+  EXPECT_EQ(u.F, 0.0);
+  EXPECT_EQ(u.num_onde, 0.0);
   EXPECT_FALSE(u.corto);
   // Rc and Xc typed as 0 make a short: given by its current, no voltage.
-  const Ingressi corto = maggiorati({10, 40, 1, 0.4f, 1000, 2, 0, 0, 100, false, 3});
+  const Ingressi corto = letti({10, 40, 1, 0.4, 1000, 2, 0, 0, 100, false, 3});
   EXPECT_TRUE(corto.corto);
-  EXPECT_EQ(corto.Vc, 0.0f);
-  EXPECT_EQ(corto.Ic, 3.0f);
-  EXPECT_EQ(corto.Rc, 1e-10f);
-  EXPECT_EQ(corto.Xc, 1e-10f);
+  EXPECT_EQ(corto.Vc, 0.0);
+  EXPECT_EQ(corto.Ic, 3.0);
+  EXPECT_EQ(corto.Rc, 0.0);
+  EXPECT_EQ(corto.Xc, 0.0);
 }
 
 TEST(DatiLinea, PixelTruncatesTowardZero) {

@@ -91,15 +91,15 @@ std::vector<std::vector<std::string>> righe(const std::string& csv, std::string&
   return t;
 }
 
-float numero(const std::string& s) {
+double numero(const std::string& s) {
   char* fine = nullptr;
-  const float v = std::strtof(s.c_str(), &fine);
+  const double v = std::strtod(s.c_str(), &fine);
   EXPECT_EQ(*fine, '\0') << s;
   return v;
 }
 
 // V(d) = V+ e^(alfa + j beta) d + V- e^-(alfa + j beta) d, d from the load.
-double modulo(double d, float r1, float i1, float r2, float i2) {
+double modulo(double d, double r1, double i1, double r2, double i2) {
   const Costanti& k = datilinea.risultati.costanti;
   const std::complex<double> g(k.alfa, k.beta);
   return std::abs(std::complex<double>(r1, i1) * std::exp(g * d) + std::complex<double>(r2, i2) * std::exp(-g * d));
@@ -121,18 +121,18 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
     ASSERT_EQ(punti.size(), 20000u);
     for (std::size_t k = 0; k < t.size(); ++k) {
       ASSERT_EQ(t[k].size(), 4u) << k;
-      // Each value reads back as the very float computed.
+      // Each value reads back as the very double computed.
       ASSERT_EQ(numero(t[k][1]), punti[k].distcarico) << k;
       ASSERT_EQ(numero(t[k][2]), punti[k].Vx) << k;
       ASSERT_EQ(numero(t[k][3]), punti[k].Ix) << k;
-      ASSERT_EQ(numero(t[k][0]), float(l - double(punti[k].distcarico))) << k;
+      ASSERT_EQ(numero(t[k][0]), l - punti[k].distcarico) << k;
     }
-    EXPECT_EQ(numero(t[0][1]), float(l));
+    EXPECT_EQ(numero(t[0][1]), l);
     EXPECT_LE(std::fabs(numero(t[0][0])), l * 1e-7);
     // The distances from the load: l, then down by l/20000 a point, each
-    // stored as a float, so the last one ends near the load but not on it.
-    float x = float(l);
-    for (std::size_t k = 0; k < t.size(); ++k, x = float(x - passo)) ASSERT_EQ(numero(t[k][1]), x) << k;
+    // rounded, so the last one ends near the load but not on it.
+    double x = l;
+    for (std::size_t k = 0; k < t.size(); ++k, x -= passo) ASSERT_EQ(numero(t[k][1]), x) << k;
     EXPECT_LE(std::fabs(numero(t.back()[1]) - passo), 10 * passo);
     for (std::size_t n : {0u, 4999u, 12345u, 19999u}) {
       const double dc = punti[n].distcarico;
@@ -147,23 +147,23 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
 
 // The table's numbers at their edges, on a line of 1000 m (the first
 // column is 1000 m less the distance from the load): each row as written out
-// by hand, the shortest decimals that read back as the same float, plain
-// from 1e-4 up to below 1e15 (every digit of a large whole float, which
+// by hand, the shortest decimals that read back as the same double, plain
+// from 1e-4 up to below 1e15 (every digit of a large whole number, which
 // reads back closest), an exponent beyond; zero's sign kept.
 struct RigaCsv {
-  float distcarico, Vx, Ix;
+  double distcarico, Vx, Ix;
   const char* testo;
 };
 
 const RigaCsv kRigheLimite[] = {
-    {1000, 0, -0.0f, "0,1000,0,-0"},
-    {0, 1e-45f, 1.17549435e-38f, "1000,0,1e-45,1.1754944e-38"},  // the least subnormal, the least normal
-    {999.5f, 1e38f, std::numeric_limits<float>::max(), "0.5,999.5,1e+38,3.4028235e+38"},
-    {1000, 1000.00006f, 0.0100000035f, "0,1000,1000.00006,0.0100000035"},  // nine digits each
-    {1000, 1e-4f, 9.999999e-05f, "0,1000,0.0001,9.999999e-05"},
-    {1000, 1e15f, 999999919882240.0f, "0,1000,1e+15,999999919882240"},
-    {1000, 123456792.0f, 16777216.0f, "0,1000,123456792,16777216"},
-    {1000, 0.1f, std::numeric_limits<float>::infinity(), "0,1000,0.1,inf"},
+    {1000, 0, -0.0, "0,1000,0,-0"},
+    {0, 5e-324, 2.2250738585072014e-308, "1000,0,5e-324,2.2250738585072014e-308"},  // the least subnormal, the least normal
+    {999.5, 1e300, std::numeric_limits<double>::max(), "0.5,999.5,1e+300,1.7976931348623157e+308"},
+    {1000, 1000.0000000000001, 0.010000000000000002, "0,1000,1000.0000000000001,0.010000000000000002"},  // 17 digits
+    {1000, 1e-4, 9.999999999999999e-05, "0,1000,0.0001,9.999999999999999e-05"},
+    {1000, 1e15, 999999999999999.875, "0,1000,1e+15,999999999999999.9"},
+    {1000, 123456792.0, 16777216.0, "0,1000,123456792,16777216"},
+    {1000, 0.1, std::numeric_limits<double>::infinity(), "0,1000,0.1,inf"},
 };
 
 Inviluppo inviluppolimite() {
@@ -175,8 +175,8 @@ Inviluppo inviluppolimite() {
   return inv;
 }
 
-// The same float, zero's sign and all.
-bool stessofloat(float a, float b) { return a == b && std::signbit(a) == std::signbit(b); }
+// The same double, zero's sign and all.
+bool stessofloat(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
 TEST(FiguraCsv, NumbersAtTheirEdgesAreTheShortestThatReadBack) {
   const Inviluppo inv = inviluppolimite();
@@ -190,7 +190,7 @@ TEST(FiguraCsv, NumbersAtTheirEdgesAreTheShortestThatReadBack) {
     for (const std::string& campo : t[k]) riga += (riga.empty() ? "" : ",") + campo;
     EXPECT_EQ(riga, r.testo);
     ASSERT_EQ(t[k].size(), 4u);
-    const float valori[] = {float(1000 - double(r.distcarico)), r.distcarico, r.Vx, r.Ix};
+    const double valori[] = {1000 - r.distcarico, r.distcarico, r.Vx, r.Ix};
     for (std::size_t c = 0; c < 4; ++c) {
       EXPECT_TRUE(stessofloat(numero(t[k][c]), valori[c])) << t[k][c];
     }
@@ -305,7 +305,7 @@ TEST_F(Figura, CoordinatesStayFiniteWhateverTheLine) {
 // generator), the current one the matched line (3.75 km).
 
 // Four more columns: the table's rows are the current pass's points, then
-// the previous pass's of the same rank, each value the float computed.
+// the previous pass's of the same rank, each value the double computed.
 TEST_F(Figura, TableWithThePreviousPassHasItsPointsInFourMoreColumns) {
   inviluppo(kLinee[0].tasti);
   const DatiLinea lineaprecedente = datilinea;
@@ -320,14 +320,16 @@ TEST_F(Figura, TableWithThePreviousPassHasItsPointsInFourMoreColumns) {
             "precedente_distanza_dal_generatore_m,precedente_distanza_dal_carico_m,precedente_modulo_V_V,"
             "precedente_modulo_I_A");
   ASSERT_EQ(t.size(), 20000u);
-  const double lp = 500000;  // 2 wavelengths of 250 km
+  // 2 wavelengths of 250 km, as the line computes them.
+  const double lp = lunghezza(lineaprecedente.usati, lineaprecedente.risultati.costanti);
+  EXPECT_NEAR(lp, 500000, 1e-6);
   for (std::size_t k = 0; k < t.size(); ++k) {
     ASSERT_EQ(t[k].size(), 8u) << k;
     const PuntoInviluppo& a = disegnato().punti[k];
     const PuntoInviluppo& p = precedente.punti[k];
     ASSERT_EQ(numero(t[k][1]), a.distcarico) << k;
     ASSERT_EQ(numero(t[k][2]), a.Vx) << k;
-    ASSERT_EQ(numero(t[k][4]), float(lp - double(p.distcarico))) << k;
+    ASSERT_EQ(numero(t[k][4]), lp - p.distcarico) << k;
     ASSERT_EQ(numero(t[k][5]), p.distcarico) << k;
     ASSERT_EQ(numero(t[k][6]), p.Vx) << k;
     ASSERT_EQ(numero(t[k][7]), p.Ix) << k;

@@ -4,10 +4,12 @@
 // voltage, a short reverses it), and against what the pages store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -20,6 +22,7 @@
 #include "grandezze.h"
 #include "keyboard.h"
 #include "ondecarico.h"
+#include "pagina.h"
 #include "potenzelinea.h"
 
 namespace {
@@ -63,7 +66,7 @@ TEST(Grandezze, LinesAndLoadsAgainstComplexArithmetic) {
         SCOPED_TRACE(std::to_string(li.R) + " ohm/km at " + std::to_string(li.F) + " Hz, Zc " +
                      std::to_string(ca.Rc) + " " + std::to_string(ca.Xc) + " j, n " + std::to_string(n));
         const Ingressi typed{li.R, li.C, li.G, li.L, li.F, n, ca.Rc, ca.Xc, ca.Vc};
-        const Risultati r = risultati(maggiorati(typed));
+        const Risultati r = risultati(letti(typed));
         const Costanti& k = r.costanti;
         const Onde& o = r.onde;
 
@@ -127,7 +130,7 @@ TEST(Grandezze, LinesAndLoadsAgainstComplexArithmetic) {
 TEST(Grandezze, TextbookLoads) {
   const Linea senzaperdite{0, 40, 0, 0.4f, 1e6f};  // Zo = 100 ohm, lambda = 250 m
   auto su = [&](Carico c, float n) {
-    return risultati(maggiorati({senzaperdite.R, senzaperdite.C, senzaperdite.G, senzaperdite.L,
+    return risultati(letti({senzaperdite.R, senzaperdite.C, senzaperdite.G, senzaperdite.L,
                                  senzaperdite.F, n, c.Rc, c.Xc, c.Vc}));
   };
   const Risultati adattato = su({100, 0, 100}, 1.3f);
@@ -168,9 +171,9 @@ TEST(Grandezze, TextbookLoads) {
 // at the load and every half wave from it.
 TEST(Grandezze, ShortCircuitGivenByItsCurrent) {
   const Ingressi typed{0, 40, 0, 0.4f, 1e6f, 2.3f, 0, 0, 0, false, 3};
-  const Risultati r = risultati(maggiorati(typed));
+  const Risultati r = risultati(letti(typed));
   const Onde& o = r.onde;
-  EXPECT_TRUE(maggiorati(typed).corto);
+  EXPECT_TRUE(letti(typed).corto);
   EXPECT_EQ(r.carico.Icr, 3.0f);
   EXPECT_EQ(r.carico.Ici, 0.0f);
   EXPECT_EQ(r.carico.argIc, 0.0f);
@@ -197,7 +200,7 @@ TEST(Grandezze, AttenuationIsTheRealPartOfGamma) {
     SCOPED_TRACE(std::to_string(li.R) + " " + std::to_string(li.G) + " at " + std::to_string(li.F));
     const double w = 2 * M_PI * li.F;
     const Complesso g = std::sqrt(Complesso(li.R * 1e-3, w * li.L * 1e-6) * Complesso(li.G * 1e-9, w * li.C * 1e-12));
-    vicino(costanti(maggiorati({li.R, li.C, li.G, li.L, li.F, 1, 50, 0, 100})).alfa, g.real(), 1e-5, "alfa");
+    vicino(costanti(letti({li.R, li.C, li.G, li.L, li.F, 1, 50, 0, 100})).alfa, g.real(), 1e-5, "alfa");
   }
 }
 
@@ -215,7 +218,7 @@ TEST(Grandezze, ModelLimitAtARatioOf02) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.R) + " " + std::to_string(c.G) + " at " + std::to_string(c.F));
-    const std::optional<LimitiModello> m = limitimodello(maggiorati({c.R, 40, c.G, 0.4f, c.F, 1, 50, 0, 100}));
+    const std::optional<LimitiModello> m = limitimodello(letti({c.R, 40, c.G, 0.4f, c.F, 1, 50, 0, 100}));
     ASSERT_EQ(m.has_value(), c.avviso);
     if (!m || c.F == 0) continue;
     const double w = 2 * M_PI * c.F;
@@ -224,7 +227,7 @@ TEST(Grandezze, ModelLimitAtARatioOf02) {
     EXPECT_GT(std::max(m->rl, m->gc), 0.2);
     // Just above Fmin the line is low-loss enough.
     EXPECT_GT(m->Fmin, c.F);
-    EXPECT_FALSE(limitimodello(maggiorati({c.R, 40, c.G, 0.4f, float(m->Fmin * 1.0001), 1, 50, 0, 100})));
+    EXPECT_FALSE(limitimodello(letti({c.R, 40, c.G, 0.4f, float(m->Fmin * 1.0001), 1, 50, 0, 100})));
   }
 }
 
@@ -261,7 +264,7 @@ TEST(Grandezze, PagesStoreThePureResults) {
     ondecarico(datilinea);
     potenzelinea(datilinea);
     console::capture(nullptr);
-    const Risultati puri = risultati(maggiorati(datilinea.digitati));
+    const Risultati puri = risultati(letti(datilinea.digitati));
     const Risultati& pagine = datilinea.risultati;
     EXPECT_EQ(bit(puri.costanti), bit(pagine.costanti));
     EXPECT_EQ(bit(puri.carico), bit(pagine.carico));
@@ -271,8 +274,8 @@ TEST(Grandezze, PagesStoreThePureResults) {
 }
 
 // At the end of input the value last used stands for the one not typed: in
-// the first pass that is the zeroed record (0, which the formulas read as
-// 1e-10), in later passes the previous pass's value.
+// the first pass that is the zeroed record (0, read as it is), in later
+// passes the previous pass's value.
 TEST(Grandezze, EndOfInputKeepsTheValueUsed) {
   std::string out;
   keyboard::reset();
@@ -294,11 +297,139 @@ TEST(Grandezze, EndOfInputKeepsTheValueUsed) {
   console::on_exit(nullptr);
   EXPECT_EQ(status, 0);
   console::capture(nullptr);
-  EXPECT_EQ(datilinea.usati.resistenzak, 10.0f);
-  EXPECT_EQ(datilinea.usati.conduttanzak, 1e-10f);
-  EXPECT_EQ(datilinea.usati.induttanzak, 1e-10f);
-  EXPECT_EQ(datilinea.usati.F, 0.0f);
+  EXPECT_EQ(datilinea.usati.resistenzak, 10.0);
+  EXPECT_EQ(datilinea.usati.conduttanzak, 0.0);
+  EXPECT_EQ(datilinea.usati.induttanzak, 0.0);
+  EXPECT_EQ(datilinea.usati.F, 0.0);
   keyboard::reset();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Every printed number against long double complex arithmetic ----
+
+using Lungo = std::complex<long double>;
+
+// What "%f" prints, a zero with no sign.
+std::string sei(long double v) {
+  char b[512];
+  std::snprintf(b, sizeof b, "%.6Lf", v);
+  return std::string(b) == "-0.000000" ? "0.000000" : b;
+}
+
+// A well-conditioned quantity prints the digits of the exact one, all six
+// decimals (beyond 1e7 the double itself has fewer: twelve significant digits
+// there); an ill-conditioned one agrees to twelve significant digits of
+// `scala`, its natural size.
+void cifre(const char* cosa, double got, long double want, long double scala = 0) {
+  if (scala == 0 && std::fabs(double(want)) < 1e7) {
+    EXPECT_EQ(sei(pagina::f(got)), sei(want)) << cosa;
+  } else {
+    const long double s = std::max(std::fabs(want), scala);
+    EXPECT_LE(std::fabs(got - want), 1e-12L * s) << cosa << " " << got << " " << double(want);
+  }
+}
+
+struct LineaLD {
+  const char* nome;
+  double R, C, G, L, F;
+};
+struct CaricoLD {
+  const char* nome;
+  double Rc, Xc, Vc;  // Rc = Xc = 0: a short of current Vc
+};
+
+TEST(Grandezze, PrintedNumbersAreThoseOfLongDoubleComplexArithmetic) {
+  const LineaLD linee[] = {{"example", 10, 40, 1, 0.4, 1000},      {"example 50 kHz", 10, 40, 1, 0.4, 50000},
+                           {"lossless 1 MHz", 0, 40, 0, 0.4, 1e6}, {"telephone pair", 130, 50, 1, 0.6, 1000},
+                           {"R = 100000", 100000, 40, 1, 0.4, 50000}};
+  const CaricoLD carichi[] = {{"50 + j30", 50, 30, 100}, {"matched", 100, 0, 100}, {"open", 1e9, 0, 100},
+                              {"short", 0, 0, 2},        {"reactance", 0, 100, 10}, {"600 ohm", 600, 0, 0.775}};
+  const long double pi = 3.141592653589793238462643383279502884L;
+  for (const LineaLD& li : linee) {
+    for (const CaricoLD& ca : carichi) {
+      for (double n : {0.1, 0.25, 0.5, 2.0}) {
+        SCOPED_TRACE(std::string(li.nome) + ", " + ca.nome + ", " + std::to_string(n) + " lambda");
+        const bool corto = ca.Rc == 0 && ca.Xc == 0;
+        const Ingressi typed{li.R, li.C, li.G, li.L, li.F, n, ca.Rc, ca.Xc, corto ? 0 : ca.Vc, corto, corto ? ca.Vc : 0};
+        const Risultati r = risultati(letti(typed));
+        // The line, per metre.
+        const long double w = 2 * pi * li.F, Rm = li.R * 1e-3L, Lm = li.L * 1e-6L, Gm = li.G * 1e-9L,
+                          Cm = li.C * 1e-12L;
+        const Lungo g = std::sqrt(Lungo(Rm, w * Lm) * Lungo(Gm, w * Cm));
+        const long double Ro = std::sqrt(Lm / Cm), beta = w * std::sqrt(Lm * Cm), lambda = 2 * pi / beta;
+        const long double alfa = g.real(), l = n * lambda;
+        cifre("V", r.costanti.Vf * 1e-3, 1 / std::sqrt(Lm * Cm) * 1e-3L);
+        cifre("alfa", r.costanti.alfa * 1e6, alfa * 1e6);  // printed "%e": six digits of a micro-unit at least
+        cifre("lambda", r.costanti.lambda, lambda);
+        cifre("Ro", r.costanti.Ro, Ro);
+        // The load and the waves at it.
+        const Lungo Zc(ca.Rc, ca.Xc);
+        const Lungo Ic = corto ? Lungo(ca.Vc) : Lungo(ca.Vc) / Zc, Vc = corto ? 0 : ca.Vc;
+        const Lungo Vd = (Vc + Ro * Ic) / 2.0L, Vr = (Vc - Ro * Ic) / 2.0L, Id = Vd / Ro, Ir = -Vr / Ro;
+        cifre("Icr", r.carico.Icr, Ic.real());
+        cifre("Ici", r.carico.Ici, Ic.imag());
+        cifre("|Gamma|", r.onde.R, std::abs((Zc - Ro) / (Zc + Ro)));
+        cifre("Vdcr", r.onde.Vdcr, Vd.real());
+        cifre("Vdci", r.onde.Vdci, Vd.imag());
+        cifre("Vrcr", r.onde.Vrcr, Vr.real());
+        cifre("|V-|", r.onde.Vrc, std::abs(Vr));
+        cifre("Idcr", r.onde.Idcr, Id.real());
+        cifre("|I-|", r.onde.Irc, std::abs(Ir));
+        // The generator's end, l from the load: the line's exact alfa with
+        // the simplified model's beta.
+        const Lungo gl(alfa * l, 2 * pi * n);  // beta l: n whole turns
+        const Lungo Vg = Vd * std::exp(gl) + Vr * std::exp(-gl), Ig = Id * std::exp(gl) + Ir * std::exp(-gl);
+        const long double alto = (std::abs(Vd) + std::abs(Vr)) * std::exp(alfa * l);
+        cifre("|Vg|", r.onde.generatore.Vx, std::abs(Vg), alto);
+        cifre("|Ig|", r.onde.generatore.Ix, std::abs(Ig), alto / Ro);
+        // Zi moves by ohms on a lossless open end when beta l is rounded
+        // once: twelve digits of its size; where the input is itself an
+        // open (a short a quarter wave away) it is only huge.
+        // The load's voltage or current is the difference of the two waves
+        // there: near an open or a short it keeps fewer digits than they do.
+        const Lungo Zi = Vg / Ig;
+        const long double Vmin = std::abs(Vc) > 0 ? std::min(std::abs(Vc), Ro * std::abs(Ic)) : Ro * std::abs(Ic);
+        const long double k = (std::abs(Vd) + std::abs(Vr)) / Vmin;
+        if (std::abs(Zi) > 1e9L * Ro) {
+          EXPECT_GT(std::abs(r.onde.Zi), 1e9 * double(Ro));
+        } else {
+          cifre("Re Zi", r.onde.Zi.real(), Zi.real(), k * (std::abs(Zi) + Ro));
+          cifre("Im Zi", r.onde.Zi.imag(), Zi.imag(), k * (std::abs(Zi) + Ro));
+        }
+        // Powers, losses and standing waves.
+        const Potenze& p = r.potenze;
+        const long double Pout = (Vc * std::conj(Ic)).real(), Pin = (Vg * std::conj(Ig)).real();
+        const long double e2 = std::exp(2 * alfa * l);
+        cifre("Pdg", p.Pdg, std::norm(Vd) * e2 / Ro);
+        cifre("Prg", p.Prg, std::norm(Vr) / e2 / Ro);
+        cifre("Pdc", p.Pdc, std::norm(Vd) / Ro);
+        cifre("Pout", p.Pout, Pout);
+        cifre("Pin", p.Pin, Pin);
+        cifre("Pdiss", p.Pdiss, Pin - Pout);
+        EXPECT_GE(p.Pdiss, 0);
+        if (Pout > 0) {
+          cifre("loss dB", p.perditelineadB, 10 * std::log10(Pin / Pout));
+        } else {
+          EXPECT_EQ(p.perditelineadB, alfa > 0 ? INFINITY : 0.0);
+        }
+        cifre("attenuation dB", p.attenuazlineadB, 20 * alfa * l / std::log(10.0L));
+        const long double attesi[2] = {(std::abs(Vd) * std::exp(alfa * l) + std::abs(Vr) * std::exp(-alfa * l)) /
+                                        (std::abs(Vd) * std::exp(alfa * l) - std::abs(Vr) * std::exp(-alfa * l)),
+                                    (std::abs(Vd) + std::abs(Vr)) / (std::abs(Vd) - std::abs(Vr))};
+        const Estremi* estremi[2] = {&p.ingresso, &p.uscita};
+        for (int e : {0, 1}) {
+          if (!std::isfinite(double(attesi[e])) || attesi[e] > 1e12L) {
+            EXPECT_GT(ros(*estremi[e]), 1e12) << e;
+          } else {
+            cifre("ROS", ros(*estremi[e]), attesi[e], 1e-1L * attesi[e] * attesi[e]);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

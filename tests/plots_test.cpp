@@ -141,6 +141,7 @@ DatiLinea lineadiprova(std::complex<double> Zc, float num_onde, double nepers = 
   linea.usati.num_onde = num_onde;
   k.alfa = nepers == 0 ? 0 : float(nepers / (num_onde * 1000.0));
   k.Ro = 100;
+  k.Zo = 100;
   const std::complex<double> Ic = 100.0 / Zc, Vd = (100.0 + 100.0 * Ic) / 2.0,
                              Vr = (100.0 - 100.0 * Ic) / 2.0;
   d.Vdcr = float(Vd.real()), d.Vdci = float(Vd.imag());
@@ -235,11 +236,10 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
       EXPECT_EQ(pixel_at(1, ventre, 244), kVerde);
     }
     // 20000 points from the generator to the load, the last one within a
-    // step or two of it (each distance is stored as a float), and the key
-    // taken.
+    // step or two of it (each distance is rounded), and the key taken.
     const std::vector<PuntoInviluppo>& punti = inviluppomostrato().punti;
     ASSERT_EQ(punti.size(), 20000u);
-    EXPECT_EQ(punti.front().distcarico, 2350.0f);
+    EXPECT_EQ(punti.front().distcarico, double(2.35f) * 1000);
     EXPECT_LE(std::fabs(punti.back().distcarico), 2 * l / 20000);
     EXPECT_EQ(keyboard::waiting(), 0u);
     EXPECT_EQ(gfx::screen().visual_page(), 1);
@@ -570,8 +570,8 @@ TEST_F(Plots, DegenerateLinesRunToTheKey) {
 
 // ---- The precomputed frames against the formulas evaluated point by point ----
 
-// The animation evaluated point by point as its formulas read, in double
-// from the stored floats, left to right, each value stored as float: at x
+// The animation evaluated point by point as its formulas read, in double,
+// left to right: at x
 // metres from the generator, with k = 2 pi / lambda and l = num_onde lambda,
 //   direct     Vdg e^(-alfa x) sin((l - x) k + shift + phase), Idg alike,
 //   reflected  Vrg e^(alfa x) sin((x - l) k + shift + phase), Irg alike,
@@ -593,11 +593,11 @@ class Modello {
   void dirette(int colore) { traccia(&Modello::diretto, colore, n()); }
   void riflesse(int colore, int quante) { traccia(&Modello::riflesso, colore, quante); }
   void totali(int colore) {
-    float x = 0;
+    double x = 0;
     for (int p = 0; p < n(); ++p) {
       const Punto d = diretto(x), r = riflesso(x);
-      plotta(d.colonna, riga(zeroV, float(double(d.V) + r.V), scalaV_), colore);
-      plotta(d.colonna, riga(zeroI, float(double(d.I) + r.I), scalaI_), colore);
+      plotta(d.colonna, riga(zeroV, d.V + r.V, scalaV_), colore);
+      plotta(d.colonna, riga(zeroI, d.I + r.I, scalaI_), colore);
       x = avanti(x);
     }
   }
@@ -607,48 +607,48 @@ class Modello {
  private:
   struct Punto {
     int colonna;
-    float V, I;
+    double V, I;
   };
 
   static const Costanti& costanti() { return datilinea.risultati.costanti; }
   static const Onde& onde() { return datilinea.risultati.onde; }
   static int n() { return 2000; }
-  static float avanti(float x) { return float(x + l() / 2000); }
+  static double avanti(double x) { return x + l() / 2000; }
   static double l() { return double(datilinea.usati.num_onde) * costanti().lambda; }
-  static double fase(float gradi) { return gradi * M_PI / 180; }
+  static double fase(double gradi) { return gradi * M_PI / 180; }
 
   // The largest peak along the line of the direct wave (amplitude `g` at
   // the generator), the reflected one (`r` there) and their sum.
-  static float picco(float Onde::*g, float Onde::*r, float Onde::*fd, float Onde::*fr) {
+  static double picco(double Onde::*g, double Onde::*r, double Onde::*fd, double Onde::*fr) {
     const Onde& o = onde();
     const double k = 2 * M_PI / costanti().lambda, a = costanti().alfa;
     double massimo = 0;
-    float x = 0;
+    double x = 0;
     for (int p = 0; p < n(); ++p, x = avanti(x)) {
       const double d = o.*g * std::exp(-a * x), b = o.*r * std::exp(a * x);
       const std::complex<double> somma =
           std::polar(d, (l() - x) * k + fase(o.*fd)) + std::polar(b, (x - l()) * k + fase(o.*fr));
       massimo = std::max({massimo, d, b, std::abs(somma)});
     }
-    return float(massimo);
+    return massimo;
   }
-  static int colonna(float x) { return int(640 * 0.8 * x / l()); }
-  static int riga(int zero, float valore, float scala) {
+  static int colonna(double x) { return int(640 * 0.8 * x / l()); }
+  static int riga(int zero, double valore, double scala) {
     return zero - int(valore * (350 * 0.7 / 4) / scala);
   }
 
-  Punto diretto(float x) const {
+  Punto diretto(double x) const {
     const Onde& d = onde();
     const double e = std::exp(-double(costanti().alfa) * x), k = 2 * M_PI / costanti().lambda;
-    return {colonna(x), float(d.Vdg * e * std::sin((l() - x) * k + shift_ + fase(d.argVdc))),
-            float(d.Idg * e * std::sin((l() - x) * k + shift_ + fase(d.argIdc)))};
+    return {colonna(x), (d.Vdg * e * std::sin((l() - x) * k + shift_ + fase(d.argVdc))),
+            (d.Idg * e * std::sin((l() - x) * k + shift_ + fase(d.argIdc)))};
   }
 
-  Punto riflesso(float x) const {
+  Punto riflesso(double x) const {
     const Onde& d = onde();
     const double e = std::exp(double(costanti().alfa) * x), k = 2 * M_PI / costanti().lambda;
-    return {colonna(x), float(d.Vrg * e * std::sin((x - l()) * k + shift_ + fase(d.argVrc))),
-            float(d.Irg * e * std::sin((x - l()) * k + shift_ + fase(d.argIrc)))};
+    return {colonna(x), (d.Vrg * e * std::sin((x - l()) * k + shift_ + fase(d.argVrc))),
+            (d.Irg * e * std::sin((x - l()) * k + shift_ + fase(d.argIrc)))};
   }
 
   void plotta(int x, int y, int colore) {
@@ -658,8 +658,8 @@ class Modello {
   }
 
   // `quante` pairs of the direct or the reflected wave.
-  void traccia(Punto (Modello::*onda)(float) const, int colore, int quante) {
-    float x = 0;
+  void traccia(Punto (Modello::*onda)(double) const, int colore, int quante) {
+    double x = 0;
     for (int p = 0; p < quante; ++p) {
       const Punto v = (this->*onda)(x);
       plotta(v.colonna, riga(zeroV, v.V, scalaV_), colore);
@@ -669,7 +669,7 @@ class Modello {
   }
 
   float shift_;
-  float scalaV_, scalaI_;
+  double scalaV_, scalaI_;
   static constexpr int zeroV = 61, zeroI = 183;
 };
 
@@ -863,7 +863,7 @@ void periodocontotale(animazione::Animazione& a, Vede vede) {
 // (48 frames) the total voltage drawn at each column stays within the
 // envelope's rows there, and reaches them, within one pixel. The envelope's
 // rows come from its own drawing, with the current's curve sent off the plot
-// (Ro negative and huge) so that none of the voltage's pixels hides under it.
+// (Zo huge) so that none of the voltage's pixels hides under it.
 // An envelope pixel is S / H volts, S the envelope's full scale; the
 // animation's, with the total shown, is 4 / H of its full scale.
 TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
@@ -878,11 +878,11 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
     SetUp();
     impostalinea(c.Zc, c.num_onde, c.nepers);
     Costanti& k = datilinea.risultati.costanti;
-    const float Ro = k.Ro;
-    k.Ro = -1e30f;
+    const std::complex<double> Zo = k.Zo;
+    k.Zo = -1e30;
     keyboard::push('x');
     plotnodi(datilinea);
-    k.Ro = Ro;
+    k.Zo = Zo;
     std::vector<int> alto(512, 1000), basso(512, -1);  // envelope rows per column
     for (std::size_t x = 0; x < 512; ++x) {
       for (int y = 0; y <= 245; ++y) {
@@ -971,14 +971,14 @@ TEST_F(Plots, OutOfRangeIsSaid) {
     SetUp();
     impostalinea(300, 1, fuori ? 900 : 0);
     Onde& o = datilinea.risultati.onde;
-    if (fuori) o.Vdg = o.Idg = std::numeric_limits<float>::infinity();
+    if (fuori) o.Vdg = o.Idg = std::numeric_limits<double>::infinity();
     animazione::impostazione();
     animazione::Animazione a(datilinea);
     EXPECT_EQ(a.fuoriscala(), fuori);
     keyboard::push('x');
     EXPECT_TRUE(a.fotogramma(0, sessione.impostazioni));
     EXPECT_EQ(scritta(0), fuori);
-    if (fuori) datilinea.risultati.potenze.uscita.Vmax = std::numeric_limits<float>::infinity();
+    if (fuori) datilinea.risultati.potenze.uscita.Vmax = std::numeric_limits<double>::infinity();
     plotnodi(datilinea);
     EXPECT_EQ(scritta(1), fuori);
   }

@@ -136,7 +136,7 @@ TEST_F(Report, PureInductanceDrawsALaggingCurrent) {
   report(d);
   // Ic = 10 / (j 100) = -j 0.1 A: a quarter period behind Vc.
   EXPECT_NEAR(datilinea.risultati.carico.Icr, 0.0, 1e-9);
-  EXPECT_FLOAT_EQ(datilinea.risultati.carico.Ici, -0.1f);
+  EXPECT_DOUBLE_EQ(datilinea.risultati.carico.Ici, -0.1);
   EXPECT_TRUE(has("  IN QUADRATURA CON LA TENSIONE Vc :-0.100000 (A)\n"));
   EXPECT_NEAR(datilinea.risultati.carico.argIc, -90, 1e-4);
 }
@@ -243,7 +243,7 @@ TEST_F(Report, CapacitanceAndInductanceMustBePositive) {
                   "\n  CONDUTTANZA"));
   EXPECT_TRUE(has("  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):" + rifiuto + "\n\n"));
   EXPECT_EQ(datilinea.digitati.capacitak, 40.0f);
-  EXPECT_EQ(datilinea.digitati.induttanzak, 0.4f);
+  EXPECT_EQ(datilinea.digitati.induttanzak, 0.4);
   EXPECT_TRUE(has("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE 100.000000 (OHM)\n"));
   EXPECT_EQ(out.find("nan"), std::string::npos);
 }
@@ -343,7 +343,7 @@ TEST_F(Report, NoticeOfTheModelsLimits) {
   EXPECT_FALSE(has("ATTENZIONE"));
 }
 
-// Zero divisors, square roots and logarithms of negatives, floats that
+// Zero divisors, square roots and logarithms of negatives, values that
 // overflow: the report still runs to its last prompt and prints what IEEE
 // arithmetic gives.
 TEST_F(Report, ArithmeticFaults) {
@@ -354,9 +354,10 @@ TEST_F(Report, ArithmeticFaults) {
       {"888 nepers", {"100000", "40", "1", "0.4", "1000", "1", "50", "30", "100"},
        {{"ALLA LINEA:", 0, "inf"}, {"EROGATA DAL GENERATORE:", 0, "inf"},
         {"ONDA DIRETTA:", 0, "inf"}, {kRos, 0, "nan"}, {"E L'USCITA DELLA LINEA:", 0, "inf"}}},
-      // ... exp(178) is not, but Vdg is a single-precision field.
+      // ... exp(178) is not: the input's values are huge but finite, and
+      // its reflected wave is lost beside the incident one.
       {"178 nepers", {"100000", "40", "1", "0.4", "1000", "0.2", "50", "30", "100"},
-       {{"ALLA LINEA:", 0, "inf"}, {"ONDA DIRETTA:", 0, "inf"}, {kRos, 0, "nan"}}},
+       {{kRos, 0, "1.000000"}}},
       // A reactive load returns all the power it receives: Pdc - Prc = 0,
       // while the line takes some in and loses it all: an infinite loss.
       {"total reflection", {"10", "40", "1", "0.4", "1000", "2", "0", "100", "10"},
@@ -381,8 +382,8 @@ TEST_F(Report, ArithmeticFaults) {
     }
     // Beyond the calculation's range the generator's voltage comes with the
     // reason: alfa l nepers, l = length in wavelengths times 2.5e5 m.
-    const bool oltre = std::string(k.dati.R) == "100000";
-    const std::string np = std::string(k.dati.lunghezza) == "1" ? "888" : "178";
+    const bool oltre = std::string(k.dati.lunghezza) == "1";
+    const std::string np = "888";
     EXPECT_EQ(has("  ALLA LINEA:inf (V)\n  ATTENZIONE: ATTENUAZIONE TOTALE alfa·l = " + np +
                   " Np: I VALORI ALL'INGRESSO SUPERANO LA SCALA DEL CALCOLO\n"
                   "  (RIDURRE R O G, LA LUNGHEZZA, O AUMENTARE LA FREQUENZA)\n\n"),

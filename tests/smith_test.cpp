@@ -50,7 +50,7 @@ struct Linea {
 DatiLinea dati(const Ingressi& typed) {
   DatiLinea d{};
   d.digitati = typed;
-  d.usati = maggiorati(typed);
+  d.usati = letti(typed);
   d.risultati = risultati(d.usati);
   return d;
 }

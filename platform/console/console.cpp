@@ -30,7 +30,7 @@ int foreground = 7, background = 0;
 std::string pending;          // what the last number read left of its line
 // The lines typed at each number prompt, known by the field it reads into:
 // Up at the frequency's prompt offers frequencies, never the R just typed.
-std::map<const float*, console::History> histories;
+std::map<const void*, console::History> histories;
 
 [[noreturn]] void leave(int status, const std::string& why);
 
@@ -157,13 +157,16 @@ void invalid_number_notice() {
 
 bool readreal(float& field) { return readreal(field, nullptr); }
 
+namespace {
+
 // A line typed at a terminal is remembered at its prompt once its number is
 // taken there: Up never brings back a word or a value that was refused.
-bool readreal(float& field, bool (*accept)(float value)) {
+template <typename Real>
+bool readnumber(Real& field, bool (*accept)(Real value)) {
   console::History& history = histories[&field];
   std::string typed;  // the line read here, while its number is still to come
   for (;;) {
-    float value = 0;
+    Real value = 0;
     switch (console::scan_number(pending, value)) {
       case console::Scan::kNumber:
         if (!accept || accept(value)) {
@@ -184,6 +187,11 @@ bool readreal(float& field, bool (*accept)(float value)) {
     }
   }
 }
+
+}  // namespace
+
+bool readreal(float& field, bool (*accept)(float value)) { return readnumber(field, accept); }
+bool readreal(double& field, bool (*accept)(double value)) { return readnumber(field, accept); }
 
 void platform::message(const std::string& text) {
   flush();

@@ -62,6 +62,9 @@ bool readreal(float& field);
 // word that is not a number: the rest of its line is dropped and the notice
 // asks again.
 bool readreal(float& field, bool (*accept)(float value));
+// As readreal, into a double: every digit typed, in the range of a float (a
+// number beyond it is infinite, one below its smallest step 0).
+bool readreal(double& field, bool (*accept)(double value));
 
 // Waits for one key and returns its code without echo: characters as typed,
 // Enter 13, and 0 for a key that sends several codes (arrows, function keys).

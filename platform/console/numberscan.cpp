@@ -1,6 +1,7 @@
 #include "numberscan.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace console {
@@ -38,9 +39,9 @@ std::size_t number_length(const std::string& word) {
   return at;
 }
 
-}  // namespace
-
-Scan scan_number(std::string& line, float& value) {
+// The number word at the front of `line`, its comma a point; the word is
+// removed from the line.
+Scan scan_word(std::string& line, std::string& word) {
   std::size_t start = 0;
   while (start < line.size() && blank(line[start])) ++start;
   if (start == line.size()) {
@@ -49,16 +50,36 @@ Scan scan_number(std::string& line, float& value) {
   }
   std::size_t end = start;
   while (end < line.size() && !blank(line[end])) ++end;
-  std::string word = line.substr(start, end - start);
+  word = line.substr(start, end - start);
   if (number_length(word) != word.size()) {
     line.clear();
     return Scan::kInvalid;
   }
   for (char& c : word)
     if (c == ',') c = '.';
-  value = std::strtof(word.c_str(), nullptr);  // beyond float range: +-inf
   line.erase(0, end);
   return Scan::kNumber;
+}
+
+}  // namespace
+
+Scan scan_number(std::string& line, float& value) {
+  std::string word;
+  const Scan s = scan_word(line, word);
+  if (s == Scan::kNumber) value = std::strtof(word.c_str(), nullptr);  // beyond float range: +-inf
+  return s;
+}
+
+Scan scan_number(std::string& line, double& value) {
+  std::string word;
+  const Scan s = scan_word(line, word);
+  if (s != Scan::kNumber) return s;
+  value = std::strtod(word.c_str(), nullptr);
+  // The numbers taken keep single precision's range: beyond it a number is
+  // infinite, below its smallest step it is a zero of its sign.
+  const float f = std::strtof(word.c_str(), nullptr);
+  if (std::isinf(f) || f == 0) value = f;
+  return s;
 }
 
 }  // namespace console

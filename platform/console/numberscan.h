@@ -16,5 +16,8 @@ enum class Scan {
 
 // `line` holds what is pending of the current line, its line end included.
 Scan scan_number(std::string& line, float& value);
+// As a double, in the range of a float: a number beyond it is infinite, one
+// below its smallest step a zero of its sign; in between, all its digits.
+Scan scan_number(std::string& line, double& value);
 
 }  // namespace console

@@ -124,7 +124,7 @@ Ig=$(printed 'MODULO DELLA CORRENTE EROGATA DAL GENERATORE')
   || fail "CSV header: $(head -1 "$csv")"
 [ "$(wc -l <"$csv")" -eq 20001 ] || fail "CSV: $(wc -l <"$csv") lines"
 LC_ALL=C awk -F, -v Ic="$Ic" -v Vg="$Vg" -v Ig="$Ig" 'function near(a, b) { return (a - b)^2 <= (1e-6 * b)^2 }
-  NR == 2 && !($1 == 0 && $2 == 500000 && near($3, Vg) && near($4, Ig)) { print "first row " $0 }
+  NR == 2 && !($1^2 < 1e-18 && near($2, 500000) && near($3, Vg) && near($4, Ig)) { print "first row " $0 }
   NR == 20001 && !($2 > 0 && $2 < 100 && ($3 - 100)^2 < 0.25 && ($4 - Ic)^2 < 1e-4) { print "last row " $0 }
   NR > 1 && NF != 4 { print "row " NR ": " $0; exit }' "$csv" >"$WORK/csv.bad"
 [ -s "$WORK/csv.bad" ] && fail "CSV: $(head -3 "$WORK/csv.bad")"

@@ -4,11 +4,11 @@ the last prompt of the powers page.
 
 It shares nothing with the program's sources: every quantity is worked out
 here again from the line's equations, with the program's arithmetic rules:
-each stored quantity is a 32-bit float (rounded to nearest, infinity beyond
-the float range), each expression is evaluated in double from the stored
-values, left to right, and rounded only when stored. The maths functions and
-printf are the C library's own, called through ctypes, so that infinities,
-NaNs and their signs come out as C gives them.
+every quantity is a double (as Python's floats are), each expression is
+evaluated left to right, and the typed values are read in full within a
+float's range. The maths functions, the complex square root and printf are
+the C library's own, called through ctypes, so that infinities and NaNs
+come out as C gives them; the complex division is C's, written out here.
 
     report_model.py R C G L F n Rc Xc Vc     prints the model's transcript
 
@@ -25,14 +25,32 @@ from fractions import Fraction
 
 _libm = ctypes.CDLL("libm.so.6")
 _libc = ctypes.CDLL("libc.so.6")
-for _name in ("sqrt", "exp", "cos", "sin", "log10"):
+for _name in ("sqrt", "exp", "cos", "sin", "log10", "expm1", "log1p"):
     getattr(_libm, _name).restype = ctypes.c_double
     getattr(_libm, _name).argtypes = [ctypes.c_double]
-_libm.atan2.restype = ctypes.c_double
-_libm.atan2.argtypes = [ctypes.c_double, ctypes.c_double]
+for _name in ("atan2", "hypot"):
+    getattr(_libm, _name).restype = ctypes.c_double
+    getattr(_libm, _name).argtypes = [ctypes.c_double, ctypes.c_double]
 
-sqrt, exp, cos, sin, log10, atan2 = (_libm.sqrt, _libm.exp, _libm.cos, _libm.sin,
-                                     _libm.log10, _libm.atan2)
+
+class _Complex(ctypes.Structure):
+    """A C double complex: passed and returned as two doubles are."""
+    _fields_ = [("re", ctypes.c_double), ("im", ctypes.c_double)]
+
+
+_libm.csqrt.restype = _Complex
+_libm.csqrt.argtypes = [_Complex]
+
+sqrt, exp, cos, sin, log10, atan2, hypot = (_libm.sqrt, _libm.exp, _libm.cos, _libm.sin,
+                                            _libm.log10, _libm.atan2, _libm.hypot)
+expm1, log1p = _libm.expm1, _libm.log1p
+LN10 = 2.302585092994045684
+
+
+def csqrt(re, im):
+    """The C library's complex square root, as (re, im)."""
+    r = _libm.csqrt(_Complex(re, im))
+    return r.re, r.im
 INF = float("inf")
 M_PI = 3.14159265358979323846
 TWO_PI = 2 * M_PI
@@ -61,11 +79,36 @@ def div(a, b):
     return -INF if negative else INF
 
 
+def pf(v):
+    """A value as "%f" prints it with no sign that means nothing: a value
+    that rounds to 0.000000 has no minus sign, a NaN none either."""
+    if v != v:
+        return abs(v)
+    if abs(v) < 1 and cfmt("%f", abs(v)) == "0.000000":
+        return 0.0
+    return v
+
+
+def pe(v):
+    """The same for "%e" and "%g": only a zero or a NaN loses its sign."""
+    return abs(v) if v == 0 or v != v else v
+
+
 def cfmt(fmt, *values):
     """printf as the C library prints doubles."""
-    buf = ctypes.create_string_buffer(512)
-    _libc.snprintf(buf, 512, fmt.encode(), *[ctypes.c_double(v) for v in values])
+    buf = ctypes.create_string_buffer(2048)
+    _libc.snprintf(buf, 2048, fmt.encode(), *[ctypes.c_double(v) for v in values])
     return buf.value.decode()
+
+
+def typed_value(text):
+    """A typed decimal number read as a double in a float's range: infinite
+    where a float is, a zero of its sign where a float is 0, else correctly
+    rounded to double (comma as decimal point)."""
+    f = typed_f32(text)
+    if f == 0 or f in (INF, -INF):
+        return f
+    return float(text.strip().replace(",", "."))
 
 
 def typed_f32(text):
@@ -129,18 +172,18 @@ def read(typed, out, accept=finite):
     words = typed.split("|")
     for k, word in enumerate(words):
         first = word.split()[0] if word.split() else ""
-        ok = NUMBER.fullmatch(first) is not None and accept(typed_f32(first))
+        ok = NUMBER.fullmatch(first) is not None and accept(typed_value(first))
         if ok:
             if k != len(words) - 1:
                 raise ValueError("words typed after an accepted one: " + typed)
-            return typed_f32(first)
+            return typed_value(first)
         out.append(REFUSED)
     raise ValueError("no accepted word in " + typed)
 
 
 def phase(wi, wr):
-    """Four-quadrant phase in degrees, stored."""
-    return f32(atan2(wi, wr) * 180 / M_PI)
+    """Four-quadrant phase in degrees."""
+    return atan2(wi, wr) * 180 / M_PI
 
 
 def phase_of(w, arg):
@@ -150,11 +193,19 @@ def phase_of(w, arg):
 
 
 def modulus(wr, wi):
-    return f32(sqrt(wr * wr + wi * wi))
+    return hypot(wr, wi)
 
 
 class Line:
-    """The record: every field a float, written in the pages' order."""
+    """The record: every field a double, written in the pages' order."""
+
+
+def gamma(d):
+    """sqrt(Z'Y') of a metre of line, Z'Y' written out: (alfa, beta)."""
+    w = TWO_PI * d.F
+    R, wL = d.resistenzak * 0.001, w * (d.induttanzak * 1e-6)
+    G, wC = d.conduttanzak * 1e-9, w * (d.capacitak * 1e-12)
+    return csqrt(R * G - wL * wC, R * wC + wL * G)
 
 
 def constants_page(d, R, C, G, L, F, n, out):
@@ -162,36 +213,32 @@ def constants_page(d, R, C, G, L, F, n, out):
             "  RESISTENZA KILOMETRICA R (da 5 a 30 OHM/Km)\n",
             " (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n",
             "  ZIONE LUNGO LA LINEA) :"]
-    d.resistenzak = f32(read(R, out, not_negative) + 1e-10)
+    d.resistenzak = read(R, out, not_negative)
     out += ["\n", "  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):"]
-    d.capacitak = f32(read(C, out, positive) + 1e-10)
+    d.capacitak = read(C, out, positive)
     out += ["\n", "  CONDUTTANZA KILOMETRICA G (da 1e-4 a 1 \u00b5S/Km)\n",
             " (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n",
             "  ZIONE LUNGO LA LINEA) :"]
-    d.conduttanzak = f32(read(G, out, not_negative) + 1e-10)
+    d.conduttanzak = read(G, out, not_negative)
     out += ["\n", "  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):"]
-    d.induttanzak = f32(read(L, out, positive) + 1e-10)
+    d.induttanzak = read(L, out, positive)
     out.append("\n")
     R, C, G, L = d.resistenzak, d.capacitak, d.conduttanzak, d.induttanzak
-    d.Vf = f32(div(1, sqrt(L * 1e-6 * C * 1e-12)))
-    out += ["\n", cfmt("  LA VELOCITA' DI FASE VALE V = 1/\u221a(LC) %f (km/s)\n", d.Vf * 0.001),
+    d.Vf = div(1, sqrt(L * 1e-6 * C * 1e-12))
+    out += ["\n", cfmt("  LA VELOCITA' DI FASE VALE V = 1/\u221a(LC) %f (km/s)\n", pf(d.Vf * 0.001)),
             "\n", "  FREQUENZA, F (Hz):"]
     d.F = F = read(F, out, positive)
     out.append("\n")
-    # The radicand is never negative in exact arithmetic; a negative one is
-    # rounding on a line without loss, taken as the zero it stands for.
-    radicand = (0.5 * (R * 0.001 * G * 1e-9 - F * FOUR_PI2 * F * L * 1e-6 * C * 1e-12)
-                + 0.5 * sqrt((F * FOUR_PI2 * F * C * C * 1e-24 + G * G * 1e-18)
-                             * (F * FOUR_PI2 * F * L * L * 1e-12 + R * R * 1e-6)))
-    d.alfa = f32(sqrt(0.0 if radicand < 0 else radicand))
-    out += [cfmt("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", d.alfa), "\n"]
-    d.beta = f32(sqrt(L * 1e-6 * C * 1e-12) * (F * TWO_PI))
-    out.append(cfmt("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", d.beta))
+    d.alfa = gamma(d)[0]
+    out += [cfmt("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", pe(d.alfa)), "\n"]
+    d.beta = sqrt(L * 1e-6 * C * 1e-12) * (F * TWO_PI)
+    out.append(cfmt("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", pe(d.beta)))
     out += limits_notice(d)
     out.append("\n")
-    d.lam = f32(div(TWO_PI, d.beta))
-    out += [cfmt("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", d.lam), "\n"]
-    d.Ro = f32(sqrt(div(L * 1000000, C)))
+    d.lam = div(TWO_PI, d.beta)
+    out += [cfmt("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", pf(d.lam)), "\n"]
+    d.Ro = sqrt(div(L * 1000000, C))
+    d.Xo = 0.0
     out.append("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):")
     d.num_onde = read(n, out, a_length)
     out += ["  PREMERE INVIO PER CONTINUARE\n", "\n"]
@@ -206,49 +253,45 @@ def limits_notice(d):
     gc = div(Gm, w * Cm)
     if not (rl > 0.2 or gc > 0.2):
         return []
-    z = complex(Rm, w * Lm)
-    y = complex(Gm, w * Cm)
-    zo = cmath.sqrt(z / y)
-    beta = cmath.sqrt(z * y).imag
+    zo = csqrt(*complex_div(Rm, w * (d.induttanzak * 1e-6), Gm, w * (d.capacitak * 1e-12)))
+    beta = gamma(d)[1]
     fmin = max(div(Rm, 0.2 * TWO_PI * Lm), div(Gm, 0.2 * TWO_PI * Cm))
     return ["  ATTENZIONE: A QUESTA FREQUENZA LA LINEA NON E' A BASSE PERDITE\n",
-            cfmt("  (R/\u03c9L = %.3g, G/\u03c9C = %.3g)\n", rl, gc),
-            cfmt("  Zo ESATTA = %f %+f j (OHM)\n", zo.real, zo.imag),
-            cfmt("  BETA ESATTA = %e (rad/m)\n", beta),
-            cfmt("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", fmin)]
+            cfmt("  (R/\u03c9L = %.3g, G/\u03c9C = %.3g)\n", pe(rl), pe(gc)),
+            cfmt("  Zo ESATTA = %f %+f j (OHM)\n", pf(zo[0]), pf(zo[1])),
+            cfmt("  BETA ESATTA = %e (rad/m)\n", pe(beta)),
+            cfmt("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", pe(fmin))]
 
 
 def load_page(d, Rc, Xc, Vc, out):
-    out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", d.Ro),
+    out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pf(d.Ro)),
             "\n", "  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"]
-    rc = read(Rc, out, not_negative)
-    d.Rc = f32(rc + 1e-10)
+    d.Rc = read(Rc, out, not_negative)
     out += ["\n", "  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):"]
-    xc = read(Xc, out)
-    d.Xc = f32(xc + 1e-10)
-    d.short = rc == 0 and xc == 0
+    d.Xc = read(Xc, out)
+    d.short = d.Rc == 0 and d.Xc == 0
     if d.short:
         out += ["\n", "  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):"]
         short_current = read(Vc, out, positive)
     else:
         out += ["\n", "  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):"]
-        d.Vc = f32(read(Vc, out, positive) + 1e-10)
+        d.Vc = read(Vc, out, positive)
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n", "\n", "\n", "\n"]
     if d.short:
         d.Vc, d.Icr, d.Ici = 0.0, short_current, 0.0
     else:
         Rc, Xc, Vc = d.Rc, d.Xc, d.Vc
-        d.Icr = f32(div(Vc * Rc, Rc * Rc + Xc * Xc))
-        d.Ici = f32(div(-Vc * Xc, Rc * Rc + Xc * Xc))
+        d.Icr = div(Vc * Rc, Rc * Rc + Xc * Xc)
+        d.Ici = div(-Vc * Xc, Rc * Rc + Xc * Xc)
     d.Ic = modulus(d.Icr, d.Ici)
     d.argIc = phase_of(d.Ic, phase(d.Ici, d.Icr))
     out += ["  COMPONENTE Icr DELLA CORRENTE DI CARICO\n",
-            cfmt("  IN FASE CON LA TENSIONE Vc:%f (A)\n", d.Icr),
+            cfmt("  IN FASE CON LA TENSIONE Vc:%f (A)\n", pf(d.Icr)),
             "  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n",
-            cfmt("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", d.Ici),
-            cfmt("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", d.Ic), "\n",
+            cfmt("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", pf(d.Ici)),
+            cfmt("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", pf(d.Ic)), "\n",
             "  SFASAMENTO DELLA CORRENTE DI CARICO Ic\n",
-            cfmt("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f \u00b0\n", d.argIc),
+            cfmt("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f \u00b0\n", pf(d.argIc)),
             "  PREMERE INVIO PER CONTINUARE\n", "\n"]
 
 
@@ -258,77 +301,86 @@ def wave_block(what, unit, wr, wi, ref, out):
     w = modulus(wr, wi)
     arg = phase_of(w, phase(wi, wr))
     head = "  COMPONENTE DELLA %s\n" % what
-    out += [head, cfmt("  IN FASE CON Vc:%f (" + unit + ")\n", wr),
-            head, cfmt("  IN QUADRATURA CON Vc:%f (" + unit + ")\n", wi),
-            cfmt("  MODULO DELLA " + what + ":%f (" + unit + ")\n", w),
-            "  SFASAMENTO DELLA %s\n" % what, cfmt("  RISPETTO A " + ref + ":%f \u00b0\n", arg)]
+    out += [head, cfmt("  IN FASE CON Vc:%f (" + unit + ")\n", pf(wr)),
+            head, cfmt("  IN QUADRATURA CON Vc:%f (" + unit + ")\n", pf(wi)),
+            cfmt("  MODULO DELLA " + what + ":%f (" + unit + ")\n", pf(w)),
+            "  SFASAMENTO DELLA %s\n" % what, cfmt("  RISPETTO A " + ref + ":%f \u00b0\n", pf(arg))]
     return w, arg
+
+
+def turn(t):
+    """cos and sin of 2 pi t: whole quarter turns apart, then the rest."""
+    q = float(round(t * 4))
+    r = TWO_PI * (t - q / 4)
+    c, s = cos(r), sin(r)
+    return [(c, s), (-s, c), (-c, -s), (s, -c)][int(q) % 4]
 
 
 def at_generator(d, dr, di, rr, ri):
     """The sum of the two waves at the generator end, d = l from the load,
-    as its in-phase and quadrature components and modulus, all stored."""
-    dist = f32(d.num_onde * d.lam)
-    c, s = cos(d.beta * dist), sin(d.beta * dist)
+    where they have turned by num_onde whole turns, as its in-phase and
+    quadrature components and modulus."""
+    dist = d.num_onde * d.lam
+    c, s = turn(d.num_onde)
     grow, decay = exp(d.alfa * dist), exp(-d.alfa * dist)
-    wr = f32((dr * c - di * s) * grow + (rr * c + ri * s) * decay)
-    wi = f32((dr * s + di * c) * grow + (ri * c - rr * s) * decay)
+    wr = (dr * c - di * s) * grow + (rr * c + ri * s) * decay
+    wi = (dr * s + di * c) * grow + (ri * c - rr * s) * decay
     return wr, wi, modulus(wr, wi)
 
 
 def reflection(d):
-    Xo = 0.0
-    d.R = f32(sqrt(div((d.Rc - d.Ro) * (d.Rc - d.Ro) + (d.Xc - Xo) * (d.Xc - Xo),
-                       (d.Rc + d.Ro) * (d.Rc + d.Ro) + (d.Xc + Xo) * (d.Xc + Xo))))
-    a = atan2(d.Xc - Xo, d.Rc - d.Ro) - atan2(d.Xc + Xo, d.Rc + d.Ro)
+    Ro, Xo = d.Ro, d.Xo
+    d.R = div(hypot(d.Rc - Ro, d.Xc - Xo), hypot(d.Rc + Ro, d.Xc + Xo))
+    a = atan2(d.Xc - Xo, d.Rc - Ro) - atan2(d.Xc + Xo, d.Rc + Ro)
     if a > M_PI:
         a -= 2 * M_PI
     elif a <= -M_PI:
         a += 2 * M_PI
-    d.argR = phase_of(d.R, f32(a * 180 / M_PI))
+    d.argR = phase_of(d.R, a * 180 / M_PI)
 
 
 def waves_page(d, out):
     reflection(d)
     ref = "Ic" if d.short else "Vc"
     ref_name = "LA CORRENTE Ic" if d.short else "LA TENSIONE Vc"
-    out += ["\n", cfmt("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f", d.R), "\n",
-            cfmt("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:\u00b0", d.argR), "\n", "\n",
+    out += ["\n", cfmt("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f", pf(d.R)), "\n",
+            cfmt("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:\u00b0", pf(d.argR)), "\n", "\n",
             "  N.B.:PER LE ROTAZIONI DI FASE DI TENSIONI E CORRENTI\n",
             "  SI ASSUME COME VETTORE DI RIFERIMENTO %s\n" % ref_name, "\n"]
-    d.Vdcr = f32((d.Ro * d.Icr + d.Vc) / 2)
-    d.Vdci = f32(d.Ro * d.Ici / 2)
+    zir = d.Ro * d.Icr - d.Xo * d.Ici  # Zo Ic
+    zii = d.Ro * d.Ici + d.Xo * d.Icr
+    d.Vdcr = (zir + d.Vc) / 2
+    d.Vdci = zii / 2
     d.Vdc, d.argVdc = wave_block("TENSIONE INCIDENTE SUL CARICO", "V", d.Vdcr, d.Vdci, ref, out)
     out += ["\n", "\n"]
-    d.Vrcr = f32((d.Vc - d.Ro * d.Icr) / 2)
-    d.Vrci = f32(-d.Vdci)
+    d.Vrcr = (d.Vc - zir) / 2
+    d.Vrci = -d.Vdci
     d.Vrc, d.argVrc = wave_block("TENSIONE RIFLESSA DAL CARICO", "V", d.Vrcr, d.Vrci, ref, out)
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n", "\n", "\n"]
-    d.Vdg = f32(d.Vdc * exp(d.alfa * d.num_onde * d.lam))
-    d.Vrg = f32(d.Vrc * exp(-d.alfa * d.num_onde * d.lam))
+    d.al = d.alfa * (d.num_onde * d.lam)
+    d.Vdg = d.Vdc * exp(d.al)
+    d.Vrg = d.Vrc * exp(-d.al)
     vre, vim, vg = at_generator(d, d.Vdcr, d.Vdci, d.Vrcr, d.Vrci)
     out += ["  MODULO DELLA TENSIONE APPLICATA DAL GENERATORE\n",
-            cfmt("  ALLA LINEA:%f (V)\n", vg)]
-    if not finite(vg) and finite(d.Vdc):
-        length = d.num_onde * d.lam
+            cfmt("  ALLA LINEA:%f (V)\n", pf(vg))]
+    if not finite(vg) and finite(d.Vdc) and isinf(d.Vdg):
         out += [cfmt("  ATTENZIONE: ATTENUAZIONE TOTALE alfa\u00b7l = %.3g Np: I VALORI ALL'INGRESSO"
-                     " SUPERANO LA SCALA DEL CALCOLO\n", d.alfa * length),
+                     " SUPERANO LA SCALA DEL CALCOLO\n", pe(d.al)),
                 "  (RIDURRE R O G, LA LUNGHEZZA, O AUMENTARE LA FREQUENZA)\n"]
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n"]
-    d.Idcr = f32(div(d.Ro * d.Icr + d.Vc, 2 * d.Ro))
-    d.Idci = f32(d.Ici / 2)
+    d.Idcr, d.Idci = complex_div(d.Vdcr, d.Vdci, d.Ro, d.Xo)
     d.Idc, d.argIdc = wave_block("CORRENTE INCIDENTE SUL CARICO", "A", d.Idcr, d.Idci, ref, out)
-    d.Ircr = f32(div(-(d.Vc - d.Ro * d.Icr), 2 * d.Ro))
-    d.Irci = d.Idci
+    ir, ii = complex_div(d.Vrcr, d.Vrci, d.Ro, d.Xo)
+    d.Ircr, d.Irci = -ir, -ii
     out += ["\n", "\n"]
     d.Irc, d.argIrc = wave_block("CORRENTE RIFLESSA DAL CARICO", "A", d.Ircr, d.Irci, ref, out)
     out += ["\n", "\n"]
-    d.Idg = f32(div(d.Vdg, d.Ro))
-    d.Irg = f32(div(d.Vrg, d.Ro))
+    d.Idg = d.Idc * exp(d.al)
+    d.Irg = d.Irc * exp(-d.al)
     ire, iim, ig = at_generator(d, d.Idcr, d.Idci, d.Ircr, d.Irci)
     zr, zi = complex_div(vre, vim, ire, iim)
-    out += [cfmt("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", ig),
-            cfmt("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", zr, zi),
+    out += [cfmt("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", pf(ig)),
+            cfmt("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", pf(zr), pf(zi)),
             "\n", "\n", "  PREMERE INVIO PER CONTINUARE\n"]
 
 
@@ -398,8 +450,8 @@ def scaled(a, b, c, e, big):
 
 
 def standing(vd, vr, id_, ir):
-    """Vmax, Vmin, Imax, Imin at one end, stored."""
-    return f32(vd + vr), f32(vd - vr - 1e-10), f32(id_ + ir), f32(id_ - ir - 1e-9)
+    """Vmax, Vmin, Imax, Imin at one end."""
+    return vd + vr, vd - vr, id_ + ir, id_ - ir
 
 
 def ros(vmax, vmin):
@@ -407,38 +459,59 @@ def ros(vmax, vmin):
     return INF if not vmin > 0 else div(vmax, vmin)
 
 
+def wave_power(d, v):
+    """|V|^2 Re(Zo) / |Zo|^2."""
+    return div(v * v * d.Ro, d.Ro * d.Ro + d.Xo * d.Xo)
+
+
+def dissipated(d):
+    """P(l) - P(0), P = Re(V I*), with nothing that cancels: the waves'
+    |V|^2 change by e^(+-2 alfa l) - 1, the cross term only turns."""
+    waves = d.Vdc * d.Vdc * expm1(2 * d.al) - d.Vrc * d.Vrc * expm1(-2 * d.al)
+    pr = d.Vdcr * d.Vrcr + d.Vdci * d.Vrci
+    pi = d.Vdci * d.Vrcr - d.Vdcr * d.Vrci
+    s = turn(d.num_onde)[1]
+    turned = pr * turn(2 * d.num_onde)[1] - 2 * pi * (s * s)
+    return div(waves * d.Ro + 2 * turned * d.Xo, d.Ro * d.Ro + d.Xo * d.Xo)
+
+
+def loss_db(p_out, p_diss):
+    if p_diss == 0:
+        return 0.0
+    if not p_out > 0:
+        return INF if p_diss > 0 else INF - INF
+    return 10 * log1p(div(p_diss, p_out)) / LN10
+
+
 def powers_page(d, out):
-    d.Pdg = f32(d.Vdg * d.Idg)
-    d.Prg = f32(d.Vrg * d.Irg)
-    out += [cfmt("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", d.Pdg),
-            cfmt("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", d.Prg),
-            cfmt("  POTENZA IMMESSA NELLA LINEA:%f (W)\n", d.Pdg - d.Prg)]
-    d.Pdc = f32(d.Vdc * d.Idc)
-    d.Prc = f32(d.Vrc * d.Irc)
-    lost = ((d.Pdg - d.Prg) - ((d.Pdc - d.Prc) - 1e-10)) - 1e-10
-    out += ["\n", cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", d.Pdc),
-            cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", d.Prc), "\n",
-            cfmt("  POTENZA FORNITA AL CARICO:%f (W)\n", d.Pdc - d.Prc),
-            cfmt("  POTENZA DISSIPATA PER LE PERDITE OHMICHE DELLA LINEA:%f (W)\n", lost), "\n"]
-    p_in = d.Pdg - d.Prg - 1e-10
-    p_out = d.Pdc - d.Prc - 1e-10
-    if p_in > 0 and p_out <= 0:
-        d.perditelineadB = INF
-    else:
-        d.perditelineadB = f32(10 * log10(div(p_in, p_out)))
+    d.Pdg = wave_power(d, d.Vdg)
+    d.Prg = wave_power(d, d.Vrg)
+    d.Pdc = wave_power(d, d.Vdc)
+    d.Prc = wave_power(d, d.Vrc)
+    p_out = d.Vc * d.Icr
+    p_diss = dissipated(d)
+    p_in = p_out + p_diss
+    out += [cfmt("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", pf(d.Pdg)),
+            cfmt("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pf(d.Prg)),
+            cfmt("  POTENZA IMMESSA NELLA LINEA:%f (W)\n", pf(p_in))]
+    out += ["\n", cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", pf(d.Pdc)),
+            cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pf(d.Prc)), "\n",
+            cfmt("  POTENZA FORNITA AL CARICO:%f (W)\n", pf(p_out)),
+            cfmt("  POTENZA DISSIPATA PER LE PERDITE OHMICHE DELLA LINEA:%f (W)\n", pf(p_diss)), "\n"]
+    d.perditelineadB = loss_db(p_out, p_diss)
     out += ["  PERDITA DI POTENZA IN dB TRA L'INGRESSO\n",
-            cfmt("  E L'USCITA DELLA LINEA:%f (dB)\n", d.perditelineadB), "\n"]
+            cfmt("  E L'USCITA DELLA LINEA:%f (dB)\n", pf(d.perditelineadB)), "\n"]
     vmax, vmin, imax, imin = standing(d.Vdg, d.Vrg, d.Idg, d.Irg)
-    out += [cfmt("  INGRESSO LINEA:Vmax = %f (V) ;Vmin = %f (V);\n", vmax, vmin),
-            cfmt("                 Imax = %f (A); Imin =%f  (A);\n", imax, imin),
-            cfmt("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", ros(vmax, vmin)), "\n"]
+    out += [cfmt("  INGRESSO LINEA:Vmax = %f (V) ;Vmin = %f (V);\n", pf(vmax), pf(vmin)),
+            cfmt("                 Imax = %f (A); Imin =%f  (A);\n", pf(imax), pf(imin)),
+            cfmt("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", pf(ros(vmax, vmin))), "\n"]
     vmax, vmin, imax, imin = standing(d.Vdc, d.Vrc, d.Idc, d.Irc)
-    out += [cfmt("  USCITA LINEA  :Vmax = %f (V) ;Vmin = %f (V);\n", vmax, vmin),
-            cfmt("                 Imax = %f (A) ;Imin = %f (A);\n", imax, imin),
-            cfmt("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", ros(vmax, vmin))]
-    d.attenuazlineadB = f32(20 * log10(div(d.Vdg, d.Vdc)))
+    out += [cfmt("  USCITA LINEA  :Vmax = %f (V) ;Vmin = %f (V);\n", pf(vmax), pf(vmin)),
+            cfmt("                 Imax = %f (A) ;Imin = %f (A);\n", pf(imax), pf(imin)),
+            cfmt("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", pf(ros(vmax, vmin)))]
+    d.attenuazlineadB = 20 * d.al / LN10
     out += ["  ATTENUAZIONE DI TENSIONE E DI CORRENTE IN dB\n",
-            cfmt("  TRA L'INGRESSO E L'USCITA DELLA LINEA:%f (dB)\n", d.attenuazlineadB),
+            cfmt("  TRA L'INGRESSO E L'USCITA DELLA LINEA:%f (dB)\n", pf(d.attenuazlineadB)),
             "\n", "  PREMERE INVIO PER CONTINUARE, e PER USCIRE"]
 
 
