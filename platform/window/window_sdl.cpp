@@ -443,7 +443,9 @@ bool show() {
   const bool anew = !s.core.shown();
   s.core.show();
   if (anew) {
+    x_errors::mapping(true);
     sdl::api().SDL_ShowWindow(s.window);
+    x_errors::mapping(false);
     sdl::api().SDL_StartTextInput();
     // A real display exposes the window it maps: the picture waits for that.
     due_whole();  // once, however many events the showing brings
@@ -464,7 +466,9 @@ void hide() {
   if (!s.core.shown()) return;
   handle_pending();  // keys typed ahead in the window still count
   keyboard::set_waiter(nullptr);
+  x_errors::mapping(true);
   sdl::api().SDL_HideWindow(s.window);
+  x_errors::mapping(false);
   x_errors::showing(false);
   s.core.hide();
   s.whole = s.unexposed = false;

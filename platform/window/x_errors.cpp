@@ -21,6 +21,7 @@ bool lost_connection = false;
 bool lost_shown = false;    // the connection broke while the window was shown
 bool window_shown = false;  // the user sees the window: losing X closes it
 bool returns = false;       // Xlib lets the broken connection's handler return
+bool in_mapping = false;    // SDL waits in Xlib for the window to map or unmap
 void (*wake_program)() = nullptr;  // makes the window's wait return
 
 int on_x_error(Display*, XErrorEvent* e) {
@@ -34,11 +35,13 @@ int on_x_error(Display*, XErrorEvent* e) {
 // one (the dead connection reads as ready, with no event, over and over):
 // an event queued for the program makes it return. Where Xlib would end
 // the process itself when this returns (no exit handler yet: SDL still
-// opening the display), the program ends here, as the check would.
+// opening the display), or SDL would wait on for an answer that cannot
+// come (showing or hiding the window), the program ends here, as the check
+// would.
 int on_x_io_error(Display*) {
   lost_connection = true;
   lost_shown = window_shown;
-  if (returns) {
+  if (returns && !in_mapping) {
     wake_program();
     return 0;
   }
@@ -97,6 +100,7 @@ void watch(void* x_display, unsigned long x_window, void (*wake)()) {
 }
 
 void showing(bool shown) { window_shown = shown; }
+void mapping(bool on) { in_mapping = on; }
 bool window_lost() { return lost_window; }
 bool connection_lost() { return lost_connection; }
 

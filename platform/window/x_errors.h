@@ -25,6 +25,10 @@ bool window_lost();
 // The window is on the screen (true), or hidden or being opened (false,
 // the first state): what a broken connection to the X server means.
 void showing(bool shown);
+// While SDL shows or hides the window (true): it waits inside Xlib for the
+// server's answer and would wait forever on a broken connection, so a
+// break there ends the program inside the handler, as end_if_lost would.
+void mapping(bool on);
 // The connection to the X server broke; closing the window is then skipped.
 bool connection_lost();
 // Ends the program (platform::end) if X has taken the window away: with
