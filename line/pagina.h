@@ -1,7 +1,12 @@
-// What the four report pages share: reading a typed value, the pause.
+// What the four report pages share: reading a typed value, the way back
+// through a page's prompts, the pause.
 #pragma once
 
 #include <cstdint>
+
+#include "console.h"
+
+struct DatiLinea;
 
 namespace pagina {
 
@@ -13,14 +18,33 @@ bool nonnegativo(float v);  // finite and not below 0: R, G, Rc
 bool finito(float v);       // finite: Xc
 bool lunghezza(float v);    // finite, above 0 and at most 10 wavelengths
 
+// How a prompt is asked: `pronto` when it was answered before in this pass
+// (its value is then on the line, ready to edit), `indietro` when there is
+// a prompt before it to go back to.
+struct Turno {
+  bool pronto;
+  bool indietro;
+};
+
 // A value typed at a prompt into `digitato`, and `usato` set from it as the
 // formulas read it. At the end of input nothing new was typed: the value
-// the pages used last stands for the typed one.
-void leggi(float& digitato, float& usato, Accetta accetta);
+// the pages used last stands for the typed one. False when the student
+// asked for the previous prompt instead: nothing is changed.
+bool leggi(float& digitato, float& usato, const NumberPrompt& domanda, Turno t);
 
 // As leggi, `usato` being the typed value maggiorato (1e-10 added), so that
 // a typed 0 is no exact zero divisor.
-void leggimaggiorato(float& digitato, float& usato, Accetta accetta);
+bool leggimaggiorato(float& digitato, float& usato, const NumberPrompt& domanda, Turno t);
+
+// One prompt of a page with the lines it prints before and after; false
+// when the student asked for the previous prompt.
+using Passo = bool (*)(DatiLinea& d, Turno t);
+
+// Runs a page's steps from passi[da] to the last: after each answer the
+// next, after each request the previous, and the steps before `risposte`
+// (counted on, in this pass) find their value ready. At the first step a
+// request goes back only when `indietro` (to the page before): false then.
+bool percorri(const Passo* passi, int n, int da, int& risposte, DatiLinea& d, bool indietro);
 
 // Waits for one key and returns its low byte.
 std::uint8_t pausa();

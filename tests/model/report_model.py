@@ -68,16 +68,16 @@ def cfmt(fmt, *values):
     return buf.value.decode()
 
 
-def typed_f32(text):
-    """A typed decimal number read into a float, correctly rounded (comma as
-    decimal point)."""
+def typed_f32(text, shift=0):
+    """A typed decimal number times 10^shift read into a float, correctly
+    rounded (comma as decimal point)."""
     text = text.strip().replace(",", ".")
     low = text.lower()
     if low in ("inf", "+inf", "infinity"):
         return INF
     if low in ("-inf", "-infinity"):
         return -INF
-    q = Fraction(text)
+    q = Fraction(text) * Fraction(10) ** shift
     if q == 0:
         return -0.0 if text.startswith("-") else 0.0
     sign = -1 if q < 0 else 1
@@ -96,6 +96,49 @@ def typed_f32(text):
     if value >= 2 ** 128:
         return sign * INF
     return sign * float(value)
+
+
+# The SI prefixes and their powers of ten ("u" and both Greek spellings are
+# micro, K is kilo as k is).
+PREFIXES = {"p": -12, "n": -9, "u": -6, "\u00b5": -6, "\u03bc": -6, "m": -3,
+            "k": 3, "K": 3, "M": 6, "G": 9}
+
+
+def unit(power, symbols, prefixes):
+    """What a prompt takes after its number: (prefix, symbol, power of ten)
+    for its symbols alone, with each prefix it allows, and for each such
+    prefix alone; `power` is that of the prompt's unit in the symbols'
+    unit (nF/km is 10^-9 F/km)."""
+    allowed = [p for p in PREFIXES
+               if p in prefixes or (p in "\u00b5\u03bc" and "u" in prefixes) or (p == "K" and "k" in prefixes)]
+    out = [("", sym, -power) for sym in symbols]
+    out += [(p, sym, PREFIXES[p] - power) for p in allowed for sym in symbols + [""]]
+    return out
+
+
+OHMS = ["ohm", "\u03a9", "\u2126"]
+UNITS = {
+    "R": unit(0, [s + "/km" for s in OHMS], "mkM"),
+    "C": unit(-9, ["f/km"], "pnu"),
+    "G": unit(-6, ["s/km"], "pnum"),
+    "L": unit(-3, ["h/km"], "um"),
+    "F": unit(0, ["hz"], "kMG"),
+    "n": unit(0, ["lambda", "\u03bb"], ""),
+    "Rc": unit(0, OHMS, "mkM"),
+    "Xc": unit(0, OHMS, "mkM"),
+    "Vc": unit(0, ["v"], "umk"),
+    "Ic": unit(0, ["a"], "umk"),
+}
+
+
+def unit_power(units, text):
+    """The power of ten `text` stands for at a prompt taking `units`, or
+    None: the prefix as typed, the symbol's ASCII letters in any case."""
+    for prefix, sym, power in units:
+        rest = "".join(c.lower() if c.isascii() else c for c in text[len(prefix):])
+        if text.startswith(prefix) and rest == sym:
+            return power
+    return None
 
 
 NUMBER = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?")
@@ -121,20 +164,34 @@ def a_length(v):
     return 0 < v <= 10
 
 
-def read(typed, out, accept=finite):
+def answer(line, units):
+    """A line typed at a prompt: its one number with the prompt's unit read
+    into a float, or None when it is not that (a second number, a word,
+    another unit)."""
+    m = re.fullmatch(r"\s*(" + NUMBER.pattern + r")\s*(\S*)\s*", line)
+    if m is None:
+        return None
+    number, after = m.group(1), m.group(m.lastindex)
+    if after == "":
+        return typed_f32(number)
+    power = unit_power(units, after)
+    return None if power is None else typed_f32(number, power)
+
+
+def read(typed, out, accept=finite, units=None):
     """A number read at a prompt. `typed` holds the lines typed, separated
-    by '|': a line whose first word is not a number, or whose number read
-    into a float is not accepted, is refused, with the rest of it, and the
+    by '|': a line that is not one number (perhaps with the prompt's unit),
+    or whose number read into a float is not accepted, is refused, and the
     number is asked again."""
     words = typed.split("|")
     for k, word in enumerate(words):
-        first = word.split()[0] if word.split() else ""
-        ok = NUMBER.fullmatch(first) is not None and accept(typed_f32(first))
-        if ok:
+        value = answer(word, units or {})
+        if value is not None and accept(value):
             if k != len(words) - 1:
                 raise ValueError("words typed after an accepted one: " + typed)
-            return typed_f32(first)
-        out.append(REFUSED)
+            return value
+        if word.strip():
+            out.append(REFUSED)
     raise ValueError("no accepted word in " + typed)
 
 
@@ -162,21 +219,21 @@ def constants_page(d, R, C, G, L, F, n, out):
             "  RESISTENZA KILOMETRICA R (da 5 a 30 OHM/Km)\n",
             " (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n",
             "  ZIONE LUNGO LA LINEA) :"]
-    d.resistenzak = f32(read(R, out, not_negative) + 1e-10)
+    d.resistenzak = f32(read(R, out, not_negative, UNITS["R"]) + 1e-10)
     out += ["\n", "  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):"]
-    d.capacitak = f32(read(C, out, positive) + 1e-10)
+    d.capacitak = f32(read(C, out, positive, UNITS["C"]) + 1e-10)
     out += ["\n", "  CONDUTTANZA KILOMETRICA G (da 1e-4 a 1 \u00b5S/Km)\n",
             " (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n",
             "  ZIONE LUNGO LA LINEA) :"]
-    d.conduttanzak = f32(read(G, out, not_negative) + 1e-10)
+    d.conduttanzak = f32(read(G, out, not_negative, UNITS["G"]) + 1e-10)
     out += ["\n", "  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):"]
-    d.induttanzak = f32(read(L, out, positive) + 1e-10)
+    d.induttanzak = f32(read(L, out, positive, UNITS["L"]) + 1e-10)
     out.append("\n")
     R, C, G, L = d.resistenzak, d.capacitak, d.conduttanzak, d.induttanzak
     d.Vf = f32(div(1, sqrt(L * 1e-6 * C * 1e-12)))
     out += ["\n", cfmt("  LA VELOCITA' DI FASE VALE V = 1/\u221a(LC) %f (km/s)\n", d.Vf * 0.001),
             "\n", "  FREQUENZA, F (Hz):"]
-    d.F = F = read(F, out, positive)
+    d.F = F = read(F, out, positive, UNITS["F"])
     out.append("\n")
     # The radicand is never negative in exact arithmetic; a negative one is
     # rounding on a line without loss, taken as the zero it stands for.
@@ -193,7 +250,7 @@ def constants_page(d, R, C, G, L, F, n, out):
     out += [cfmt("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", d.lam), "\n"]
     d.Ro = f32(sqrt(div(L * 1000000, C)))
     out.append("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):")
-    d.num_onde = read(n, out, a_length)
+    d.num_onde = read(n, out, a_length, UNITS["n"])
     out += ["  PREMERE INVIO PER CONTINUARE\n", "\n"]
 
 
@@ -221,18 +278,18 @@ def limits_notice(d):
 def load_page(d, Rc, Xc, Vc, out):
     out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", d.Ro),
             "\n", "  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"]
-    rc = read(Rc, out, not_negative)
+    rc = read(Rc, out, not_negative, UNITS["Rc"])
     d.Rc = f32(rc + 1e-10)
     out += ["\n", "  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):"]
-    xc = read(Xc, out)
+    xc = read(Xc, out, finite, UNITS["Xc"])
     d.Xc = f32(xc + 1e-10)
     d.short = rc == 0 and xc == 0
     if d.short:
         out += ["\n", "  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):"]
-        short_current = read(Vc, out, positive)
+        short_current = read(Vc, out, positive, UNITS["Ic"])
     else:
         out += ["\n", "  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):"]
-        d.Vc = f32(read(Vc, out, positive) + 1e-10)
+        d.Vc = f32(read(Vc, out, positive, UNITS["Vc"]) + 1e-10)
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n", "\n", "\n", "\n"]
     if d.short:
         d.Vc, d.Icr, d.Ici = 0.0, short_current, 0.0
