@@ -196,17 +196,6 @@ void invalid_number_notice(const std::string& reason = "") {
   emit(kNotice);
 }
 
-// Why a line read as `verdict` is no answer at a prompt in `unit`.
-std::string refusal(console::Verdict verdict, Unit unit) {
-  switch (verdict) {
-    case console::Verdict::kTwoValues: return "  UN SOLO VALORE PER RIGA";
-    case console::Verdict::kGrouping: return "  SENZA SEPARATORE DELLE MIGLIAIA: 1000 O 1000,5 (NON 1 000 O 1.000,5)";
-    case console::Verdict::kWrongUnit:
-      return std::string("  UNITA' NON VALIDA QUI: SI ASPETTA ") + console::unit_name(unit);
-    default: return "  NON E' UN NUMERO: SCRIVERE AD ESEMPIO 40, 0,4 OPPURE 1e-4";
-  }
-}
-
 }  // namespace
 
 bool readreal(float& field) { return readreal(field, nullptr); }
@@ -261,8 +250,7 @@ Answer readnumber(float& field, const NumberPrompt& prompt, bool ready, bool bac
       taken[&field] = line;
       return Answer::kTaken;
     }
-    if (verdict == console::Verdict::kNumber) invalid_number_notice(std::string("  ") + prompt.rule);
-    else if (verdict != console::Verdict::kEmpty) invalid_number_notice(refusal(verdict, prompt.unit));
+    if (verdict != console::Verdict::kEmpty) invalid_number_notice(console::refusal(verdict, prompt));
     line.clear();
   }
 }

@@ -215,4 +215,16 @@ Verdict scan_answer(const std::string& line, Unit unit, float& value) {
 
 const char* unit_name(Unit unit) { return spec(unit).name; }
 
+std::string refusal(Verdict verdict, const NumberPrompt& prompt) {
+  switch (verdict) {
+    case Verdict::kNumber: return std::string("  ") + prompt.rule;
+    case Verdict::kTwoValues: return "  UN SOLO VALORE PER RIGA";
+    case Verdict::kGrouping: return "  SENZA SEPARATORE DELLE MIGLIAIA: 1000 O 1000,5 (NON 1 000 O 1.000,5)";
+    case Verdict::kWrongUnit: return std::string("  UNITA' NON VALIDA QUI: SI ASPETTA ") + unit_name(prompt.unit);
+    case Verdict::kEmpty:
+    case Verdict::kNotNumber: break;
+  }
+  return "  NON E' UN NUMERO: SCRIVERE AD ESEMPIO 40, 0,4 OPPURE 1e-4";
+}
+
 }  // namespace console

@@ -35,8 +35,12 @@ enum class Verdict {
 // prefix moves the decimal exponent, "2,5 MHz" is read as "2.5e6").
 Verdict scan_answer(const std::string& line, Unit unit, float& value);
 
-// The unit as the prompts write it ("Hz", "nF/Km"), for the reason of a
-// refusal; empty for kNone.
+// The unit as the prompts write it ("Hz", "nF/Km"); empty for kNone.
 const char* unit_name(Unit unit);
+
+// Why a line read as `verdict` is no answer at `prompt` (kNumber: a value
+// the prompt does not take, its rule), as a line of the screen: in Italian,
+// indented by two spaces, at most 78 columns.
+std::string refusal(Verdict verdict, const NumberPrompt& prompt);
 
 }  // namespace console
