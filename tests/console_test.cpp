@@ -2,8 +2,9 @@
 // types them or a file pipes them in.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -374,7 +375,7 @@ TEST(Answer, ALoneNumberReadsAsBefore) {
     float before = 0, now = 0;
     ASSERT_EQ(console::scan_number(line, before), console::Scan::kNumber) << typed;
     ASSERT_EQ(console::scan_answer(typed, Unit::kHertz, now), console::Verdict::kNumber) << typed;
-    EXPECT_EQ(std::memcmp(&before, &now, sizeof now), 0) << typed;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(before), std::bit_cast<std::uint32_t>(now)) << typed;
   }
 }
 
