@@ -2,9 +2,9 @@
 // types them or a file pipes them in.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -375,7 +375,10 @@ TEST(Answer, ALoneNumberReadsAsBefore) {
     float before = 0, now = 0;
     ASSERT_EQ(console::scan_number(line, before), console::Scan::kNumber) << typed;
     ASSERT_EQ(console::scan_answer(typed, Unit::kHertz, now), console::Verdict::kNumber) << typed;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(before), std::bit_cast<std::uint32_t>(now)) << typed;
+    std::uint32_t bits_before = 0, bits_now = 0;
+    std::memcpy(&bits_before, &before, sizeof before);
+    std::memcpy(&bits_now, &now, sizeof now);
+    EXPECT_EQ(bits_before, bits_now) << typed;
   }
 }
 
