@@ -70,9 +70,21 @@ dell'esempio lunga due lunghezze d'onda su un carico di 50 + j30 ohm:
 
 Tasti nel terminale:
   INVIO, o un tasto qualsiasi, prosegue; e (minuscola) esce dal titolo, dalla
-  fine del rapporto e dopo l'inviluppo. A una domanda: Backspace cancella,
-  Ctrl-U cancella la riga, Freccia su e giù richiamano i valori già scritti
-  a quella stessa domanda, dal più recente; INVIO accetta quello richiamato.
+  fine del rapporto e dopo l'inviluppo. A una domanda si scrive un solo
+  valore per riga, con o senza la sua unità e un prefisso SI: Hz alla
+  frequenza (1 kHz, 1k, 2,5 MHz), ohm o Ω a Rc e Xc (4,7 kΩ, 600 ohm), V a
+  Vc, A a Ic, ohm/km a R, nF/km a C (0,04 µF/km), µS/km o uS/km a G, mH/km
+  a L, lambda o λ alla lunghezza; niente separatore delle migliaia (1000,
+  non 1 000 né 1.000). Un valore rifiutato riceve VALORE NON VALIDO,
+  REINSERIRE: e, sulla riga sopra, il motivo. Freccia sinistra e destra,
+  Home e Fine (o Ctrl-A, Ctrl-E) muovono il cursore, si scrive al cursore;
+  Backspace e Canc cancellano un carattere, Ctrl-U fino all'inizio, Ctrl-K
+  fino alla fine, Ctrl-W la parola prima del cursore; Freccia su e giù
+  richiamano i valori già scritti a quella stessa domanda, dal più recente;
+  INVIO accetta quello richiamato. Esc torna alla domanda precedente, con
+  il suo valore pronto da correggere (dalla prima del carico, alla
+  lunghezza della linea); le domande seguenti si ripropongono con i loro
+  valori, che INVIO conferma.
   Ctrl-C termina il programma; Ctrl-Z lo sospende (fg lo riprende).
 Tasti nella finestra:
   un tasto qualsiasi ferma l'animazione (lo stesso tasto chiude poi

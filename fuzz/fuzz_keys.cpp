@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.flush(keys);
   if (keys.size() > size || decoder.pending()) std::abort();
   for (int key : keys)
-    if (key < 0 || (key > 0xff && (key < keyboard::kOther || key > keyboard::kLeft))) std::abort();
+    if (key < 0 || (key > 0xff && (key < keyboard::kOther || key > keyboard::kDelete))) std::abort();
   return 0;
 }

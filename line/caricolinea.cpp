@@ -1,36 +1,66 @@
 #include "caricolinea.h"
 
 #include "console.h"
+#include "costantilinea.h"
 #include "datilinea.h"
 #include "grandezze.h"
 #include "pagina.h"
 
 namespace {
 
-void leggicarico(DatiLinea& d) {
+using pagina::Turno;
+
+// The prompts: the unit each value is asked in, and what it may be.
+const NumberPrompt kRc{Unit::kOhm, pagina::nonnegativo,
+                       "LA RESISTENZA DI CARICO DEVE ESSERE UN NUMERO FINITO, NON NEGATIVO"};
+const NumberPrompt kXc{Unit::kOhm, pagina::finito, "LA REATTANZA DEVE ESSERE UN NUMERO FINITO"};
+const NumberPrompt kVc{Unit::kVolt, pagina::positivo, "LA TENSIONE DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+const NumberPrompt kIc{Unit::kAmpere, pagina::positivo, "LA CORRENTE DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+
+bool resistenzacarico(DatiLinea& d, Turno t) {
+  print("  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):");
+  if (!pagina::leggi(d.digitati.Rc, d.usati.Rc, kRc, t)) return false;
+  print("\n");
+  return true;
+}
+
+bool reattanzacarico(DatiLinea& d, Turno t) {
+  print("  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):");
+  if (!pagina::leggi(d.digitati.Xc, d.usati.Xc, kXc, t)) return false;
+  print("\n");
+  return true;
+}
+
+bool tensioneocorrente(DatiLinea& d, Turno turno) {
   Ingressi& t = d.digitati;
   Ingressi& u = d.usati;
-  print("\n");
-  print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pagina::f(d.risultati.costanti.Ro));
-  print("\n");
-  print("  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):");
-  pagina::leggi(t.Rc, u.Rc, pagina::nonnegativo);
-  print("\n");
-  print("  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):");
-  pagina::leggi(t.Xc, u.Xc, pagina::finito);
-  print("\n");
   t.corto = u.corto = cortocircuito(t.Rc, t.Xc);
   if (t.corto) {
     // A short has no voltage to give: the load is given by its current.
     print("  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):");
-    pagina::leggi(t.Ic, u.Ic, pagina::positivo);
+    if (!pagina::leggi(t.Ic, u.Ic, kIc, turno)) return false;
     t.Vc = 0;
     u.Vc = tensionecarico(true, t.Vc);
   } else {
     print("  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):");
-    pagina::leggi(t.Vc, u.Vc, pagina::positivo);
+    if (!pagina::leggi(t.Vc, u.Vc, kVc, turno)) return false;
   }
   print("\n");
+  return true;
+}
+
+constexpr pagina::Passo kPassi[] = {resistenzacarico, reattanzacarico, tensioneocorrente};
+
+// The load's prompts; from the first, the way back leads to the length,
+// the previous page's last prompt, and from there here again.
+void leggicarico(DatiLinea& d) {
+  for (;;) {
+    print("\n");
+    print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pagina::f(d.risultati.costanti.Ro));
+    print("\n");
+    if (pagina::percorri(kPassi, 3, 0, d.percorso.carico, d, true)) break;
+    ripresacostanti(d);
+  }
   print("  PREMERE INVIO PER CONTINUARE\n");
   print("\n");
   pagina::pausa();

@@ -5,4 +5,9 @@
 
 #include "datilinea.h"
 
+// The page of a new pass, from its first prompt.
 void costantilinea(DatiLinea& d);
+
+// The same page again from its last prompt, the length, ready to edit: the
+// student went back to it from the load page's first prompt.
+void ripresacostanti(DatiLinea& d);

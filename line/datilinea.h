@@ -101,11 +101,20 @@ struct Risultati {
   Potenze potenze;
 };
 
+// How far the pass has come through the prompts of the two pages that ask
+// for values: a prompt before its page's count was answered in this pass,
+// and when the student goes back to it its value is ready to edit.
+struct Percorso {
+  int costanti = 0;  // prompts answered on the primary constants page
+  int carico = 0;    // on the load page
+};
+
 struct DatiLinea {
   Ingressi digitati;  // as typed (0 until typed)
   Ingressi usati;     // what the formulas read: letti(digitati), field by field
   Modello modello = Modello::semplificato;  // the model the pass is computed in
   Risultati risultati;
+  Percorso percorso;  // this pass's answers so far, for the way back
 };
 
 // A real turned into a pixel coordinate: truncation toward zero into a 16-bit

@@ -1,5 +1,6 @@
 #include "pagina.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,9 +15,12 @@ bool nonnegativo(double v) { return std::isfinite(v) && v >= 0; }
 bool finito(double v) { return std::isfinite(v); }
 bool lunghezza(double v) { return std::isfinite(v) && v > 0 && v <= 10; }
 
-void leggi(double& digitato, double& usato, Accetta accetta) {
-  if (!readreal(digitato, accetta)) digitato = usato;
+bool leggi(double& digitato, double& usato, const NumberPrompt& domanda, Turno t) {
+  const Answer a = readnumber(digitato, domanda, t.pronto, t.indietro);
+  if (a == Answer::kBack) return false;
+  if (a == Answer::kEnded) digitato = usato;
   usato = digitato;
+  return true;
 }
 
 double f(double v) {
@@ -27,6 +31,20 @@ double f(double v) {
     return 0.0;
   }
   return v;
+}
+
+bool percorri(const Passo* passi, int n, int da, int& risposte, DatiLinea& d, bool indietro) {
+  for (int k = da; k < n;) {
+    if (passi[k](d, Turno{k < risposte, k > 0 || indietro})) {
+      ++k;
+      risposte = std::max(risposte, k);
+    } else if (k == 0) {
+      return false;
+    } else {
+      --k;
+    }
+  }
+  return true;
 }
 
 double e(double v) { return v == 0 || std::isnan(v) ? std::fabs(v) : v; }

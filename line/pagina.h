@@ -1,8 +1,12 @@
-// What the four report pages share: reading a typed value, the pause, the
-// numbers as printed.
+// What the four report pages share: reading a typed value, the way back
+// through a page's prompts, the pause, the numbers as printed.
 #pragma once
 
 #include <cstdint>
+
+#include "console.h"
+
+struct DatiLinea;
 
 namespace pagina {
 
@@ -14,16 +18,35 @@ bool nonnegativo(double v);  // finite and not below 0: R, G, Rc
 bool finito(double v);       // finite: Xc
 bool lunghezza(double v);    // finite, above 0 and at most 10 wavelengths
 
+// How a prompt is asked: `pronto` when it was answered before in this pass
+// (its value is then on the line, ready to edit), `indietro` when there is
+// a prompt before it to go back to.
+struct Turno {
+  bool pronto;
+  bool indietro;
+};
+
 // A value typed at a prompt into `digitato`, and `usato` set from it as the
 // formulas read it (as typed). At the end of input nothing new was typed:
-// the value the pages used last stands for the typed one.
-void leggi(double& digitato, double& usato, Accetta accetta);
+// the value the pages used last stands for the typed one. False when the
+// student asked for the previous prompt instead: nothing is changed.
+bool leggi(double& digitato, double& usato, const NumberPrompt& domanda, Turno t);
 
 // A value as "%f" prints it, less the signs that mean nothing: a value that
 // rounds to 0.000000 prints with no minus sign, and a NaN prints as "nan".
 double f(double v);
 // The same for "%e" and "%g", which print a nonzero value's digits.
 double e(double v);
+
+// One prompt of a page with the lines it prints before and after; false
+// when the student asked for the previous prompt.
+using Passo = bool (*)(DatiLinea& d, Turno t);
+
+// Runs a page's steps from passi[da] to the last: after each answer the
+// next, after each request the previous, and the steps before `risposte`
+// (counted on, in this pass) find their value ready. At the first step a
+// request goes back only when `indietro` (to the page before): false then.
+bool percorri(const Passo* passi, int n, int da, int& risposte, DatiLinea& d, bool indietro);
 
 // Waits for one key and returns its low byte.
 std::uint8_t pausa();

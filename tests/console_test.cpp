@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -300,6 +302,175 @@ TEST(LineEditor, ALineStopsGrowingAtItsLimit) {
   EXPECT_EQ(editor.line().size(), console::LineEditor::kMaxLine);
   editor.feed(0x7f, shown);
   EXPECT_EQ(editor.line().size(), console::LineEditor::kMaxLine - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// One line per prompt, as a student types it: the value read into the
+// prompt's own unit, or the reason it is refused (the rule of the prompt
+// standing in for "REGOLA"). Values worked out by hand: the prefix moves
+// the decimal point.
+TEST(Answer, TypedLinesPerPromptTable) {
+  using console::Verdict;
+  constexpr char kOne[] = "  UN SOLO VALORE PER RIGA";
+  constexpr char kGroups[] = "  SENZA SEPARATORE DELLE MIGLIAIA: 1000 O 1000,5 (NON 1 000 O 1.000,5)";
+  constexpr char kWord[] = "  NON E' UN NUMERO: SCRIVERE AD ESEMPIO 40, 0,4 OPPURE 1e-4";
+  auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+  struct Case { Unit unit; const char* typed; double value; std::string reason; };
+  const std::string unit_at = "  UNITA' NON VALIDA QUI: SI ASPETTA ";
+  const Case cases[] = {
+      {Unit::kHertz, "1000", 1000, ""},          {Unit::kHertz, "1 kHz", 1000, ""},
+      {Unit::kHertz, "1k", 1000, ""},            {Unit::kHertz, "1kHz", 1000, ""},
+      {Unit::kHertz, "1 KHZ", 1000, ""},         {Unit::kHertz, "2,5 MHz", 2.5e6, ""},
+      {Unit::kHertz, "1,5e-3 MHz", 1500, ""},    {Unit::kHertz, " 50000 Hz \r", 50000, ""},
+      {Unit::kHertz, "0,001 GHz", 1e6, ""},     {Unit::kHertz, "0", 0, "  REGOLA"},
+      {Unit::kHertz, "40 nF", 0, unit_at + "Hz"}, {Unit::kHertz, "1 mHz", 0, unit_at + "Hz"},
+      {Unit::kHertz, "12abc", 0, unit_at + "Hz"}, {Unit::kHertz, "1 k Hz", 0, unit_at + "Hz"},
+      {Unit::kHertz, "1 000", 0, kGroups},       {Unit::kHertz, "12 500", 0, kGroups},
+      {Unit::kHertz, "1.000,5", 0, kGroups},     {Unit::kHertz, "1,000.5", 0, kGroups},
+      {Unit::kHertz, "0.4.5", 0, kGroups},       {Unit::kHertz, "10 20", 0, kOne},
+      {Unit::kHertz, "1 kHz 2", 0, kOne},        {Unit::kHertz, "5-3", 0, kOne},
+      {Unit::kHertz, "abc", 0, kWord},           {Unit::kHertz, "inf", 0, kWord},
+      {Unit::kHertz, "1e", 0, kWord},            {Unit::kHertz, "x 9", 0, kWord},
+      {Unit::kOhm, "4,7 k\xce\xa9", 4700, ""},   {Unit::kOhm, "600 ohm", 600, ""},
+      {Unit::kOhm, "600 OHM", 600, ""},          {Unit::kOhm, "50\xe2\x84\xa6", 50, ""},
+      {Unit::kOhm, "1M", 1e6, ""},              {Unit::kOhm, "30 V", 0, unit_at + "OHM"},
+      {Unit::kOhmPerKm, "10 ohm/km", 10, ""},    {Unit::kOhmPerKm, "10 OHM/Km", 10, ""},
+      {Unit::kOhmPerKm, "10 ohm", 0, unit_at + "OHM/Km"},
+      {Unit::kNanofaradPerKm, "40 nF/km", 40, ""}, {Unit::kNanofaradPerKm, "0,04 \xc2\xb5" "F/km", 40, ""},
+      {Unit::kNanofaradPerKm, "0.04 uF/Km", 40, ""}, {Unit::kNanofaradPerKm, "40000 pF/km", 40, ""},
+      {Unit::kNanofaradPerKm, "40n", 40, ""},    {Unit::kNanofaradPerKm, "40 nF", 0, unit_at + "nF/Km"},
+      {Unit::kMicrosiemensPerKm, "1 uS/km", 1, ""}, {Unit::kMicrosiemensPerKm, "1000 nS/km", 1, ""},
+      {Unit::kMicrosiemensPerKm, "0,001 mS/km", 1, ""},
+      {Unit::kMillihenryPerKm, "0.6 mH/km", 0.6, ""}, {Unit::kMillihenryPerKm, "400 \xce\xbcH/km", 0.4, ""},
+      {Unit::kMillihenryPerKm, "0.4 MH/km", 0, unit_at + "mH/Km"},
+      {Unit::kWavelengths, "2 \xce\xbb", 2, ""}, {Unit::kWavelengths, "2lambda", 2, ""},
+      {Unit::kWavelengths, "2 m", 0, unit_at + "LAMBDA"}, {Unit::kWavelengths, "2k", 0, unit_at + "LAMBDA"},
+      {Unit::kVolt, "100 V", 100, ""},           {Unit::kVolt, "0,1 kV", 100, ""},
+      {Unit::kAmpere, "2 A", 2, ""},             {Unit::kAmpere, "200 mA", 0.2, ""},
+  };
+  for (const Case& c : cases) {
+    const NumberPrompt prompt{c.unit, positive, "REGOLA"};
+    double value = -1;
+    const Verdict v = console::scan_answer(c.typed, c.unit, value);
+    const bool taken = v == Verdict::kNumber && prompt.accept(value);
+    if (c.reason.empty()) {
+      EXPECT_TRUE(taken) << c.typed;
+      EXPECT_EQ(value, c.value) << c.typed;
+    } else {
+      EXPECT_FALSE(taken) << c.typed;
+      EXPECT_EQ(console::refusal(v, prompt), c.reason) << c.typed;
+    }
+  }
+}
+
+// Every line taken before, one number alone on its line, is read as the
+// word-by-word reader reads it, to the bit.
+TEST(Answer, ALoneNumberReadsAsBefore) {
+  for (const char* typed : {"10", "0,4", "-2,5e1", "1e-3", ".5", "5.", "1e50", "+8", "  7  ", "3\r",
+                            "1e-46", "-0", "0.35", "1e39", "100000", "123456789"}) {
+    std::string line = std::string(typed) + "\n";
+    double before = 0, now = 0;
+    ASSERT_EQ(console::scan_number(line, before), console::Scan::kNumber) << typed;
+    ASSERT_EQ(console::scan_answer(typed, Unit::kHertz, now), console::Verdict::kNumber) << typed;
+    std::uint64_t bits_before = 0, bits_now = 0;
+    std::memcpy(&bits_before, &before, sizeof before);
+    std::memcpy(&bits_now, &now, sizeof now);
+    EXPECT_EQ(bits_before, bits_now) << typed;
+  }
+}
+
+// Each reason fits a line of the screen: at most 78 columns (a character
+// beyond ASCII is one column, several bytes).
+TEST(Answer, EveryReasonFitsALine) {
+  using console::Verdict;
+  for (Unit u : {Unit::kOhmPerKm, Unit::kNanofaradPerKm, Unit::kMicrosiemensPerKm, Unit::kMillihenryPerKm,
+                 Unit::kHertz, Unit::kWavelengths, Unit::kOhm, Unit::kVolt, Unit::kAmpere}) {
+    for (Verdict v : {Verdict::kNotNumber, Verdict::kTwoValues, Verdict::kGrouping, Verdict::kWrongUnit}) {
+      const std::string r = console::refusal(v, NumberPrompt{u, nullptr, ""});
+      std::size_t columns = 0;
+      for (const char c : r) columns += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+      EXPECT_LE(columns, 78u) << r;
+    }
+  }
+}
+
+TEST(KeyDecoder, EditingKeysTable) {
+  using keyboard::kDelete, keyboard::kEnd, keyboard::kHome, keyboard::kOther;
+  struct Case { std::string bytes; std::vector<int> keys; };
+  const std::vector<Case> cases = {
+      {"\x1b[H\x1b[F", {kHome, kEnd}},        // xterm
+      {"\x1bOH\x1bOF", {kHome, kEnd}},        // xterm, application mode
+      {"\x1b[1~\x1b[4~", {kHome, kEnd}},      // VT220, tmux, screen
+      {"\x1b[7~\x1b[8~", {kHome, kEnd}},      // rxvt
+      {"\x1b[3~", {kDelete}},
+      {"\x1b[3;5~", {kDelete}},               // Ctrl-Delete
+      {"\x1b[1;5H", {kHome}},                 // Ctrl-Home
+      {"\x1b[2~\x1b[15~", {kOther, kOther}},  // Insert, F5
+      {"\x1b[13~", {kOther}},                 // F3 on some: not Delete
+  };
+  for (const Case& k : cases) {
+    keyboard::KeyDecoder d;
+    std::vector<int> out;
+    for (const char b : k.bytes) d.feed(static_cast<unsigned char>(b), out);
+    d.flush(out);
+    EXPECT_EQ(out, k.keys) << k.bytes;
+  }
+}
+
+// Keys in the middle of a line, as a shell's editor takes them: the line,
+// and the bytes a terminal is sent (backspaces to go left, the characters
+// passed over written again to go right), worked out by hand.
+TEST(LineEditor, CursorKeysTable) {
+  const std::vector<std::string> history = {"10", "40"};
+  constexpr int BS = 0x7f, CtrlA = 0x01, CtrlE = 0x05, CtrlK = 0x0b, CtrlU = 0x15, CtrlW = 0x17;
+  constexpr int L = keyboard::kLeft, R = keyboard::kRight, Home = keyboard::kHome, End = keyboard::kEnd,
+                Del = keyboard::kDelete, Up = keyboard::kUp;
+  struct Case { const char* ready; std::vector<int> keys; const char* line; const char* shown; };
+  const Case cases[] = {
+      {"", {'1', '2', '3', L, L, '9'}, "1923", "123\b\b923\b\b"},
+      {"", {'1', '2', Home, '9'}, "912", "12\b\b912\b\b"},
+      {"", {'1', '2', CtrlA, CtrlE, '3'}, "123", "123"},
+      {"", {'1', '2', '3', Home, Del}, "23", "123\b\b\b23 \b\b\b"},
+      {"", {'1', '2', '3', L, BS}, "13", "123\b\b3 \b\b"},
+      {"", {'1', '2', '3', L, L, CtrlK}, "1", "123\b \b\b \b"},
+      {"", {'1', '2', '3', Home, R, CtrlK}, "1", "123\b \b\b \b"},  // the terminal still at the end
+      {"", {'1', '2', '3', L, CtrlU}, "3", "123\b\b\b3  \b\b\b"},
+      {"", {'1', ' ', 'k', 'H', 'z', CtrlW}, "1 ", "1 kHz\b \b\b \b\b \b"},
+      {"", {'1', ' ', 'k', ' ', ' ', CtrlW, CtrlW}, "", "1 k  \b \b\b \b\b \b\b \b\b \b"},
+      {"", {Up, L, '5'}, "450", "40\b50\b"},
+      {"", {'1', '2', L, 'x', Up}, "40", "12\bx2\b2\b \b\b \b\b \b40"},
+      {"", {L, Home, '1', R, End, Del}, "1", "1"},  // nothing to go past or delete
+      {"0,4", {BS, '5'}, "0,5", "\b \b5"},              // a line ready to edit
+      {"1 kHz", {Home, Del, '2'}, "2 kHz", "\b\b\b\b\b kHz \b\b\b\b\b2 kHz\b\b\b\b"},
+  };
+  for (const Case& c : cases) {
+    for (bool echo : {true, false}) {
+      console::LineEditor editor(history, echo, c.ready);
+      std::string shown;
+      for (int key : c.keys) editor.feed(key, shown);
+      EXPECT_EQ(editor.line(), c.line) << c.shown;
+      EXPECT_EQ(shown, echo ? c.shown : "") << c.shown << (echo ? " echoed" : " not echoed");
+    }
+  }
+}
+
+// A move alone writes nothing until place_cursor: a run of keys costs one
+// move; the terminal's cursor then stands where the editor's does.
+TEST(LineEditor, AMoveIsShownByPlaceCursor) {
+  const std::vector<std::string> none;
+  console::LineEditor editor(none, true, "1234");
+  std::string shown;
+  for (int key : {keyboard::kLeft, keyboard::kLeft, keyboard::kLeft}) editor.feed(key, shown);
+  EXPECT_EQ(shown, "");
+  editor.place_cursor(shown);
+  EXPECT_EQ(shown, "\b\b\b");
+  editor.feed(keyboard::kEnd, shown);
+  editor.place_cursor(shown);
+  EXPECT_EQ(shown, "\b\b\b234");
+  EXPECT_EQ(editor.cursor(), 4u);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ std::string pending;          // what the last number read left of its line
 // The lines typed at each number prompt, known by the field it reads into:
 // Up at the frequency's prompt offers frequencies, never the R just typed.
 std::map<const void*, console::History> histories;
+// The line whose value each field took last, to edit when its prompt comes
+// back in the same pass.
+std::map<const void*, std::string> taken;
 
 [[noreturn]] void leave(int status, const std::string& why);
 
@@ -114,43 +117,84 @@ int next_key() {
   return keyboard::take();
 }
 
-// The next line of keystrokes, its line end included. From a terminal it is
-// edited, Up and Down walking through `history`, and echoed when the report
-// goes to the terminal too; from a pipe or a file it is taken as it comes.
-// Beyond LineEditor::kMaxLine characters a line is cut. False at the end of
-// input when nothing more was typed.
-bool read_line(std::string& out, const console::History& history) {
+enum class LineEnd { kEnter, kBack, kEnded };
+
+// The next line of keystrokes, without its line end, into `line`, which may
+// hold a line ready to edit. From a terminal it is edited, Up and Down
+// walking through `history`, Escape alone ending it as kBack when `back`,
+// and echoed when the report goes to the terminal too; from a pipe or a
+// file it is taken as it comes (an Escape there is a character of the
+// line). Beyond LineEditor::kMaxLine characters a line is cut. kEnded at
+// the end of input when nothing more was typed.
+LineEnd read_line(std::string& line, const console::History& history, bool back) {
   const bool editing = terminal::input_is_tty();
-  console::LineEditor editor(history.lines(), terminal::echo());
-  std::string line, shown;
+  if (!editing) line.clear();
+  console::LineEditor editor(history.lines(), terminal::echo(), line);
+  if (editing && terminal::echo()) show(line);
+  LineEnd end = LineEnd::kEnter;
+  std::string shown;
   for (;;) {
     int key = next_key();
     if (key < 0) {
-      if (editing ? editor.line().empty() : line.empty()) return false;
+      if (editing ? editor.line().empty() : line.empty()) return LineEnd::kEnded;
       break;
     }
     if (key == '\n' || (editing && key == 13)) break;
+    if (editing && key == 0x1b) {
+      if (!back) continue;
+      end = LineEnd::kBack;
+      break;
+    }
     if (editing) {
       editor.feed(key, shown);
+      editor.place_cursor(shown);
       show(shown);
       shown.clear();
     } else if (key < 0x100 && line.size() < console::LineEditor::kMaxLine) {
       line += static_cast<char>(key);
     }
   }
-  if (editing) line = editor.line();
+  if (editing) {
+    editor.feed(keyboard::kEnd, shown);  // a line end from the middle of a wrapped line would cut it
+    editor.place_cursor(shown);
+    show(shown);
+    line = editor.line();
+  }
   if (terminal::echo()) show("\n", 1);
   report_file::typed(line);  // as a terminal shows it, echoed or not
-  out = line + "\n";
-  return true;
+  return end;
+}
+
+constexpr char kNotice[] = "  VALORE NON VALIDO, REINSERIRE:";
+bool reason_shown = false;  // a refusal's reason is on the screen, above its notice
+
+// Why a value is refused, on the screen of a terminal that takes cursor
+// sequences, on the line above the notice: the report keeps the notice
+// alone, and so does the screen once the prompt is answered (drop_reason).
+void show_reason(const std::string& reason) {
+  if (sink || !terminal::echo() || !terminal::sequences()) return;
+  show(reason + "\n");
+  reason_shown = true;
+}
+
+// The line typed after a notice was ended (`typed` characters): the cursor,
+// at the start of the line below it, goes up to the reason's line, which is
+// deleted (the lines under it move up), and down again. A notice line that
+// wrapped keeps its reason.
+void drop_reason(std::size_t typed) {
+  if (!reason_shown) return;
+  reason_shown = false;
+  if (sizeof kNotice - 1 + typed >= 80) return;
+  control("\x1b[2A\x1b[M\x1b[B");
 }
 
 // On a line of its own, on the screen and in the report, which differ when
-// nothing is echoed.
-void invalid_number_notice() {
+// nothing is echoed; the reason above it on the screen.
+void invalid_number_notice(const std::string& reason = "") {
   if (!at_line_start) show("\n", 1);
   if (!report_file::at_line_start()) report_file::text("\n", 1);
-  emit("  VALORE NON VALIDO, REINSERIRE:");
+  if (!reason.empty()) show_reason(reason);
+  emit(kNotice);
 }
 
 }  // namespace
@@ -181,8 +225,9 @@ bool readnumber(Real& field, bool (*accept)(Real value)) {
         invalid_number_notice();
         break;
       case console::Scan::kEmpty:
-        if (!read_line(pending, history)) return false;
-        typed = pending.substr(0, pending.size() - 1);
+        typed.clear();
+        if (read_line(typed, history, false) == LineEnd::kEnded) return false;
+        pending = typed + "\n";
         break;
     }
   }
@@ -192,6 +237,32 @@ bool readnumber(Real& field, bool (*accept)(Real value)) {
 
 bool readreal(float& field, bool (*accept)(float value)) { return readnumber(field, accept); }
 bool readreal(double& field, bool (*accept)(double value)) { return readnumber(field, accept); }
+
+// One answer per line: nothing an earlier read left of its line reaches this
+// prompt. A line is remembered at its prompt once its value is taken: as the
+// line to edit when the prompt is asked again in the same pass, and for Up.
+Answer readnumber(double& field, const NumberPrompt& prompt, bool ready, bool back) {
+  pending.clear();
+  console::History& history = histories[&field];
+  const bool editing = terminal::input_is_tty();
+  std::string line = ready && editing ? taken[&field] : "";
+  for (;;) {
+    const LineEnd end = read_line(line, history, back);
+    drop_reason(line.size());
+    if (end == LineEnd::kEnded) return Answer::kEnded;
+    if (end == LineEnd::kBack) return Answer::kBack;
+    double value = 0;
+    const console::Verdict verdict = console::scan_answer(line, prompt.unit, value);
+    if (verdict == console::Verdict::kNumber && (!prompt.accept || prompt.accept(value))) {
+      field = value;
+      if (editing) history.add(line);
+      taken[&field] = line;
+      return Answer::kTaken;
+    }
+    if (verdict != console::Verdict::kEmpty) invalid_number_notice(console::refusal(verdict, prompt));
+    line.clear();
+  }
+}
 
 void platform::message(const std::string& text) {
   flush();
@@ -204,6 +275,8 @@ void on_exit(void (*hook)(int)) { exit_hook = hook; }
 void reset() {
   pending.clear();
   histories.clear();
+  taken.clear();
+  reason_shown = false;
   at_line_start = true;
 }
 }  // namespace console

@@ -66,6 +66,50 @@ bool readreal(float& field, bool (*accept)(float value));
 // number beyond it is infinite, one below its smallest step 0).
 bool readreal(double& field, bool (*accept)(double value));
 
+// The unit a number prompt asks its value in. Typed after the number, with
+// or without a space, the unit and an SI prefix that can only mean what it
+// says are read into the prompt's own unit: "1 kHz" or "1k" at a frequency
+// is 1000, "0,04 uF/km" at a capacitance in nF/km is 40.
+enum class Unit {
+  kNone,               // a bare number
+  kOhmPerKm,           // OHM/Km: ohm/km or the letter omega, with m, k, M
+  kNanofaradPerKm,     // nF/Km: F/km with p, n, u (or the micro sign)
+  kMicrosiemensPerKm,  // uS/Km: S/km with p, n, u, m
+  kMillihenryPerKm,    // mH/Km: H/km with u, m
+  kHertz,              // Hz with k (or K), M, G
+  kWavelengths,        // lambda, or the letter, without prefix
+  kOhm,                // ohm or the letter omega, with m, k, M
+  kVolt,               // V with u, m, k
+  kAmpere,             // A with u, m, k
+};
+
+// What a number prompt takes: the unit of its value, the values that have a
+// meaning there (nullptr: every number), and in one line of Italian, at most
+// 76 characters, the rule that refuses the others.
+struct NumberPrompt {
+  Unit unit;
+  bool (*accept)(double value);
+  const char* rule;
+};
+
+// How a number prompt was answered.
+enum class Answer {
+  kTaken,  // a value: the field holds it
+  kBack,   // Escape: the previous prompt is wanted; the field is unchanged
+  kEnded,  // input ended: the field is unchanged
+};
+
+// Reads the answer of one prompt: a whole line, which answers this prompt
+// alone, as scan_answer reads it, into `field`. A line that is not one
+// number in the prompt's unit, or whose value the prompt does not take, is
+// refused: "VALORE NON VALIDO, REINSERIRE:" asks again on a line of its own
+// and, on a terminal, the line above it says why, until the next line is
+// ended. An empty line is passed over. Typed at a terminal, the line is
+// edited (lineeditor.h), Up and Down walk through the lines taken at this
+// prompt before; with `ready` the line taken here last is on the line,
+// ready to edit; with `back`, Escape alone ends the read with kBack.
+Answer readnumber(double& field, const NumberPrompt& prompt, bool ready, bool back);
+
 // Waits for one key and returns its code without echo: characters as typed,
 // Enter 13, and 0 for a key that sends several codes (arrows, function keys).
 // Ends the program with status 0 when no key can ever come (input ended,

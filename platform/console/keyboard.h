@@ -7,13 +7,17 @@
 namespace keyboard {
 
 // Key codes beyond a byte: keys that send several codes. getch reports them
-// as 0; the line editor of number reads uses the arrows.
+// as 0; the line editor of number reads uses the arrows, Home, End and
+// Delete.
 enum Special : int {
-  kOther = 0x100,  // a function key, Home, Del, a non-ASCII character...
+  kOther = 0x100,  // a function key, a non-ASCII character...
   kUp,
   kDown,
   kRight,
   kLeft,
+  kHome,
+  kEnd,
+  kDelete,
 };
 
 // Most keys the queue holds before the reader of standard input waits.

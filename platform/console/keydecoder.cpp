@@ -3,6 +3,29 @@
 #include "keyboard.h"
 
 namespace keyboard {
+namespace {
+
+// The final letter of ESC O x or ESC [ ... x: the arrows (A to D), Home and
+// End (H, F); the rest (F1 to F4, the keypad's keys) is unnamed.
+int letter_key(unsigned char byte) {
+  if (byte >= 'A' && byte <= 'D') return kUp + (byte - 'A');
+  if (byte == 'H') return kHome;
+  if (byte == 'F') return kEnd;
+  return kOther;
+}
+
+// ESC [ n ~ as the terminals of the xterm, VT220 and rxvt families send
+// Home (1, 7), Delete (3) and End (4, 8); other numbers are function keys.
+int tilde_key(int parameter) {
+  switch (parameter) {
+    case 1: case 7: return kHome;
+    case 3: return kDelete;
+    case 4: case 8: return kEnd;
+    default: return kOther;
+  }
+}
+
+}  // namespace
 
 void KeyDecoder::finish(int key, std::vector<int>& out) {
   out.push_back(key);
@@ -22,24 +45,42 @@ void KeyDecoder::start(unsigned char byte, std::vector<int>& out) {
   }
 }
 
+// A control sequence's bytes after ESC [: its first number, then any other
+// parameters and intermediates, then the final byte that names the key.
+void KeyDecoder::csi(unsigned char byte, std::vector<int>& out) {
+  if (byte >= '0' && byte <= '9' && !more_) {
+    if (parameter_ < 1000) parameter_ = parameter_ * 10 + (byte - '0');
+    return;
+  }
+  if (byte >= 0x20 && byte <= 0x3f) {
+    more_ = true;
+    return;
+  }
+  finish(byte == '~' ? tilde_key(parameter_) : letter_key(byte), out);
+}
+
 void KeyDecoder::feed(unsigned char byte, std::vector<int>& out) {
   switch (state_) {
     case State::kIdle:
       start(byte, out);
       return;
     case State::kEscape:
-      if (byte == '[') { state_ = State::kCsi; return; }
+      if (byte == '[') {
+        state_ = State::kCsi;
+        parameter_ = 0;
+        more_ = false;
+        return;
+      }
       if (byte == 'O') { state_ = State::kSs3; return; }
       out.push_back(0x1b);  // Escape on its own, then this byte afresh
       state_ = State::kIdle;
       start(byte, out);
       return;
-    case State::kSs3:  // ESC O P..S: F1 to F4, ESC O A..D: cursor keys
-      finish(byte >= 'A' && byte <= 'D' ? kUp + (byte - 'A') : kOther, out);
+    case State::kSs3:
+      finish(letter_key(byte), out);
       return;
     case State::kCsi:
-      if (byte >= 0x20 && byte <= 0x3f) return;  // parameters, intermediates
-      finish(byte >= 'A' && byte <= 'D' ? kUp + (byte - 'A') : kOther, out);
+      csi(byte, out);
       return;
     case State::kUtf8:
       if ((byte & 0xc0) != 0x80) {  // broken character: count it, restart

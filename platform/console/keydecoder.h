@@ -22,9 +22,12 @@ class KeyDecoder {
   enum class State { kIdle, kEscape, kCsi, kSs3, kUtf8 };
   void start(unsigned char byte, std::vector<int>& out);
   void finish(int key, std::vector<int>& out);
+  void csi(unsigned char byte, std::vector<int>& out);
 
   State state_ = State::kIdle;
   int utf8_left_ = 0;
+  int parameter_ = 0;       // a control sequence's first number (ESC [ 3 ~: 3)
+  bool more_ = false;       // past that first number (a ';' came)
 };
 
 }  // namespace keyboard

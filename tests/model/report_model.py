@@ -101,26 +101,26 @@ def cfmt(fmt, *values):
     return buf.value.decode()
 
 
-def typed_value(text):
-    """A typed decimal number read as a double in a float's range: infinite
-    where a float is, a zero of its sign where a float is 0, else correctly
-    rounded to double (comma as decimal point)."""
-    f = typed_f32(text)
+def typed_value(text, shift=0):
+    """A typed decimal number times 10^shift read as a double in a float's
+    range: infinite where a float is, a zero of its sign where a float is 0,
+    else correctly rounded to double (comma as decimal point)."""
+    f = typed_f32(text, shift)
     if f == 0 or f in (INF, -INF):
         return f
-    return float(text.strip().replace(",", "."))
+    return float(Fraction(text.strip().replace(",", ".")) * Fraction(10) ** shift)
 
 
-def typed_f32(text):
-    """A typed decimal number read into a float, correctly rounded (comma as
-    decimal point)."""
+def typed_f32(text, shift=0):
+    """A typed decimal number times 10^shift read into a float, correctly
+    rounded (comma as decimal point)."""
     text = text.strip().replace(",", ".")
     low = text.lower()
     if low in ("inf", "+inf", "infinity"):
         return INF
     if low in ("-inf", "-infinity"):
         return -INF
-    q = Fraction(text)
+    q = Fraction(text) * Fraction(10) ** shift
     if q == 0:
         return -0.0 if text.startswith("-") else 0.0
     sign = -1 if q < 0 else 1
@@ -139,6 +139,49 @@ def typed_f32(text):
     if value >= 2 ** 128:
         return sign * INF
     return sign * float(value)
+
+
+# The SI prefixes and their powers of ten ("u" and both Greek spellings are
+# micro, K is kilo as k is).
+PREFIXES = {"p": -12, "n": -9, "u": -6, "\u00b5": -6, "\u03bc": -6, "m": -3,
+            "k": 3, "K": 3, "M": 6, "G": 9}
+
+
+def unit(power, symbols, prefixes):
+    """What a prompt takes after its number: (prefix, symbol, power of ten)
+    for its symbols alone, with each prefix it allows, and for each such
+    prefix alone; `power` is that of the prompt's unit in the symbols'
+    unit (nF/km is 10^-9 F/km)."""
+    allowed = [p for p in PREFIXES
+               if p in prefixes or (p in "\u00b5\u03bc" and "u" in prefixes) or (p == "K" and "k" in prefixes)]
+    out = [("", sym, -power) for sym in symbols]
+    out += [(p, sym, PREFIXES[p] - power) for p in allowed for sym in symbols + [""]]
+    return out
+
+
+OHMS = ["ohm", "\u03a9", "\u2126"]
+UNITS = {
+    "R": unit(0, [s + "/km" for s in OHMS], "mkM"),
+    "C": unit(-9, ["f/km"], "pnu"),
+    "G": unit(-6, ["s/km"], "pnum"),
+    "L": unit(-3, ["h/km"], "um"),
+    "F": unit(0, ["hz"], "kMG"),
+    "n": unit(0, ["lambda", "\u03bb"], ""),
+    "Rc": unit(0, OHMS, "mkM"),
+    "Xc": unit(0, OHMS, "mkM"),
+    "Vc": unit(0, ["v"], "umk"),
+    "Ic": unit(0, ["a"], "umk"),
+}
+
+
+def unit_power(units, text):
+    """The power of ten `text` stands for at a prompt taking `units`, or
+    None: the prefix as typed, the symbol's ASCII letters in any case."""
+    for prefix, sym, power in units:
+        rest = "".join(c.lower() if c.isascii() else c for c in text[len(prefix):])
+        if text.startswith(prefix) and rest == sym:
+            return power
+    return None
 
 
 NUMBER = re.compile(r"[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?")
@@ -164,20 +207,34 @@ def a_length(v):
     return 0 < v <= 10
 
 
-def read(typed, out, accept=finite):
+def answer(line, units):
+    """A line typed at a prompt: its one number with the prompt's unit read
+    into a float, or None when it is not that (a second number, a word,
+    another unit)."""
+    m = re.fullmatch(r"\s*(" + NUMBER.pattern + r")\s*(\S*)\s*", line)
+    if m is None:
+        return None
+    number, after = m.group(1), m.group(m.lastindex)
+    if after == "":
+        return typed_value(number)
+    power = unit_power(units, after)
+    return None if power is None else typed_value(number, power)
+
+
+def read(typed, out, accept=finite, units=None):
     """A number read at a prompt. `typed` holds the lines typed, separated
-    by '|': a line whose first word is not a number, or whose number read
-    into a float is not accepted, is refused, with the rest of it, and the
+    by '|': a line that is not one number (perhaps with the prompt's unit),
+    or whose number read into a float is not accepted, is refused, and the
     number is asked again."""
     words = typed.split("|")
     for k, word in enumerate(words):
-        first = word.split()[0] if word.split() else ""
-        ok = NUMBER.fullmatch(first) is not None and accept(typed_value(first))
-        if ok:
+        value = answer(word, units or {})
+        if value is not None and accept(value):
             if k != len(words) - 1:
                 raise ValueError("words typed after an accepted one: " + typed)
-            return typed_value(first)
-        out.append(REFUSED)
+            return value
+        if word.strip():
+            out.append(REFUSED)
     raise ValueError("no accepted word in " + typed)
 
 
@@ -213,21 +270,21 @@ def constants_page(d, R, C, G, L, F, n, out):
             "  RESISTENZA KILOMETRICA R (da 5 a 30 OHM/Km)\n",
             " (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n",
             "  ZIONE LUNGO LA LINEA) :"]
-    d.resistenzak = read(R, out, not_negative)
+    d.resistenzak = read(R, out, not_negative, UNITS["R"])
     out += ["\n", "  CAPACITA'  KILOMETRICA C (da 40 a 60 nF/Km):"]
-    d.capacitak = read(C, out, positive)
+    d.capacitak = read(C, out, positive, UNITS["C"])
     out += ["\n", "  CONDUTTANZA KILOMETRICA G (da 1e-4 a 1 \u00b5S/Km)\n",
             " (INSERIRE 100000 PER EVIDENZIARE L'ATTENUA-\n",
             "  ZIONE LUNGO LA LINEA) :"]
-    d.conduttanzak = read(G, out, not_negative)
+    d.conduttanzak = read(G, out, not_negative, UNITS["G"])
     out += ["\n", "  INDUTTANZA KILOMETRICA  L:(da 0.3  a 0.4 mH/Km):"]
-    d.induttanzak = read(L, out, positive)
+    d.induttanzak = read(L, out, positive, UNITS["L"])
     out.append("\n")
     R, C, G, L = d.resistenzak, d.capacitak, d.conduttanzak, d.induttanzak
     d.Vf = div(1, sqrt(L * 1e-6 * C * 1e-12))
     out += ["\n", cfmt("  LA VELOCITA' DI FASE VALE V = 1/\u221a(LC) %f (km/s)\n", pf(d.Vf * 0.001)),
             "\n", "  FREQUENZA, F (Hz):"]
-    d.F = F = read(F, out, positive)
+    d.F = F = read(F, out, positive, UNITS["F"])
     out.append("\n")
     d.alfa = gamma(d)[0]
     out += [cfmt("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", pe(d.alfa)), "\n"]
@@ -240,7 +297,7 @@ def constants_page(d, R, C, G, L, F, n, out):
     d.Ro = sqrt(div(L * 1000000, C))
     d.Xo = 0.0
     out.append("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):")
-    d.num_onde = read(n, out, a_length)
+    d.num_onde = read(n, out, a_length, UNITS["n"])
     out += ["  PREMERE INVIO PER CONTINUARE\n", "\n"]
 
 
@@ -266,16 +323,16 @@ def limits_notice(d):
 def load_page(d, Rc, Xc, Vc, out):
     out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pf(d.Ro)),
             "\n", "  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"]
-    d.Rc = read(Rc, out, not_negative)
+    d.Rc = read(Rc, out, not_negative, UNITS["Rc"])
     out += ["\n", "  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):"]
-    d.Xc = read(Xc, out)
+    d.Xc = read(Xc, out, finite, UNITS["Xc"])
     d.short = d.Rc == 0 and d.Xc == 0
     if d.short:
         out += ["\n", "  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):"]
-        short_current = read(Vc, out, positive)
+        short_current = read(Vc, out, positive, UNITS["Ic"])
     else:
         out += ["\n", "  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):"]
-        d.Vc = read(Vc, out, positive)
+        d.Vc = read(Vc, out, positive, UNITS["Vc"])
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n", "\n", "\n", "\n"]
     if d.short:
         d.Vc, d.Icr, d.Ici = 0.0, short_current, 0.0
