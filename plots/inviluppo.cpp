@@ -1,5 +1,6 @@
 #include "inviluppo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -23,12 +24,6 @@ constexpr int kQuadri = 25;           // frames shown a second while drawing
 constexpr int kPagina = 1;            // the envelope's page
 
 double lunghezzainviluppo(const Inviluppo& inv) { return lunghezza(inv.dati->usati, inv.dati->risultati.costanti); }
-
-// Full scale: the load end's maximum carried back to the generator.
-double fondoscala(const Inviluppo& inv) {
-  const Risultati& r = inv.dati->risultati;
-  return r.potenze.uscita.Vmax * std::exp(double(r.costanti.alfa) * lunghezzainviluppo(inv));
-}
 
 // The row of a modulus, given H times it, on the full scale S: row 244 for
 // zero, row 0 for full scale.
@@ -66,6 +61,17 @@ class Passi {
 
 }  // namespace
 
+double fondoscala(const Inviluppo& inv) {
+  const Risultati& r = inv.dati->risultati;
+  return r.potenze.uscita.Vmax * std::exp(double(r.costanti.alfa) * lunghezzainviluppo(inv));
+}
+
+bool fuoriscala(const Inviluppo& inv) {
+  if (!std::isfinite(fondoscala(inv)) || fuoriscala(inv.dati->risultati.onde)) return true;
+  return std::any_of(inv.punti.begin(), inv.punti.end(),
+                     [](const PuntoInviluppo& p) { return !std::isfinite(p.Vx) || !std::isfinite(p.Ix); });
+}
+
 Inviluppo calcolainviluppo(const DatiLinea& d) {
   Inviluppo inv{&d, {}};
   inv.punti.reserve(kPunti);
@@ -82,8 +88,15 @@ VistaInviluppo::VistaInviluppo(const DatiLinea& linea, const DatiLinea* preceden
       file_{SaveFile{"-inviluppo.svg", [this] { return svginviluppo(mostrato_, confrontato()); }},
             SaveFile{"-inviluppo.csv", [this] { return csvinviluppo(mostrato_, confrontato()); }}} {}
 
-VistaInviluppo::Aspetto VistaInviluppo::aspetto() const {
-  return {vista_.confronto && lineaprecedente_ != nullptr, vista_.valori};
+VistaInviluppo::Aspetto VistaInviluppo::aspetto() {
+  return {vista_.confronto && lineaprecedente_ != nullptr && nonconfrontabile() == nullptr, vista_.valori};
+}
+
+const char* VistaInviluppo::nonconfrontabile() {
+  if (lineaprecedente_ == nullptr) return nullptr;
+  const Inviluppo& prec = precedente();
+  const Inviluppo attuale{&linea_, {}};
+  return confronto::ostacolo(fondoscala(attuale), fuoriscala(attuale), fondoscala(prec), fuoriscala(prec));
 }
 
 const Inviluppo& VistaInviluppo::precedente() {

@@ -34,16 +34,22 @@ void fotografa(Piano*) {
   shownotice(tastifinestra::avviso(saved));
 }
 
+// Why C shows nothing, on standard error and in the window.
+void dicenonconfronta(const char* perche) {
+  platform::message(std::string(perche) + "\n");
+  shownotice(perche);
+}
+
 // C: the previous pass's envelope shown if hidden, hidden if shown; there
-// is none to show in the first pass, which the user is told.
+// is none to show in the first pass, nor one that cannot share this one's
+// scale, which the user is told, the setting left as it was.
 void confronta(Piano* p) {
   if (!p) return;
-  if (!p->sessione().precedente) {
-    platform::message(std::string(tastifinestra::kNessunPrecedente) + "\n");
-    shownotice(tastifinestra::kNessunPrecedente);
-    return;
-  }
+  if (!p->sessione().precedente) return dicenonconfronta(tastifinestra::kNessunPrecedente);
   bool& confronto = p->sessione().impostazioni.confronto;
+  if (!confronto) {
+    if (const char* perche = p->vistainviluppo().nonconfrontabile()) return dicenonconfronta(perche);
+  }
   confronto = !confronto;
   p->vistainviluppo().ridisegna();
 }

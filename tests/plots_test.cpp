@@ -28,6 +28,7 @@
 #include "confronto.h"
 #include "cornici.h"
 #include "etichette.h"
+#include "grandezze.h"
 #include "inviluppo.h"
 #include "piano.h"
 #include "plots_session.h"
@@ -1096,6 +1097,67 @@ TEST_F(Plots, CKeyOverTheEnvelope) {
   setwindowhandler(nullptr, nullptr);
 }
 
+// A line as the student types it, computed as the report computes it.
+DatiLinea lineadigitata(float R, float F, float num_onde, float Vc) {
+  DatiLinea d{};
+  d.digitati = {R, 40, 1, 0.4f, F, num_onde, 50, 30, Vc};
+  d.usati = maggiorati(d.digitati);
+  d.risultati = risultati(d.usati);
+  return d;
+}
+// The prompt's own R = 100000 ohm/km at 50 kHz over ten wavelengths: about
+// 1250 nepers, e^1250 beyond any floating-point format; and the ordinary
+// line of the same frequency, R = 10, at 100 V and at 1e6 V.
+DatiLinea fuoriportata() { return lineadigitata(100000, 50000, 10, 100); }
+DatiLinea ordinaria(float Vc = 100) { return lineadigitata(10, 50000, 2, Vc); }
+
+// C beside a pass it cannot share a scale with: one beyond the calculation's
+// range, before or now, or one whose full scale is more than a hundred times
+// the other's. C says why on standard error and in the window, the setting
+// stays hidden, and the envelope is the current pass's alone, its values on
+// the axes (A) its own; with C already set, the same page, and S writes no
+// previous envelope.
+std::vector<std::string> avvisi;  // what the window's box was given
+TEST_F(Plots, CBesideAPassItCannotShareAScaleWith) {
+  tastifinestra::installa();
+  display::Display finestra{};
+  finestra.notice = [](const std::string& text) { avvisi.push_back(text); };
+  struct Caso { const char* nome; DatiLinea prima, poi; const char* detto; };
+  const Caso casi[] = {
+      {"the previous beyond range", fuoriportata(), ordinaria(), confronto::kPrecedenteFuoriScala},
+      {"the current beyond range", ordinaria(), fuoriportata(), confronto::kAttualeFuoriScala},
+      {"a million volts before a hundred", ordinaria(1e6f), ordinaria(), confronto::kScaleLontane},
+      {"a hundred volts before a million", ordinaria(), ordinaria(1e6f), confronto::kScaleLontane},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    avvisi.clear();
+    setaxisvalues(true);
+    keyboard::push('x');
+    plotnodi(c.poi);
+    const gfx::Page solo = gfx::screen().page(1);
+    keyboard::push('x');
+    plotnodi(c.poi, &c.prima);
+    EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
+    testing::internal::CaptureStderr();
+    display::install(&finestra);
+    windowkeys::run({WindowEvent::kOwnKey, windowkeys::find('c')});
+    display::install(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(c.detto) + "\n");
+    EXPECT_EQ(avvisi, std::vector<std::string>{c.detto});
+    EXPECT_FALSE(comparison());
+    EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
+    setcomparison(true);  // set in an earlier pass
+    keyboard::push('x');
+    plotnodi(c.poi, &c.prima);
+    EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
+    EXPECT_EQ(inviluppoconfrontato(), nullptr);
+  }
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
+}
+
 // Under the grid, for a line of 2 wavelengths, 2/20 of a wavelength a
 // column from the generator, even columns on row 318, odd ones on 328, each
 // centred on its column; the two ends and the unit on row 340.
@@ -1203,6 +1265,29 @@ TEST(AxisValues, NumbersAndPrefixes) {
   const Caso distanze[] = {{0, "0"},          {0.5, "0.5"},     {10, "10"},          {0.035, "0.035"},
                            {0.1234, "0.123"}, {0.000123, "0.0001"}, {1.23e-5, "1e-05"}, {9.87654, "9.88"}};
   for (const Caso& c : distanze) EXPECT_EQ(etichette::lunghezzaonde(c.v), c.testo) << c.v;
+}
+
+// Two full scales can be shared while the larger is at most a hundred
+// times the smaller and neither line is beyond the calculation's range;
+// otherwise, the first reason that holds, the previous pass's range first.
+TEST(Comparison, WhenTwoScalesCanBeShared) {
+  const double nan = std::nan("");
+  struct Caso { double attuale; bool attualefuori; double precedente; bool precedentefuori; const char* perche; };
+  const Caso casi[] = {
+      {100, false, 200, false, nullptr},
+      {100, false, 1e4, false, nullptr},
+      {1e4, false, 100, false, nullptr},
+      {100, false, 1.0001e4, false, confronto::kScaleLontane},
+      {1.0001e4, false, 100, false, confronto::kScaleLontane},
+      {100, false, nan, false, confronto::kScaleLontane},
+      {100, false, 1e111, true, confronto::kPrecedenteFuoriScala},
+      {1e111, true, 100, false, confronto::kAttualeFuoriScala},
+      {1e111, true, 1e111, true, confronto::kPrecedenteFuoriScala},
+  };
+  for (const Caso& c : casi) {
+    const char* perche = confronto::ostacolo(c.attuale, c.attualefuori, c.precedente, c.precedentefuori);
+    EXPECT_STREQ(perche, c.perche) << c.attuale << " " << c.precedente;
+  }
 }
 
 // Both envelopes on the larger full scale; a previous line beyond the
