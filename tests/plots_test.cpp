@@ -1258,13 +1258,40 @@ TEST(AxisValues, NumbersAndPrefixes) {
   const Caso valori[] = {
       {194.920364, "195 V"}, {2.395949, "2.4 V"},  {0.0234, "23.4 mV"}, {1500, "1.5 kV"},
       {999.7, "1 kV"},       {0.9996, "1 V"},      {0, "0 V"},          {4.2e-7, "420 nV"},
-      {1e-20, "1e-08 pV"},   {2.5e30, "2.5e+18 TV"}, {inf, ""},         {std::nan(""), ""},
+      {1e-20, "1e-20 V"},    {3e30, "3e30 V"}, {inf, ""},         {std::nan(""), ""},
       {-3, ""},
   };
   for (const Caso& c : valori) EXPECT_EQ(etichette::valore(c.v, "V"), c.testo) << c.v;
   const Caso distanze[] = {{0, "0"},          {0.5, "0.5"},     {10, "10"},          {0.035, "0.035"},
                            {0.1234, "0.123"}, {0.000123, "0.0001"}, {1.23e-5, "1e-05"}, {9.87654, "9.88"}};
   for (const Caso& c : distanze) EXPECT_EQ(etichette::lunghezzaonde(c.v), c.testo) << c.v;
+}
+
+// At the edges of the prefixes: the largest, T, up to what rounds to
+// 999 T, then the exponent form; the smallest, p, down to what rounds to
+// 1 p. The exponent form rounds to one digit ("3e15" for 2.99e15), and
+// leaves out the space only where the exponent has three digits and a sign.
+// Whatever the value, each label of either plot lies inside its margin:
+// the left ones from column 0 to 62, the right one from 578 to 639.
+TEST(AxisValues, BeyondThePrefixesAndInsideTheMargins) {
+  struct Caso { double v; const char* testo; };
+  const Caso casi[] = {
+      {999.4e12, "999 TV"}, {999.6e12, "1e15 V"}, {1e15, "1e15 V"},     {2.99e15, "3e15 V"},
+      {1.14e99, "1e99 V"},  {1.2e111, "1e111 V"}, {1.7e308, "2e308 V"}, {1e-12, "1 pV"},
+      {0.9996e-12, "1 pV"}, {0.9994e-12, "1e-12 V"}, {4.2e-13, "4e-13 V"}, {1e-99, "1e-99 V"},
+      {3e-200, "3e-200V"},  {5e-324, "5e-324V"},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(etichette::valore(c.v, "V"), c.testo) << c.v;
+  for (double v = 5e-324; v < 1.7e308; v *= 7.3) {
+    for (const auto& scritte : {etichette::inviluppo(v, 100, 2), etichette::inviluppo(v, 1e-3, 2),
+                                etichette::animazione(v, v / 100, 2)}) {
+      for (const etichette::Scritta& e : scritte) {
+        if (e.y > 200) continue;  // the distances, under the grid
+        const int fine = e.x + 8 * int(e.testo.size()) - 1;
+        EXPECT_TRUE((e.x >= 0 && fine <= 62) || (e.x >= 578 && fine <= 639)) << v << ": '" << e.testo << "'";
+      }
+    }
+  }
 }
 
 // Two full scales can be shared while the larger is at most a hundred
