@@ -82,20 +82,31 @@ std::string campi(const Inviluppo& inv, std::size_t k) {
   return breve(dagen(inv, p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix);
 }
 
+// What the table's last column says of a row of a line beyond the
+// calculation's range: "valori fuori scala" where a value is no finite number.
+std::string nota(const Inviluppo& inv, std::size_t k) {
+  if (k >= inv.punti.size()) return ",";
+  const PuntoInviluppo& p = inv.punti[k];
+  return std::isfinite(p.Vx) && std::isfinite(p.Ix) ? "," : ",valori fuori scala";
+}
+
 }  // namespace
 
 std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
+  const bool fuori = fuoriscala(inv);
   std::string t = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A";
   if (precedente) {
     t += ",precedente_distanza_dal_generatore_m,precedente_distanza_dal_carico_m,precedente_modulo_V_V,"
          "precedente_modulo_I_A";
   }
+  if (fuori) t += ",nota";
   t += '\n';
   const std::size_t righe = std::max(inv.punti.size(), precedente ? precedente->punti.size() : 0);
   t.reserve(righe * (precedente ? 96 : 48));
   for (std::size_t k = 0; k < righe; ++k) {
     t += campi(inv, k);
     if (precedente) t += ',' + campi(*precedente, k);
+    if (fuori) t += nota(inv, k);
     t += '\n';
   }
   return t;
@@ -334,6 +345,14 @@ std::string didascalia(const Inviluppo& inv, const Inviluppo* precedente) {
   return t + "</g>\n";
 }
 
+// At the plot's top right, as the window writes it, where part of the line
+// is beyond the calculation's range: its curves stop short of the generator.
+std::string fuoriscalafigura(const Inviluppo& inv) {
+  if (!fuoriscala(inv)) return "";
+  return scritta(kDestra - 10, kAlto + 24, "id=\"fuori-scala\" font-size=\"18\" text-anchor=\"end\" fill=\"#aa0000\"",
+                 "valori fuori scala: attenuazione totale oltre la portata del calcolo");
+}
+
 // The page, `altezza` units tall: a unit is a quarter of a millimetre.
 std::string intestazione(double altezza) {
   return svg::apertura(kLarghezza, altezza, "Inviluppo delle onde stazionarie") +
@@ -360,5 +379,6 @@ std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
   }
   t += curva(inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
   t += curva(inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
+  t += fuoriscalafigura(inv);
   return t + legenda(precedente != nullptr) + didascalia(inv, precedente) + "</svg>\n";
 }

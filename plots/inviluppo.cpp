@@ -116,7 +116,7 @@ double VistaInviluppo::sfondo() {
   gestwindow2();
   const Inviluppo linea{&linea_, {}};
   double S = fondoscala(linea);
-  if (!std::isfinite(S)) didascaliafuoriscala();
+  if (fuoriscala(linea)) didascaliafuoriscala();
   disegnatocon_ = aspetto();
   if (disegnatocon_.confronto) {
     const Inviluppo& prec = precedente();

@@ -28,6 +28,7 @@
 #include "confronto.h"
 #include "cornici.h"
 #include "etichette.h"
+#include "figura.h"
 #include "grandezze.h"
 #include "inviluppo.h"
 #include "piano.h"
@@ -1110,6 +1111,57 @@ DatiLinea lineadigitata(float R, float F, float num_onde, float Vc) {
 // line of the same frequency, R = 10, at 100 V and at 1e6 V.
 DatiLinea fuoriportata() { return lineadigitata(100000, 50000, 10, 100); }
 DatiLinea ordinaria(float Vc = 100) { return lineadigitata(10, 50000, 2, Vc); }
+
+// Whether page `pagina` holds "valori fuori scala" at the plot's top right:
+// yellow in the 8x8 font from column 368 of row 2 of the plot.
+bool scrittofuoriscala(int pagina) {
+  gfx::Screen s;
+  s.reset();
+  s.setviewport(kLeft, kTop, 576, 315, 1);
+  s.setcolor(kGiallo);
+  s.moveto(368, 2);
+  s.outtext("valori fuori scala");
+  for (int y = 2; y < 10; ++y) {
+    for (int x = 368; x < 512; ++x) {
+      if (s.at(0, kLeft + x, kTop + y) == kGiallo && pixel_at(pagina, x, y) != kGiallo) return false;
+    }
+  }
+  return true;
+}
+
+// The line the prompt suggests, beyond the calculation's range near its
+// generator, says so in all three: the envelope's caption at the plot's top
+// right, the figure's text at its top right, and the table's last column,
+// "nota", on the rows whose values are no finite number (the generator's),
+// not on those that are (the load's). The ordinary line says nothing.
+TEST_F(Plots, ALineBeyondRangeSaysSoInTheEnvelopeItsFigureAndItsTable) {
+  for (bool fuori : {true, false}) {
+    SCOPED_TRACE(fuori ? "beyond range" : "ordinary");
+    SetUp();
+    keyboard::push('x');
+    plotnodi(fuori ? fuoriportata() : ordinaria());
+    EXPECT_EQ(scrittofuoriscala(1), fuori);
+    const Inviluppo& inv = inviluppomostrato();
+    EXPECT_EQ(fuoriscala(inv), fuori);
+    const std::string svg = svginviluppo(inv);
+    EXPECT_EQ(svg.find("id=\"fuori-scala\"") != std::string::npos, fuori);
+    EXPECT_EQ(svg.find(">valori fuori scala") != std::string::npos, fuori);
+    const std::string csv = csvinviluppo(inv);
+    std::vector<std::string> righe;
+    for (std::size_t at = 0, fine; (fine = csv.find('\n', at)) != std::string::npos; at = fine + 1) {
+      righe.push_back(csv.substr(at, fine - at));
+    }
+    ASSERT_EQ(righe.size(), 20001u);
+    const std::string intestazione = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A";
+    EXPECT_EQ(righe.front(), fuori ? intestazione + ",nota" : intestazione);
+    auto finisce = [](const std::string& r, const std::string& coda) {
+      return r.size() >= coda.size() && r.compare(r.size() - coda.size(), coda.size(), coda) == 0;
+    };
+    EXPECT_EQ(finisce(righe[1], ",valori fuori scala"), fuori) << righe[1];
+    EXPECT_EQ(std::count(righe.back().begin(), righe.back().end(), ','), fuori ? 4 : 3) << righe.back();
+    EXPECT_FALSE(finisce(righe.back(), "scala")) << righe.back();
+  }
+}
 
 // C beside a pass it cannot share a scale with: one beyond the calculation's
 // range, before or now, or one whose full scale is more than a hundred times
