@@ -1,6 +1,5 @@
 #include "inviluppo.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -67,9 +66,7 @@ double fondoscala(const Inviluppo& inv) {
 }
 
 bool fuoriscala(const Inviluppo& inv) {
-  if (!std::isfinite(fondoscala(inv)) || fuoriscala(inv.dati->risultati.onde)) return true;
-  return std::any_of(inv.punti.begin(), inv.punti.end(),
-                     [](const PuntoInviluppo& p) { return !std::isfinite(p.Vx) || !std::isfinite(p.Ix); });
+  return !std::isfinite(fondoscala(inv)) || fuoriscala(inv.dati->risultati.onde);
 }
 
 Inviluppo calcolainviluppo(const DatiLinea& d) {
