@@ -221,7 +221,7 @@ std::string estensione(const std::string& path) { return path.substr(std::min(pa
 // some 40 characters each) would not fit the box, as " e .csv" names the
 // second file of a whole save. Standard error has the full paths.
 std::string mezzo(const std::string& salvato, const std::string& non, const std::string& perche) {
-  const std::string intero = ascii("Salvato: " + salvato + "; non salvato: " + non + ": " + perche);
+  std::string intero = ascii("Salvato: " + salvato + "; non salvato: " + non + ": " + perche);
   if (intero.size() <= kColonneAvviso) return intero;
   return ascii("Salvato: " + estensione(salvato) + "; non salvato: " + estensione(non) + ": " + perche);
 }

@@ -1334,7 +1334,8 @@ TEST(AxisValues, BeyondThePrefixesAndInsideTheMargins) {
       {3e-200, "3e-200V"},  {5e-324, "5e-324V"},
   };
   for (const Caso& c : casi) EXPECT_EQ(etichette::valore(c.v, "V"), c.testo) << c.v;
-  for (double v = 5e-324; v < 1.7e308; v *= 7.3) {
+  for (int k = 0; k <= 1263; ++k) {  // 3e-324 up to 1e308, by factors of 3.16
+    const double v = std::pow(10.0, k / 2.0 - 323.5);
     for (const auto& scritte : {etichette::inviluppo(v, 100, 2), etichette::inviluppo(v, 1e-3, 2),
                                 etichette::animazione(v, v / 100, 2)}) {
       for (const etichette::Scritta& e : scritte) {
