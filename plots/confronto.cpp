@@ -19,4 +19,11 @@ double scalacomune(double attuale, double precedente) {
   return std::fmax(attuale, precedente);
 }
 
+const char* ostacolo(double attuale, bool attualefuori, double precedente, bool precedentefuori) {
+  if (precedentefuori) return kPrecedenteFuoriScala;
+  if (attualefuori) return kAttualeFuoriScala;
+  const bool vicine = attuale <= precedente * kRapportoMassimo && precedente <= attuale * kRapportoMassimo;
+  return vicine ? nullptr : kScaleLontane;  // a NaN is near nothing
+}
+
 }  // namespace confronto

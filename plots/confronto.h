@@ -21,4 +21,18 @@ std::string didascalia(const DatiLinea& d);
 // nothing); the current one when it is no finite number itself.
 double scalacomune(double attuale, double precedente);
 
+// Two envelopes share one scale only while the smaller still shows on it:
+// at a hundredth of the grid's 245 rows it is two rows tall.
+constexpr double kRapportoMassimo = 100;
+
+// What C says when the previous pass cannot be drawn beside this one.
+inline constexpr char kPrecedenteFuoriScala[] = "Simulazione precedente con valori fuori scala: nessun confronto";
+inline constexpr char kAttualeFuoriScala[] = "Questa simulazione ha valori fuori scala: nessun confronto";
+inline constexpr char kScaleLontane[] = "Inviluppi non confrontabili: scale diverse oltre 100 volte";
+
+// Why two envelopes cannot be drawn on one scale, or nullptr when they can:
+// either is beyond the calculation's range (`fuori`), or their full scales
+// are more than kRapportoMassimo apart.
+const char* ostacolo(double attuale, bool attualefuori, double precedente, bool precedentefuori);
+
 }  // namespace confronto

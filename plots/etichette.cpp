@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "colours.h"
 #include "datilinea.h"
@@ -23,6 +24,23 @@ std::string conprecisione(double v, int cifre) {
   char b[32];
   std::snprintf(b, sizeof b, "%.*g", cifre, v);
   return b;
+}
+
+// The most characters a value's label may have: the margins beside the
+// plot are 63 and 62 pixels wide.
+constexpr std::size_t kCaratteriValore = 7;
+
+// `v` beyond the prefixes, in the exponent form that fits kCaratteriValore:
+// one significant digit, since two would not fit beside a two-digit
+// exponent and the unit ("3e15 V", "2e-13 A"), the space left out where the
+// exponent has three digits and a sign ("1e-200V").
+std::string esponenziale(double v, const char* unita) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.0e", v);  // "3e+15"
+  const char* e = std::strchr(b, 'e');
+  const std::string t = std::string(static_cast<const char*>(b), e) + "e" + std::to_string(std::atoi(e + 1));
+  const std::string spaziato = t + " " + unita;
+  return spaziato.size() <= kCaratteriValore ? spaziato : t + unita;
 }
 
 // A text whose last character ends at column `destra`, or that is centred
@@ -74,12 +92,12 @@ std::string valore(double v, const char* unita) {
   if (!std::isfinite(v) || v < 0) return "";
   if (v == 0) return std::string("0 ") + unita;
   int e = int(std::floor(std::log10(v) / 3)) * 3;
-  e = std::abs(e) > 12 ? (e < 0 ? -12 : 12) : e;
   std::string cifre = conprecisione(v / std::pow(10.0, e), 3);
-  if (e < 12 && std::atof(cifre.c_str()) >= 1000) {  // 999.7 rounds up to the next prefix
+  if (std::atof(cifre.c_str()) >= 1000) {  // 999.7 rounds up to the next prefix
     e += 3;
     cifre = conprecisione(v / std::pow(10.0, e), 3);
   }
+  if (e < -12 || e > 12) return esponenziale(v, unita);
   return cifre + " " + kPrefissi[e / 3 + 4] + unita;
 }
 

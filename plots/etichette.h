@@ -23,8 +23,10 @@ struct Scritta {
 constexpr int kColore = 13;  // light magenta
 
 // A value with three significant digits and the SI prefix that puts it
-// between 1 and 999 ("195 V", "23.4 mA", "1.5 kV"; "u" for micro); "0 V"
-// for zero; empty for a value that is no finite number, or is negative.
+// between 1 and 999 ("195 V", "23.4 mA", "1.5 kV"; "u" for micro); beyond
+// the prefixes (p to T), the exponent form that fits the margins' seven
+// characters ("3e15 V", "2e-13 V"); "0 V" for zero; empty for a value
+// that is no finite number, or is negative.
 std::string valore(double v, const char* unita);
 
 // A distance in wavelengths, in six characters at most ("0.1", "1.25",

@@ -87,20 +87,31 @@ std::string campi(const Inviluppo& inv, std::size_t k) {
   return breve(dagen(inv, p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix);
 }
 
+// What the table's last column says of a row of a line beyond the
+// calculation's range: "valori fuori scala" where a value is no finite number.
+std::string nota(const Inviluppo& inv, std::size_t k) {
+  if (k >= inv.punti.size()) return ",";
+  const PuntoInviluppo& p = inv.punti[k];
+  return std::isfinite(p.Vx) && std::isfinite(p.Ix) ? "," : ",valori fuori scala";
+}
+
 }  // namespace
 
 std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
+  const bool fuori = fuoriscala(inv);
   std::string t = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A";
   if (precedente) {
     t += ",precedente_distanza_dal_generatore_m,precedente_distanza_dal_carico_m,precedente_modulo_V_V,"
          "precedente_modulo_I_A";
   }
+  if (fuori) t += ",nota";
   t += '\n';
   const std::size_t righe = std::max(inv.punti.size(), precedente ? precedente->punti.size() : 0);
   t.reserve(righe * (precedente ? 96 : 48));
   for (std::size_t k = 0; k < righe; ++k) {
     t += campi(inv, k);
     if (precedente) t += ',' + campi(*precedente, k);
+    if (fuori) t += nota(inv, k);
     t += '\n';
   }
   return t;
@@ -342,6 +353,16 @@ void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* prece
   f << FineGruppo{};
 }
 
+// At the plot's top right, as the window writes it, where part of the line
+// is beyond the calculation's range: its curves stop short of the generator.
+void fuoriscalafigura(disegno::Figura& f, const Inviluppo& inv) {
+  if (!fuoriscala(inv)) return;
+  f << Gruppo{.id = "fuori-scala", .riempimento = "#aa0000", .inlinea = true};
+  f << testo(kDestra - 10, kAlto + 24, "valori fuori scala: attenuazione totale oltre la portata del calcolo", 18,
+             Ancora::fine);
+  f << FineGruppo{};
+}
+
 // The page, A4 landscape; a unit is a quarter of a millimetre.
 disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
   disegno::Figura f;
@@ -363,6 +384,7 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
   }
   curva(f, inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
   curva(f, inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
+  fuoriscalafigura(f, inv);
   legenda(f, precedente != nullptr);
   didascalia(f, inv, precedente);
   return f;
@@ -404,7 +426,7 @@ void punti(disegno::Pixels& px, const Inviluppo& inv, std::size_t da, std::size_
 disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool valori) {
   disegno::Figura f;
   const double S = scalaschermo(inv, precedente);
-  if (!std::isfinite(fondoscala(*inv.dati))) f << testofuoriscala();
+  if (fuoriscala(inv)) f << testofuoriscala();
   if (precedente) {
     // Under "  corrente: verde", above the key prompt.
     f << Testo{.at = {0, 38}, .testo = confronto::didascalia(*precedente->dati), .colore = gfx::kYellow};

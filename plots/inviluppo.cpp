@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "colours.h"
+#include "confronto.h"
 #include "console.h"
 #include "cornici.h"
 #include "disegno.h"
@@ -40,6 +41,15 @@ class Passi {
 
 }  // namespace
 
+double fondoscala(const Inviluppo& inv) {
+  const Risultati& r = inv.dati->risultati;
+  return r.potenze.uscita.Vmax * std::exp(r.costanti.alfa * lunghezza(inv.dati->usati, r.costanti));
+}
+
+bool fuoriscala(const Inviluppo& inv) {
+  return !std::isfinite(fondoscala(inv)) || fuoriscala(inv.dati->risultati.onde);
+}
+
 Inviluppo calcolainviluppo(const DatiLinea& d) {
   Inviluppo inv{&d, {}};
   inv.punti.reserve(kPunti);
@@ -56,8 +66,15 @@ VistaInviluppo::VistaInviluppo(const DatiLinea& linea, const DatiLinea* preceden
       file_{SaveFile{"-inviluppo.svg", [this] { return svginviluppo(mostrato_, confrontato()); }},
             SaveFile{"-inviluppo.csv", [this] { return csvinviluppo(mostrato_, confrontato()); }}} {}
 
-VistaInviluppo::Aspetto VistaInviluppo::aspetto() const {
-  return {vista_.confronto && lineaprecedente_ != nullptr, vista_.valori};
+VistaInviluppo::Aspetto VistaInviluppo::aspetto() {
+  return {vista_.confronto && lineaprecedente_ != nullptr && nonconfrontabile() == nullptr, vista_.valori};
+}
+
+const char* VistaInviluppo::nonconfrontabile() {
+  if (lineaprecedente_ == nullptr) return nullptr;
+  const Inviluppo& prec = precedente();
+  const Inviluppo attuale{&linea_, {}};
+  return confronto::ostacolo(fondoscala(attuale), fuoriscala(attuale), fondoscala(prec), fuoriscala(prec));
 }
 
 const Inviluppo& VistaInviluppo::precedente() {

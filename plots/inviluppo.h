@@ -26,6 +26,13 @@ struct Inviluppo {
 };
 // The envelope of the line `d`, its points as the envelope plot computes them.
 Inviluppo calcolainviluppo(const DatiLinea& d);
+// Its full scale: the load end's maximum carried back to the generator, V.
+double fondoscala(const Inviluppo& inv);
+// Whether part of it is beyond the calculation's range, so that the window
+// cannot draw it: its full scale or the line's values at the generator
+// (fuoriscala() of the report), where its values are largest, no finite
+// number.
+bool fuoriscala(const Inviluppo& inv);
 
 // The envelope's view of one pass: the line of the session's pass, beside
 // the previous pass's while the window's C key shows it, with the values on
@@ -51,6 +58,10 @@ class VistaInviluppo {
   const Inviluppo& mostrato() const { return mostrato_; }
   // The previous pass's envelope drawn under it, or nullptr when it shows none.
   const Inviluppo* confrontato() const;
+  // Why the previous pass's envelope cannot be drawn beside this one
+  // (confronto::ostacolo()), or nullptr when it can or there is none. C
+  // shows nothing of it then.
+  const char* nonconfrontabile();
   // What S saves while the envelope is shown: its SVG figure and its CSV table.
   std::span<const SaveFile> file() const { return file_; }
 
@@ -62,7 +73,7 @@ class VistaInviluppo {
   };
   enum class Stato { nascosto, disegno, disegnato };
 
-  Aspetto aspetto() const;
+  Aspetto aspetto();
   const Inviluppo& precedente();
   void sfondo();
 

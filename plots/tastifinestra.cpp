@@ -34,16 +34,22 @@ void fotografa(Piano*) {
   shownotice(tastifinestra::avviso(saved));
 }
 
+// Why C shows nothing, on standard error and in the window.
+void dicenonconfronta(const char* perche) {
+  platform::message(std::string(perche) + "\n");
+  shownotice(perche);
+}
+
 // C: the previous pass's envelope shown if hidden, hidden if shown; there
-// is none to show in the first pass, which the user is told.
+// is none to show in the first pass, nor one that cannot share this one's
+// scale, which the user is told, the setting left as it was.
 void confronta(Piano* p) {
   if (!p) return;
-  if (!p->sessione().precedente) {
-    platform::message(std::string(tastifinestra::kNessunPrecedente) + "\n");
-    shownotice(tastifinestra::kNessunPrecedente);
-    return;
-  }
+  if (!p->sessione().precedente) return dicenonconfronta(tastifinestra::kNessunPrecedente);
   bool& confronto = p->sessione().impostazioni.confronto;
+  if (!confronto) {
+    if (const char* perche = p->vistainviluppo().nonconfrontabile()) return dicenonconfronta(perche);
+  }
   confronto = !confronto;
   p->vistainviluppo().ridisegna();
 }
@@ -202,13 +208,31 @@ std::string ascii(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// How many characters the window's box holds on its one line.
+constexpr std::size_t kColonneAvviso = 76;
+
+// The extension of a path, its dot included ("" for none).
+std::string estensione(const std::string& path) { return path.substr(std::min(path.find_last_of('.'), path.size())); }
+
+// A save that stopped halfway, in the box's line: the file saved and the
+// one not, with why; by their extensions alone when their names (dated,
+// some 40 characters each) would not fit the box, as " e .csv" names the
+// second file of a whole save. Standard error has the full paths.
+std::string mezzo(const std::string& salvato, const std::string& non, const std::string& perche) {
+  std::string intero = ascii("Salvato: " + salvato + "; non salvato: " + non + ": " + perche);
+  if (intero.size() <= kColonneAvviso) return intero;
+  return ascii("Salvato: " + estensione(salvato) + "; non salvato: " + estensione(non) + ": " + perche);
+}
+
+}  // namespace
+
 std::string avviso(const Saved& saved) {
-  if (!saved.reason.empty() || saved.paths.empty()) return ascii("Non salvato: " + saved.reason);
+  if (saved.paths.empty()) return ascii("Non salvato: " + saved.reason);
+  if (!saved.reason.empty()) return mezzo(nome(saved.paths.front()), nome(saved.wanted), saved.reason);
   std::string text = "Salvato: " + nome(saved.paths.front());
-  for (std::size_t k = 1; k < saved.paths.size(); ++k) {
-    const std::string& path = saved.paths[k];
-    text += " e " + path.substr(std::min(path.find_last_of('.'), path.size()));
-  }
+  for (std::size_t k = 1; k < saved.paths.size(); ++k) text += " e " + estensione(saved.paths[k]);
   return ascii(text);
 }
 

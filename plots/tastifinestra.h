@@ -51,8 +51,11 @@ std::string salvataggiocarta(const Saved& saved);
 // What the window's box says for a little while once F12 or S has saved:
 // "Salvato: " and the first file's name, then " e " and the extension of
 // each other one ("Salvato: simlinea-20261225-213000-inviluppo.svg e .csv");
-// when a file was not saved, "Non salvato: " and why. In the window's
-// font: an accented letter as the letter and an apostrophe.
+// when no file was saved, "Non salvato: " and why; when the first was and
+// the next was not, "Salvato: " and its name, "; non salvato: ", the other's
+// name and why, the names by their extensions alone where they would not
+// fit the box's 76 columns. In the window's font: an accented letter as the letter and an
+// apostrophe.
 std::string avviso(const Saved& saved);
 
 // What C says in the first pass, which has no previous one to show.

@@ -195,6 +195,44 @@ TEST_F(Host, EventsWaitForTheWindowToHandThemOver) {
   EXPECT_EQ(handled.size(), 3u);
 }
 
+// A key the program took, held with Ctrl or Alt, is another key that does
+// nothing: not queued, not typed, no pause ended; a key it did not take
+// goes its way as before, and F1's box still closes at any key.
+TEST_F(Host, AKeyTakenHeldWithCtrlOrAltDoesNothing) {
+  struct Case {
+    const char* name;
+    State state;
+    Press press;
+    Routed routed;
+    std::vector<int> typed;
+    bool help_after, paused_after;
+  };
+  const Case cases[] = {
+      {"Ctrl or Alt with t", State::kPlain, kSmallT, Routed::kIgnored, {}, false, false},
+      {"Ctrl or Alt with T", State::kPlain, kCapitalT, Routed::kIgnored, {}, false, false},
+      {"Ctrl or Alt with F1", State::kPlain, kF1Key, Routed::kIgnored, {}, false, false},
+      {"paused: t does not end it", State::kPaused, kSmallT, Routed::kIgnored, {}, false, true},
+      {"held: T is not the program's", State::kHeld, kCapitalT, Routed::kIgnored, {}, false, false},
+      {"x, not taken, is typed", State::kPlain, kX, Routed::kKeyboard, {'x'}, false, false},
+      {"Enter, not taken, is typed", State::kPlain, kEnter, Routed::kKeyboard, {13}, false, false},
+      {"the box: t closes it", State::kHelp, kSmallT, Routed::kHelpClosed, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    enter(*core_, c.state);
+    const Press& p = c.press;
+    EXPECT_EQ(p.text ? core_->text(p.text, p.repeat, true) : core_->key(p.key, p.code, p.repeat, true), c.routed);
+    EXPECT_FALSE(core_->pending());
+    core_->run();
+    EXPECT_TRUE(handled.empty());
+    EXPECT_EQ(typed(), c.typed);
+    EXPECT_EQ(core_->help(), c.help_after);
+    EXPECT_EQ(core_->pacer().paused(), c.paused_after);
+    TearDown();
+  }
+}
+
 // With no handler the program took no key: each is an ordinary one.
 TEST_F(Host, NoHandlerNoKeyTaken) {
   setwindowhandler(nullptr, nullptr);

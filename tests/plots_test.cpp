@@ -28,6 +28,8 @@
 #include "confronto.h"
 #include "cornici.h"
 #include "etichette.h"
+#include "figura.h"
+#include "grandezze.h"
 #include "inviluppo.h"
 #include "piano.h"
 #include "plots_session.h"
@@ -1124,6 +1126,118 @@ TEST_F(Plots, CKeyOverTheEnvelope) {
   setwindowhandler(nullptr, nullptr);
 }
 
+// A line as the student types it, computed as the report computes it.
+DatiLinea lineadigitata(double R, double F, double num_onde, double Vc) {
+  DatiLinea d{};
+  d.digitati = {R, 40, 1, 0.4, F, num_onde, 50, 30, Vc};
+  d.usati = letti(d.digitati);
+  d.risultati = risultati(d.usati);
+  return d;
+}
+// The prompt's own R = 100000 ohm/km at 50 kHz over ten wavelengths: about
+// 1250 nepers, e^1250 beyond any floating-point format; and the ordinary
+// line of the same frequency, R = 10, at 100 V and at 1e6 V.
+DatiLinea fuoriportata() { return lineadigitata(100000, 50000, 10, 100); }
+DatiLinea ordinaria(float Vc = 100) { return lineadigitata(10, 50000, 2, Vc); }
+
+// Whether page `pagina` holds "valori fuori scala" at the plot's top right:
+// yellow in the 8x8 font from column 368 of row 2 of the plot.
+bool scrittofuoriscala(int pagina) {
+  gfx::Screen s;
+  s.reset();
+  s.setviewport(kLeft, kTop, 576, 315, 1);
+  s.setcolor(kGiallo);
+  s.moveto(368, 2);
+  s.outtext("valori fuori scala");
+  for (int y = 2; y < 10; ++y) {
+    for (int x = 368; x < 512; ++x) {
+      if (s.at(0, kLeft + x, kTop + y) == kGiallo && pixel_at(pagina, x, y) != kGiallo) return false;
+    }
+  }
+  return true;
+}
+
+// The line the prompt suggests, beyond the calculation's range near its
+// generator, says so in all three: the envelope's caption at the plot's top
+// right, the figure's text at its top right, and the table's last column,
+// "nota", on the rows whose values are no finite number (the generator's),
+// not on those that are (the load's). The ordinary line says nothing.
+TEST_F(Plots, ALineBeyondRangeSaysSoInTheEnvelopeItsFigureAndItsTable) {
+  for (bool fuori : {true, false}) {
+    SCOPED_TRACE(fuori ? "beyond range" : "ordinary");
+    SetUp();
+    keyboard::push('x');
+    plotnodi(fuori ? fuoriportata() : ordinaria());
+    EXPECT_EQ(scrittofuoriscala(1), fuori);
+    const Inviluppo& inv = inviluppomostrato();
+    EXPECT_EQ(fuoriscala(inv), fuori);
+    const std::string svg = svginviluppo(inv);
+    EXPECT_EQ(svg.find("id=\"fuori-scala\"") != std::string::npos, fuori);
+    EXPECT_EQ(svg.find(">valori fuori scala") != std::string::npos, fuori);
+    const std::string csv = csvinviluppo(inv);
+    std::vector<std::string> righe;
+    for (std::size_t at = 0, fine; (fine = csv.find('\n', at)) != std::string::npos; at = fine + 1) {
+      righe.push_back(csv.substr(at, fine - at));
+    }
+    ASSERT_EQ(righe.size(), 20001u);
+    const std::string intestazione = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A";
+    EXPECT_EQ(righe.front(), fuori ? intestazione + ",nota" : intestazione);
+    auto finisce = [](const std::string& r, const std::string& coda) {
+      return r.size() >= coda.size() && r.compare(r.size() - coda.size(), coda.size(), coda) == 0;
+    };
+    EXPECT_EQ(finisce(righe[1], ",valori fuori scala"), fuori) << righe[1];
+    EXPECT_EQ(std::count(righe.back().begin(), righe.back().end(), ','), fuori ? 4 : 3) << righe.back();
+    EXPECT_FALSE(finisce(righe.back(), "scala")) << righe.back();
+  }
+}
+
+// C beside a pass it cannot share a scale with: one beyond the calculation's
+// range, before or now, or one whose full scale is more than a hundred times
+// the other's. C says why on standard error and in the window, the setting
+// stays hidden, and the envelope is the current pass's alone, its values on
+// the axes (A) its own; with C already set, the same page, and S writes no
+// previous envelope.
+std::vector<std::string> avvisi;  // what the window's box was given
+TEST_F(Plots, CBesideAPassItCannotShareAScaleWith) {
+  tastifinestra::installa();
+  display::Display finestra{};
+  finestra.notice = [](const std::string& text) { avvisi.push_back(text); };
+  struct Caso { const char* nome; DatiLinea prima, poi; const char* detto; };
+  const Caso casi[] = {
+      {"the previous beyond range", fuoriportata(), ordinaria(), confronto::kPrecedenteFuoriScala},
+      {"the current beyond range", ordinaria(), fuoriportata(), confronto::kAttualeFuoriScala},
+      {"a million volts before a hundred", ordinaria(1e6f), ordinaria(), confronto::kScaleLontane},
+      {"a hundred volts before a million", ordinaria(), ordinaria(1e6f), confronto::kScaleLontane},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    avvisi.clear();
+    setaxisvalues(true);
+    keyboard::push('x');
+    plotnodi(c.poi);
+    const gfx::Page solo = gfx::screen().page(1);
+    keyboard::push('x');
+    plotnodi(c.poi, &c.prima);
+    EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
+    testing::internal::CaptureStderr();
+    display::install(&finestra);
+    windowkeys::run({WindowEvent::kOwnKey, windowkeys::find('c')});
+    display::install(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(c.detto) + "\n");
+    EXPECT_EQ(avvisi, std::vector<std::string>{c.detto});
+    EXPECT_FALSE(comparison());
+    EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
+    setcomparison(true);  // set in an earlier pass
+    keyboard::push('x');
+    plotnodi(c.poi, &c.prima);
+    EXPECT_EQ(differenze(gfx::screen().page(1), solo), "");
+    EXPECT_EQ(inviluppoconfrontato(), nullptr);
+  }
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
+}
+
 // Under the grid, for a line of 2 wavelengths, 2/20 of a wavelength a
 // column from the generator, even columns on row 318, odd ones on 328, each
 // centred on its column; the two ends and the unit on row 340.
@@ -1224,13 +1338,64 @@ TEST(AxisValues, NumbersAndPrefixes) {
   const Caso valori[] = {
       {194.920364, "195 V"}, {2.395949, "2.4 V"},  {0.0234, "23.4 mV"}, {1500, "1.5 kV"},
       {999.7, "1 kV"},       {0.9996, "1 V"},      {0, "0 V"},          {4.2e-7, "420 nV"},
-      {1e-20, "1e-08 pV"},   {2.5e30, "2.5e+18 TV"}, {inf, ""},         {std::nan(""), ""},
+      {1e-20, "1e-20 V"},    {3e30, "3e30 V"}, {inf, ""},         {std::nan(""), ""},
       {-3, ""},
   };
   for (const Caso& c : valori) EXPECT_EQ(etichette::valore(c.v, "V"), c.testo) << c.v;
   const Caso distanze[] = {{0, "0"},          {0.5, "0.5"},     {10, "10"},          {0.035, "0.035"},
                            {0.1234, "0.123"}, {0.000123, "0.0001"}, {1.23e-5, "1e-05"}, {9.87654, "9.88"}};
   for (const Caso& c : distanze) EXPECT_EQ(etichette::lunghezzaonde(c.v), c.testo) << c.v;
+}
+
+// At the edges of the prefixes: the largest, T, up to what rounds to
+// 999 T, then the exponent form; the smallest, p, down to what rounds to
+// 1 p. The exponent form rounds to one digit ("3e15" for 2.99e15), and
+// leaves out the space only where the exponent has three digits and a sign.
+// Whatever the value, each label of either plot lies inside its margin:
+// the left ones from column 0 to 62, the right one from 578 to 639.
+TEST(AxisValues, BeyondThePrefixesAndInsideTheMargins) {
+  struct Caso { double v; const char* testo; };
+  const Caso casi[] = {
+      {999.4e12, "999 TV"}, {999.6e12, "1e15 V"}, {1e15, "1e15 V"},     {2.99e15, "3e15 V"},
+      {1.14e99, "1e99 V"},  {1.2e111, "1e111 V"}, {1.7e308, "2e308 V"}, {1e-12, "1 pV"},
+      {0.9996e-12, "1 pV"}, {0.9994e-12, "1e-12 V"}, {4.2e-13, "4e-13 V"}, {1e-99, "1e-99 V"},
+      {3e-200, "3e-200V"},  {5e-324, "5e-324V"},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(etichette::valore(c.v, "V"), c.testo) << c.v;
+  for (int k = 0; k <= 1263; ++k) {  // 3e-324 up to 1e308, by factors of 3.16
+    const double v = std::pow(10.0, k / 2.0 - 323.5);
+    for (const auto& scritte : {etichette::inviluppo(v, 100, 2), etichette::inviluppo(v, 1e-3, 2),
+                                etichette::animazione(v, v / 100, 2)}) {
+      for (const etichette::Scritta& e : scritte) {
+        if (e.y > 200) continue;  // the distances, under the grid
+        const int fine = e.x + 8 * int(e.testo.size()) - 1;
+        EXPECT_TRUE((e.x >= 0 && fine <= 62) || (e.x >= 578 && fine <= 639)) << v << ": '" << e.testo << "'";
+      }
+    }
+  }
+}
+
+// Two full scales can be shared while the larger is at most a hundred
+// times the smaller and neither line is beyond the calculation's range;
+// otherwise, the first reason that holds, the previous pass's range first.
+TEST(Comparison, WhenTwoScalesCanBeShared) {
+  const double nan = std::nan("");
+  struct Caso { double attuale; bool attualefuori; double precedente; bool precedentefuori; const char* perche; };
+  const Caso casi[] = {
+      {100, false, 200, false, nullptr},
+      {100, false, 1e4, false, nullptr},
+      {1e4, false, 100, false, nullptr},
+      {100, false, 1.0001e4, false, confronto::kScaleLontane},
+      {1.0001e4, false, 100, false, confronto::kScaleLontane},
+      {100, false, nan, false, confronto::kScaleLontane},
+      {100, false, 1e111, true, confronto::kPrecedenteFuoriScala},
+      {1e111, true, 100, false, confronto::kAttualeFuoriScala},
+      {1e111, true, 1e111, true, confronto::kPrecedenteFuoriScala},
+  };
+  for (const Caso& c : casi) {
+    const char* perche = confronto::ostacolo(c.attuale, c.attualefuori, c.precedente, c.precedentefuori);
+    EXPECT_STREQ(perche, c.perche) << c.attuale << " " << c.precedente;
+  }
 }
 
 // Both envelopes on the larger full scale; a previous line beyond the

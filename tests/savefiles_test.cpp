@@ -4,9 +4,12 @@
 // and a folder that cannot be written saves nothing.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -82,6 +85,37 @@ TEST_F(SaveFiles, TwiceInOneSecondAndAFolderThatCannotBeWritten) {
   EXPECT_TRUE(said.paths.empty());
   EXPECT_EQ(said.reason, "cartella inesistente");
   EXPECT_EQ(said.wanted, gone + "/" + kStem + "-a.svg");
+}
+
+// Under a limit on file sizes (ulimit -f) with its signal as a shell leaves
+// it, which ends a process that writes beyond it: the figure fits, the table
+// does not. The save goes on to say so, the figure saved, the table's
+// temporary gone.
+TEST_F(SaveFiles, AFileSizeLimitFailsTheFileItStopsAndNothingElse) {
+  const auto big_table = [] { return std::string(3000, 't'); };
+  const SaveFile files[] = {{"-a.svg", figure}, {"-a.csv", big_table}};
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{1000, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const Saved said = platform::save_files(files, 2, folder, kStem);
+    const std::string told = std::to_string(said.paths.size()) + "|" + said.reason + "|" + said.wanted;
+    _exit(write(fds[1], told.data(), told.size()) < 0 ? 1 : 0);
+  }
+  close(fds[1]);
+  std::string told;
+  char buf[512];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) told.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(told, "1|file troppo grande (limite di dimensione)|" + at(std::string(kStem) + "-a.csv"));
+  EXPECT_EQ(read(at(std::string(kStem) + "-a.svg")), "figure");
+  EXPECT_EQ(std::system(("test \"$(ls -A " + folder + ")\" = " + kStem + "-a.svg").c_str()), 0);
 }
 
 }  // namespace

@@ -198,7 +198,18 @@ TEST(WindowKeys, WhatSSaysOfWhatSavingDid) {
        "Inviluppo non salvato: cartella inesistente\n/w/a.svg\n", "Non salvato: cartella inesistente"},
       {"the second refused", {{"/w/a.svg"}, "spazio esaurito sul disco", "/w/a.csv"},
        "Inviluppo salvato:\n/w/a.svg\nInviluppo non salvato: spazio esaurito sul disco\n/w/a.csv\n",
-       "Non salvato: spazio esaurito sul disco"},
+       "Salvato: a.svg; non salvato: a.csv: spazio esaurito sul disco"},
+      {"the second refused, dated names too long for the box",
+       {{"/w/simlinea-20261225-213000-inviluppo.svg"},
+        "file troppo grande (limite di dimensione)",
+        "/w/simlinea-20261225-213000-inviluppo.csv"},
+       "Inviluppo salvato:\n/w/simlinea-20261225-213000-inviluppo.svg\n"
+       "Inviluppo non salvato: file troppo grande (limite di dimensione)\n/w/simlinea-20261225-213000-inviluppo.csv\n",
+       "Salvato: .svg; non salvato: .csv: file troppo grande (limite di dimensione)"},
+      {"the second refused, the reason accented",
+       {{"/w/b.svg"}, "il nome è un collegamento simbolico", "/w/b.csv"},
+       "Inviluppo salvato:\n/w/b.svg\nInviluppo non salvato: il nome è un collegamento simbolico\n/w/b.csv\n",
+       "Salvato: b.svg; non salvato: b.csv: il nome e' un collegamento simbolico"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

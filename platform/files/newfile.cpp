@@ -98,8 +98,39 @@ NewFile::NewFile(std::string folder, std::string stem, std::string suffix)
       path_(folder_ + "/" + name(1)) {}
 
 NewFile::~NewFile() {
-  if (stream_) std::fclose(stream_);
+  close_stream();
   remove_temp();
+}
+
+void NewFile::hold_size_signal() {
+  sigset_t size;
+  sigemptyset(&size);
+  sigaddset(&size, SIGXFSZ);
+  pthread_sigmask(SIG_BLOCK, &size, &mask_before_);
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigpending(&pending);
+  size_signal_was_pending_ = sigismember(&pending, SIGXFSZ) == 1;
+  size_signal_held_ = true;
+}
+
+void NewFile::release_size_signal() {
+  if (!size_signal_held_) return;
+  sigset_t size;
+  sigemptyset(&size);
+  sigaddset(&size, SIGXFSZ);
+  const struct timespec now = {0, 0};
+  if (!size_signal_was_pending_) sigtimedwait(&size, nullptr, &now);  // raised by a write beyond the limit
+  pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
+  size_signal_held_ = false;
+}
+
+int NewFile::close_stream() {
+  int closed = 0;
+  if (stream_) closed = std::fclose(stream_);
+  stream_ = nullptr;
+  release_size_signal();
+  return closed;
 }
 
 void NewFile::remove_temp() {
@@ -114,8 +145,7 @@ std::string NewFile::name(int n) const { return numbered(stem_, n) + suffix_; }
 
 bool NewFile::fail(int err) {
   reason_ = platform::reason(err);
-  if (stream_) std::fclose(stream_);
-  stream_ = nullptr;
+  close_stream();
   remove_temp();
   return false;
 }
@@ -136,6 +166,7 @@ bool NewFile::open() {
     }
     if (fd < 0 && error == EEXIST) continue;  // taken, by a file or a link
     if (fd < 0) return fail(error);
+    hold_size_signal();
     stream_ = fdopen(fd, "wb");
     if (stream_ == nullptr) {
       const int err = errno;
@@ -175,8 +206,7 @@ bool NewFile::commit() {
   errno = 0;
   if (std::fflush(stream_) != 0 || std::ferror(stream_)) return fail(last_error());
   if (fsync(fileno(stream_)) != 0) return fail(errno);
-  const int closed = std::fclose(stream_);
-  stream_ = nullptr;
+  const int closed = close_stream();
   if (closed != 0) return fail(last_error());
   test_hold("written", suffix_, temp_);
   if (!link_final()) return false;

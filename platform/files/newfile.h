@@ -11,8 +11,12 @@
 // first final name that does not exist, which never replaces a file or a
 // link; the temporary is removed in every case, failure included, and by a
 // signal that ends the program meanwhile (terminal.h lists it for that).
+// A limit on the size of files (ulimit -f) only fails the writes, with
+// EFBIG: its signal, SIGXFSZ, is held on this thread while the temporary is
+// open and the one the writes raised is taken off, so the session goes on.
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -64,12 +68,18 @@ class NewFile {
   bool fail(int err);             // removes the temporary, keeps the reason
   bool link_final();
   void remove_temp();             // the temporary, if any, removed and struck off
+  int close_stream();             // fclose (its result), then the size limit's signal let go
+  void hold_size_signal();        // SIGXFSZ blocked on this thread
+  void release_size_signal();     // one raised meanwhile taken off, the mask restored
 
   std::string folder_, stem_, suffix_;
   std::string temp_;               // full path of the temporary, once created
   int slot_ = -1;                  // where terminal.h lists it for a signal
   std::string path_, reason_;
   std::FILE* stream_ = nullptr;
+  bool size_signal_held_ = false;     // between hold_ and release_size_signal()
+  bool size_signal_was_pending_ = false;  // one pending before the writes is left alone
+  sigset_t mask_before_{};             // this thread's mask before the hold
 };
 
 }  // namespace platform

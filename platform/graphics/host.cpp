@@ -88,7 +88,7 @@ void Host::pause() {
 
 bool Host::frozen() const { return over_.help() || display::held(); }
 
-Routed Host::key(PhysicalKey key, int code, bool repeat) {
+Routed Host::key(PhysicalKey key, int code, bool repeat, bool modified) {
   if (!shown_) return Routed::kIgnored;
   if (over_.help()) {
     if (repeat || (key == PhysicalKey::kNone && code < 0)) return Routed::kIgnored;
@@ -96,6 +96,7 @@ Routed Host::key(PhysicalKey key, int code, bool repeat) {
     return Routed::kHelpClosed;
   }
   if (const int own = windowkeys::find(key); own >= 0) {
+    if (modified) return Routed::kIgnored;
     if (!repeat) queue(WindowEvent::kOwnKey, own);
     return Routed::kQueued;
   }
@@ -109,13 +110,14 @@ Routed Host::key(PhysicalKey key, int code, bool repeat) {
   return Routed::kKeyboard;
 }
 
-Routed Host::text(const char* utf8, bool repeat) {
+Routed Host::text(const char* utf8, bool repeat, bool modified) {
   if (!shown_ || utf8[0] == '\0') return Routed::kIgnored;
   if (over_.help()) {
     close_help();
     return Routed::kHelpClosed;
   }
   if (const int own = utf8[1] == '\0' ? windowkeys::find(utf8[0]) : -1; own >= 0) {
+    if (modified) return Routed::kIgnored;
     if (!repeat) queue(WindowEvent::kOwnKey, own);
     return Routed::kQueued;
   }

@@ -95,12 +95,14 @@ class Host {
   // any key closes it and does nothing else; else a key the program took is
   // queued once however long it is held; while the picture is held, a key
   // is queued for it as getch gives it; during a pause, it only ends the
-  // pause; else it goes to the keyboard queue (repeats too).
-  Routed key(PhysicalKey key, int code, bool repeat);
+  // pause; else it goes to the keyboard queue (repeats too). `modified`:
+  // held with Ctrl or Alt, which makes a key the program took another key,
+  // one that does nothing (Ctrl+S is not S).
+  Routed key(PhysicalKey key, int code, bool repeat, bool modified = false);
   // The characters one key typed (UTF-8): the same order. A single
-  // character the program took is its key; each character beyond ASCII is
-  // one key the program cannot read.
-  Routed text(const char* utf8, bool repeat);
+  // character the program took is its key, unless `modified`; each
+  // character beyond ASCII is one key the program cannot read.
+  Routed text(const char* utf8, bool repeat, bool modified = false);
   // The binding `index` pressed by name (a button of the page): closes F1's
   // box, or is queued if the program took it.
   Routed own(int index);

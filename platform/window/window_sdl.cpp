@@ -235,20 +235,24 @@ PhysicalKey physical_key(SDL_Keycode key) {
 }
 
 // SDL reports the characters a key types after the key itself, and without
-// its repeat: they repeat as it did.
+// its repeat or its modifiers: they repeat as it did, and are held with Ctrl
+// or Alt as it was (Alt+S types "s", which is not S).
 bool typing_repeat = false;
+bool typing_modified = false;
 
 void on_key(const SDL_KeyboardEvent& key) {
   // Ctrl-C ends the program, as in the terminal, whatever the window shows.
   if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL)) platform::interrupt();
   typing_repeat = key.repeat != 0;
-  const host::Routed routed = state().core.key(physical_key(key.keysym.sym), key_code(key.keysym.sym), key.repeat != 0);
+  typing_modified = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+  const host::Routed routed = state().core.key(physical_key(key.keysym.sym), key_code(key.keysym.sym), typing_repeat,
+                                               typing_modified);
   if (routed == host::Routed::kHelpClosed) present_due();
 }
 
 // Characters as typed (the letters of the keys the program took among them).
 void on_text(const char* utf8) {
-  if (state().core.text(utf8, typing_repeat) == host::Routed::kHelpClosed) present_due();
+  if (state().core.text(utf8, typing_repeat, typing_modified) == host::Routed::kHelpClosed) present_due();
 }
 
 // A key queued by the reader of standard input: during a pause, or while

@@ -113,6 +113,17 @@ ls "$WORK"/victim-* >/dev/null 2>&1 && fail "S again: written through a link"
 kill -0 "$pid" 2>/dev/null || fail "S ended the program"
 [ -n "$(xdotool search --onlyvisible --pid "$pid" --name '^simlinea$')" ] || fail "S closed the envelope"
 
+# --- S and Z held with Ctrl or Alt are other keys, which do nothing: only
+# the plain S after them saves, and saves the envelope (Z would have put the
+# chart in its place).
+csv_named() { [ "$(errors_with '-inviluppo.csv')" -ge "$1" ]; }
+press "$W" ctrl+s alt+s ctrl+z s
+poll 30 csv_named 3
+press "$W" alt+z s
+poll 30 csv_named 4
+[ "$(errors_with 'Inviluppo salvato')" -eq 4 ] || fail "Ctrl+S or Alt+S saved: $(errors_with 'Inviluppo salvato') saves"
+[ "$(errors_with 'Carta di Smith')" -eq 0 ] || fail "Ctrl+Z or Alt+Z showed the chart"
+
 # --- The table: its header, 20000 points from the generator, where |V|
 # and |I| are the generator's as the report printed them, to the load, where
 # |V| is the typed Vc and |I| the load current the report printed.

@@ -115,6 +115,13 @@ void size_limit(const Setting&) {
   const rlimit limit{1000, RLIM_INFINITY};
   setrlimit(RLIMIT_FSIZE, &limit);
 }
+// The same limit with its signal as a shell leaves it, which would end the
+// process: the writer holds it and the write fails all the same.
+void size_limit_signalled(const Setting&) {
+  signal(SIGXFSZ, SIG_DFL);
+  const rlimit limit{1000, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
 // libpng is loaded at the first picture: a file that is not there, and a
 // library without its functions (zlib, which libpng itself needs).
 void no_library(const Setting&) { setenv("SIMLINEA_PNG_LIBRARY", "/nonexistent/libpng16.so.16", 1); }
@@ -132,6 +139,8 @@ const Case kCases[] = {
     {"two shots in one second", nothing, 3, "S.png S-2.png S-3.png", "S-2.png S-3.png S.png "},
     {"read-only folder", read_only, 1, geteuid() == 0 ? "file system in sola lettura" : "permesso negato", ""},
     {"file-size limit", size_limit, 1, "file troppo grande (limite di dimensione)", ""},
+    {"file-size limit, its signal not ignored", size_limit_signalled, 1,
+     "file troppo grande (limite di dimensione)", ""},
     {"full file system", full, 1, "spazio esaurito sul disco", "filler "},
     {"no libpng", no_library, 1,
      "la libreria /nonexistent/libpng16.so.16 non si trova o non si carica (va installata: pacchetto libpng16-16)", ""},

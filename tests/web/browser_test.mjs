@@ -376,6 +376,53 @@ try {
   await page.keyboard.up('Control');
   await until(async () => (await run('status')) === 130, 'the end by Ctrl-C');
   check(await page.$eval('#stato', (e) => e.textContent) === 'Programma interrotto con Ctrl-C.', 'Ctrl-C ends with status 130, and the page says so');
+
+  // ---- A paste of 1 MB into the terminal, as a student's paste arrives ----
+  // Lines of a text that is no number, pasted at the title: the first byte
+  // passes it, every line is refused at R's prompt. Meanwhile the page stays
+  // live: "Scarica il rapporto" answers within 200 ms at every press; then
+  // the whole paste has been taken, no error came, and the README's session
+  // typed next ends on the same last page as the desktop's.
+  await page.click('#ricomincia');
+  await until(async () => (await run('status')) === null && (await run('text')).includes('PREMERE INVIO'), 'a fourth run');
+  const pasteLine = 'R = 10 ohm/km, C = 40 nF/km: valori della tabella del libro\n';
+  const pasted = pasteLine.repeat(Math.ceil(1048576 / pasteLine.length));
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    document.querySelector('#terminale textarea').dispatchEvent(
+      new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, pasted);
+  const typedLeft = () => page.evaluate(() => window.simlineaPage.typedLeft());
+  check(await typedLeft() > 0, `the paste of ${pasted.length} bytes is queued, not taken at once`);
+  let slowest = 0, presses = 0;
+  const pasteEnd = Date.now() + 240000;
+  while (Date.now() < pasteEnd) {
+    const offered = (await run('downloads')).length;
+    const t = Date.now();
+    await page.click('#rapporto');
+    await until(async () => (await run('downloads')).length > offered, 'the report offered during the paste', 5000);
+    slowest = Math.max(slowest, Date.now() - t);
+    presses++;
+    if (await typedLeft() === 0 && await run('keyWait')) break;
+    await sleep(250);
+  }
+  check(await typedLeft() === 0 && await run('keyWait'), `the paste taken whole, the program waiting for a key (${presses} presses meanwhile)`);
+  check(presses >= 1 && slowest <= 200, `a button answered within ${slowest} ms at each of ${presses} presses during the paste (at most 200)`);
+  const refusals = (await page.evaluate(() => window.simlineaPage.text.split('VALORE NON VALIDO').length - 1));
+  check(refusals === pasted.length / pasteLine.length, `each pasted line refused once: ${refusals} of ${pasted.length / pasteLine.length}`);
+  await page.click('#terminale');  // the student's keys go to the terminal again
+  for (const v of LINE.concat(['']).concat(LOAD)) {
+    if (v) await page.keyboard.type(v);
+    await page.keyboard.press('Enter');
+  }
+  for (let k = 0; k < PAUSES; ++k) await page.keyboard.press('Enter');
+  const lastText = async () => plain(await page.evaluate(() => window.simlineaPage.text.slice(-20000)));
+  await until(async () => (await lastText()).endsWith(piped.slice(-200)), 'the last page after the paste', 60000)
+    .catch(() => false);
+  const tail = await lastText();
+  check(tail.endsWith(piped.slice(-200)), 'after the paste the README\'s session ends on the desktop\'s last page');
+  check(await run('status') === null && await run('error') === null, 'and the program runs on, with no error');
   if (form === 'single') check(refused.length === 0, 'the single file asked nothing of the network: ' + refused.join(' '));
 } finally {
   await browser.close();

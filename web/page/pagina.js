@@ -32,6 +32,7 @@
     status: null,      // the exit status, once the program has ended
     downloads: [],     // names offered
     keyWait: false,    // the program waits for a key, with no end in time
+    error: null,       // what stopped a run the page could not recover
   };
 
   function fontSize() {
@@ -46,24 +47,45 @@
   term.open(terminalBox);
 
   // ---- Output: bytes into the terminal, in one write a wait ----
-  let out = [];
+  // The terminal parses what it is given later, in its own turns: while more
+  // than UNWRITTEN_MAX bytes wait for it, the program is given no input, and
+  // so writes nothing more (it writes only what keys make it write).
+  const UNWRITTEN_MAX = 64 * 1024;
+  let out = [], unwritten = 0, generation = 0;
   const decoder = new TextDecoder();
+  const writesBehind = () => unwritten > UNWRITTEN_MAX;
   function flushOutput() {
     if (out.length === 0) return;
     const bytes = Uint8Array.from(out);
     out = [];
     run.text += decoder.decode(bytes, { stream: true });
     const titled = run.titleShown === null && run.text.indexOf('PREMERE INVIO') >= 0;
-    term.write(bytes, titled ? () => requestAnimationFrame(() => {
-      if (run.titleShown === null) run.titleShown = performance.now();
-    }) : undefined);
+    const mine = generation;
+    unwritten += bytes.length;
+    term.write(bytes, () => {
+      if (mine !== generation) return;  // a write of a run since reset
+      unwritten -= bytes.length;
+      if (titled) requestAnimationFrame(() => { if (run.titleShown === null) run.titleShown = performance.now(); });
+      if (sleeping && timer === null && waiting() > 0 && !writesBehind()) timer = setTimeout(resume, 0);
+    });
   }
 
   // ---- Input: events queued for the program, which sleeps until one comes ----
+  // The canvas's keys and buttons in `queue`, handed over first; the
+  // terminal's bytes, typed or pasted, in `typed`, as the terminal gave them,
+  // BYTES_A_WAIT at most each time the program waits, and the program runs
+  // at most TURN_MS before the page has its turn (rendering, buttons): a
+  // paste of any size is fed to it a little at a time.
+  const TURN_MS = 4, BYTES_A_WAIT = 256;
   let queue = [], sleeping = null, timer = null, module = null;
+  let typed = [], typedAt = 0, handed = 0, turnStart = 0;
   let wholeScreen = false;  // the program's full screen setting (F11)
   const yieldChannel = new MessageChannel();
   yieldChannel.port1.onmessage = () => resume();
+  const later = () => yieldChannel.port2.postMessage(0);
+  const typedLeft = () => typed.reduce((n, chunk) => n + chunk.length, -typedAt);
+  const waiting = () => queue.length + (typed.length > 0 ? 1 : 0);
+  run.typedLeft = typedLeft;  // the terminal's bytes not yet handed to the program
 
   function resume() {
     if (!sleeping) return;
@@ -72,10 +94,11 @@
     run.keyWait = false;
     if (timer !== null) clearTimeout(timer);
     timer = null;
+    turnStart = performance.now();
     try {
-      wakeUp(queue.length);
+      wakeUp(waiting());
     } catch (e) {
-      if (!(e && e.name === 'ExitStatus')) throw e;  // the program's end, told by onExit
+      if (!(e && e.name === 'ExitStatus')) broken(e);  // the program's end is told by onExit
     }
   }
 
@@ -85,17 +108,32 @@
     resume();
   }
 
+  function nextTyped() {
+    if (typed.length === 0 || handed >= BYTES_A_WAIT) return -1;
+    const byte = typed[0][typedAt++];
+    if (typedAt === typed[0].length) {
+      typed.shift();
+      typedAt = 0;
+    }
+    handed++;
+    return BYTE << 16 | byte;
+  }
+
   const page = {
     output(byte) { out.push(byte); },
     wait(timeout, wakeUp) {
       flushOutput();
-      if (timeout !== 0 && queue.length > 0) return wakeUp(queue.length);
+      handed = 0;
+      const input = waiting() > 0 && !writesBehind();
+      if (timeout !== 0 && input && performance.now() - turnStart < TURN_MS) return wakeUp(waiting());
       sleeping = wakeUp;
-      run.keyWait = timeout < 0;
-      if (timeout === 0) yieldChannel.port2.postMessage(0);
+      run.keyWait = timeout < 0 && waiting() === 0;
+      if (timeout === 0) later();
+      else if (input) timer = setTimeout(resume, 0);  // after the browser's own tasks: input, rendering
       else if (timeout > 0) timer = setTimeout(resume, timeout);
+      // else: input waits for the terminal's writes, whose last callback resumes
     },
-    next() { return queue.length > 0 ? queue.shift() : -1; },
+    next() { return queue.length > 0 ? queue.shift() : nextTyped(); },
     canvas(shown) { showCanvas(shown); },
     present(rgba) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), W, H), 0, 0);
@@ -132,7 +170,9 @@
   // ---- The terminal's keys: bytes, as a terminal sends them ----
   const encoder = new TextEncoder();
   term.onData((text) => {
-    for (const byte of encoder.encode(text)) send(BYTE, byte);
+    if (run.status !== null) return;
+    typed.push(encoder.encode(text));
+    if (!writesBehind()) resume();
   });
 
   // ---- The canvas: its keys, a tap, the buttons of the window's keys ----
@@ -258,6 +298,25 @@
     } catch (e) { /* not created yet */ }
   });
 
+  // What the page cannot recover from (the program's memory exhausted, a
+  // fault in the page itself): the run is over, said in Italian, and
+  // "Ricomincia" starts the next one.
+  function broken(e) {
+    if (run.status !== null) return;
+    run.error = String(e && e.message || e);
+    try { flushOutput(); } catch (ignored) { /* the terminal itself may be what failed */ }
+    run.status = -1;
+    if (timer !== null) clearTimeout(timer);
+    sleeping = timer = null;
+    queue = [];
+    typed = [];
+    showCanvas(false);
+    state.textContent = 'Errore nella pagina: la simulazione si è fermata. "Ricomincia" ne avvia una nuova.';
+    restart.hidden = false;
+    restart.focus();
+  }
+  window.addEventListener('error', (e) => broken(e.error || e.message));
+
   function ended(status) {
     flushOutput();
     run.status = status;
@@ -278,7 +337,11 @@
 
   function start() {
     queue = [];
+    typed = [];
+    typedAt = handed = unwritten = 0;
+    generation++;
     run.status = null;
+    run.error = null;
     run.text = '';
     state.textContent = '';
     restart.hidden = true;
@@ -299,6 +362,7 @@
   restart.addEventListener('click', () => start());
   window.addEventListener('unhandledrejection', (e) => {
     if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
+    else broken(e.reason);
   });
   start();
 })();
