@@ -22,7 +22,7 @@ std::string elenco() {
   int indice = 0;
   for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
     text += std::to_string(indice++) + "\t" + physicalkeyname(t.tasto.key) + "\t" + t.tasto.chars + "\t" + t.nome +
-            "\t" + t.righe[0];
+            "\t" + tastifinestra::primariga(t, tastifinestra::Ospite::kPagina);
     if (t.righe[1]) text += std::string("\t") + t.righe[1];
     text += "\n";
   }
@@ -45,6 +45,6 @@ int main() {
   console_report(kRapporto, name_and_version().c_str());
   console_start();
   page_window::install();
-  tastifinestra::installa();
+  tastifinestra::installa(tastifinestra::Ospite::kPagina);
   exitprogram(simlinea());
 }

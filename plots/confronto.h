@@ -1,4 +1,4 @@
-// The previous pass beside this one: its envelope drawn in dark grey under
+// The previous pass beside this one: its envelope drawn in light grey under
 // the current one, both on the scale of the larger, while the window's C
 // key shows it.
 #pragma once
@@ -9,7 +9,9 @@
 
 namespace confronto {
 
-constexpr int kGrigio = 8;  // dark grey: the previous pass's curves
+// The previous pass's curves: light grey, 9:1 on the black page, where dark
+// grey's 2.8:1 is too faint for a projector or a tired eye.
+constexpr int kGrigio = 7;
 
 // Its line under the envelope's captions, its load and the load end's
 // standing-wave ratio, three significant digits each:

@@ -62,9 +62,11 @@ void cambiavalori(Piano* p) {
   p->vistainviluppo().ridisegna();
 }
 
+tastifinestra::Ospite ospite = tastifinestra::Ospite::kFinestra;  // set once, by installa()
+
 // F1: the box of riquadro() over the picture, until the next key.
 void mostraelenco(Piano*) {
-  const std::vector<std::string>& righe = tastifinestra::riquadro();
+  const std::vector<std::string>& righe = tastifinestra::riquadro(ospite);
   showhelp(righe.data(), static_cast<int>(righe.size()));
 }
 
@@ -85,8 +87,10 @@ void carta(Piano* p) {
 
 const tastifinestra::Tasto kTasti[] = {
     {{PhysicalKey::kPause, ""}, pausa, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
-    {{PhysicalKey::kF12, ""}, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"}},
-    {{PhysicalKey::kNone, "sS"}, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"}},
+    {{PhysicalKey::kF12, ""}, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"},
+     "scarica l'immagine (PNG)"},
+    {{PhysicalKey::kNone, "sS"}, salva, "S", "S", {"salva figura (SVG) e dati (CSV) dell'inviluppo"},
+     "scarica figura (SVG) e dati (CSV), in un ZIP"},
     {{PhysicalKey::kNone, "cC"}, confronta, "C", "C", {"mostra o nasconde l'inviluppo precedente, grigio"}},
     {{PhysicalKey::kNone, "tT"}, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
     {{PhysicalKey::kNone, "aA"}, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
@@ -113,12 +117,17 @@ void aggiungi(std::vector<std::string>& box, const char* nome, const char* const
   if (righe[1]) box.push_back(std::string(kColonna, ' ') + righe[1]);
 }
 
-// All of F1's box, as riquadro() describes it.
-std::vector<std::string> componi() {
+// All of F1's box, as riquadro() describes it; a page has no window to
+// close.
+std::vector<std::string> componi(tastifinestra::Ospite dove) {
   std::vector<std::string> box = {"TASTI DELLA FINESTRA", ""};
   aggiungi(box, kPrima.nome, kPrima.righe);
-  for (const tastifinestra::Tasto& t : kTasti) aggiungi(box, t.nome, t.righe);
-  for (const Voce& v : kUscite) aggiungi(box, v.nome, v.righe);
+  for (const tastifinestra::Tasto& t : kTasti) {
+    const char* const righe[2] = {tastifinestra::primariga(t, dove), t.righe[1]};
+    aggiungi(box, t.nome, righe);
+  }
+  const std::size_t uscite = dove == tastifinestra::Ospite::kPagina ? 1 : std::size(kUscite);
+  for (std::size_t k = 0; k < uscite; ++k) aggiungi(box, kUscite[k].nome, kUscite[k].righe);
   box.push_back("");
   box.push_back("Un tasto qualsiasi chiude questo elenco");
   return box;
@@ -145,12 +154,18 @@ namespace tastifinestra {
 
 std::span<const Tasto> tasti() { return kTasti; }
 
-const std::vector<std::string>& riquadro() {
-  static const std::vector<std::string> box = componi();
-  return box;
+const char* primariga(const Tasto& t, Ospite dove) {
+  return dove == Ospite::kPagina && t.pagina ? t.pagina : t.righe[0];
 }
 
-void installa() {
+const std::vector<std::string>& riquadro(Ospite dove) {
+  static const std::vector<std::string> finestra = componi(Ospite::kFinestra);
+  static const std::vector<std::string> pagina = componi(Ospite::kPagina);
+  return dove == Ospite::kPagina ? pagina : finestra;
+}
+
+void installa(Ospite dove) {
+  ospite = dove;
   static const auto legami = [] {
     std::array<WindowKeyBinding, std::size(kTasti)> l{};
     for (std::size_t k = 0; k < l.size(); ++k) l[k] = kTasti[k].tasto;

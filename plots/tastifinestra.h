@@ -20,7 +20,16 @@ struct Tasto {
   const char* nome;      // its name in Italian: F1's box, --help, the manual
   const char* nome_readme;  // its name in the README, in English
   const char* righe[2];  // what it does, in F1's box: one line or two (nullptr: one)
+  const char* pagina = nullptr;  // its first line where saves are downloads (nullptr: righe[0])
 };
+
+// Where the program runs: a window, whose saves are files in the current
+// folder and which a student can close, or a browser page, whose saves are
+// downloads and which has no window to close.
+enum class Ospite { kFinestra, kPagina };
+
+// A key's first line in F1's box for `ospite`.
+const char* primariga(const Tasto& t, Ospite ospite);
 
 // The window's keys, in the order F1's box lists them.
 std::span<const Tasto> tasti();
@@ -28,11 +37,12 @@ std::span<const Tasto> tasti();
 // F1's box, line by line: its title, what any key does, each key of
 // tasti(), the two ways out of the program, and how the box closes. Each
 // key's name starts its line, its description from column 20.
-const std::vector<std::string>& riquadro();
+const std::vector<std::string>& riquadro(Ospite ospite = Ospite::kFinestra);
 
 // From now on the window keeps the keys of tasti() for itself and runs
-// their action, between frames or in a key wait, on the plots connected.
-void installa();
+// their action, between frames or in a key wait, on the plots connected;
+// F1 shows riquadro(ospite).
+void installa(Ospite ospite = Ospite::kFinestra);
 // The plots the keys act on from now (nullptr: none run).
 void collega(Piano* p);
 // What saving did: `salvato` and each path, then `non` with the reason and

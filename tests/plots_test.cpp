@@ -1084,7 +1084,7 @@ TEST_F(Plots, PreviousEnvelopeInGreyUnderTheCurrentOnTheLargerScale) {
     testi.push_back({c.didascalia, 0, 38});
     gfx::Page atteso = cornice(false, testi)->page(0);
     const double S = std::max(fondoscala(precedente), fondoscala(datilinea));
-    inviluppoatteso(atteso, prima, S, 8, 8);
+    inviluppoatteso(atteso, prima, S, 7, 7);  // light grey, 9:1 on black
     inviluppoatteso(atteso, poi, S, kRosso, kVerde);
     EXPECT_EQ(differenze(gfx::screen().page(1), atteso), "");
     ASSERT_NE(inviluppoconfrontato(), nullptr);  // what S saves

@@ -75,6 +75,16 @@ TEST(WindowKeys, TheBoxReadsAsItShould) {
   EXPECT_EQ(tastifinestra::riquadro(), want);
 }
 
+// In the browser page the saves are downloads and there is no window to
+// close: those lines differ, every other is the window's.
+TEST(WindowKeys, ThePagesBoxNamesDownloads) {
+  std::vector<std::string> want = tastifinestra::riquadro();
+  want[5] = "F12                 scarica l'immagine (PNG)";
+  want[6] = "S                   scarica figura (SVG) e dati (CSV), in un ZIP";
+  want.erase(want.begin() + 14);  // "Chiusura finestra"
+  EXPECT_EQ(tastifinestra::riquadro(tastifinestra::Ospite::kPagina), want);
+}
+
 // Each key of the table in the window's part of each text: a word of
 // --help, a ".B" line of the manual page, a bold name in the README.
 TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {

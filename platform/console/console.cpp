@@ -81,7 +81,7 @@ void control(const std::string& sequence) {
 // own.
 void tell(const std::string& text) {
   if (text.empty()) return;
-  if (text[0] != '\n' && !at_line_start && terminal::output_is_tty() && isatty(STDERR_FILENO)) {
+  if (text[0] != '\n' && !at_line_start && terminal::output_is_tty() && terminal::error_is_tty()) {
     std::fputs("\n", stderr);
     at_line_start = true;
   }

@@ -249,6 +249,7 @@ void start() {
 
 bool input_is_tty() { return in_tty; }
 bool output_is_tty() { return out_tty; }
+bool error_is_tty() { return isatty(STDERR_FILENO) != 0; }
 bool sequences() { return use_sequences; }
 bool echo() { return in_tty && out_tty; }
 bool colours() { return use_colour; }

@@ -21,6 +21,7 @@ void start();
 
 bool input_is_tty();   // keys come from a terminal: decode them, edit lines
 bool output_is_tty();  // the report goes to a terminal
+bool error_is_tty();   // messages go to a terminal (the report's, when both are)
 bool sequences();      // cursor and colour sequences may be written: output
                        // is a terminal whose TERM is set and not "dumb"
 bool echo();           // typed text is echoed (both are terminals)

@@ -26,6 +26,11 @@ void simlinea_page_canvas(int shown);
 void simlinea_page_present(const std::uint8_t* rgba);
 // `length` bytes offered as a download named `name`, of MIME type `type`.
 void simlinea_page_download(const char* name, const char* data, int length, const char* type);
+// The downloads offered from here to simlinea_page_bundled() go as one ZIP
+// named `name`, offered then: one download for several files, which a
+// browser takes with no question.
+void simlinea_page_bundle(const char* name);
+void simlinea_page_bundled(void);
 // 640x350 RGBA pixels offered as a PNG download named `name`.
 void simlinea_page_png(const char* name, const std::uint8_t* rgba);
 // Whether a download of this name was offered since the page opened.

@@ -18,6 +18,12 @@ mergeInto(LibraryManager.library, {
   simlinea_page_download: function (name, data, length, type) {
     Module.page.download(UTF8ToString(name), HEAPU8.slice(data, data + length), UTF8ToString(type));
   },
+  simlinea_page_bundle: function (name) {
+    Module.page.bundle(UTF8ToString(name));
+  },
+  simlinea_page_bundled: function () {
+    Module.page.bundled();
+  },
   simlinea_page_png: function (name, rgba) {
     Module.page.png(UTF8ToString(name), HEAPU8.slice(rgba, rgba + 640 * 350 * 4));
   },

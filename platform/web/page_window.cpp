@@ -131,6 +131,10 @@ Saved save_files(const SaveFile* files, int count) {
   suffixes.reserve(static_cast<std::size_t>(count));
   for (int k = 0; k < count; ++k) suffixes.push_back(files[k].suffix);
   const std::string stem = free_download_stem(suffixes.data(), count);
+  // Several files are one ZIP, under the name they share, less its type.
+  const std::string shared(files[0].suffix);
+  const bool bundled = count > 1;
+  if (bundled) simlinea_page_bundle((stem + shared.substr(0, shared.find_last_of('.')) + ".zip").c_str());
   Saved saved;
   for (int k = 0; k < count; ++k) {
     const std::string name = stem + files[k].suffix;
@@ -139,6 +143,7 @@ Saved save_files(const SaveFile* files, int count) {
                            type_of(files[k].suffix));
     saved.paths.push_back(name);
   }
+  if (bundled) simlinea_page_bundled();
   return saved;
 }
 

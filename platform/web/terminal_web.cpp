@@ -27,6 +27,7 @@ void start() {
 
 bool input_is_tty() { return started; }
 bool output_is_tty() { return started; }
+bool error_is_tty() { return started; }  // both go to the page's one terminal
 bool sequences() { return started; }
 bool echo() { return started; }
 bool colours() { return started; }

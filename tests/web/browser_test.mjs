@@ -200,6 +200,10 @@ try {
   await until(async () => (await run('frames')) > 10, 'the animation');
 
   const names = await page.$$eval('#tasti button', (b) => b.map((x) => x.dataset.key));
+  // The buttons say what the page does: downloads, not a folder.
+  const said = await page.$$eval('#tasti button', (b) => b.map((x) => x.textContent).join('\n'));
+  check(!said.includes('cartella') && said.includes('scarica l\'immagine (PNG)'),
+    'the buttons name downloads, not the current folder');
   const help = execFileSync(desktop, ['--help']).toString('utf8');
   check(names.length >= 6 && names.every((n) => help.includes(n)), 'a button for each window key: ' + names.join(' '));
   const button = (name) => page.click(`#tasti button[data-key="${name}"]`);
@@ -278,6 +282,43 @@ try {
   await sleep(300);
   check(await run('frames') > held + 3, 'a tap closes the box, and the animation goes on');
 
+  // F1 typed on the canvas: the program's box, the browser's help kept out.
+  await page.evaluate(() => {
+    window.addEventListener('keydown', (e) => { if (e.key === 'F1') window.f1Prevented = e.defaultPrevented; });
+  });
+  await page.keyboard.press('F1');
+  await sleep(200);
+  let boxedNow = await canvasRgb(), changedNow = 0;
+  for (let p = 0; p < boxedNow.length; ++p) changedNow += boxedNow[p] !== plainPicture[p];
+  check(changedNow > 20000 && await page.evaluate(() => window.f1Prevented === true),
+    'F1 typed on the canvas shows the box, and the browser\'s own F1 is prevented');
+  await page.click('#schermo');
+  await sleep(300);
+
+  // The keyboard alone: Tab leaves the canvas for the first button, Enter
+  // on it is its key, and the keys go back to the canvas.
+  const focused = () => page.evaluate(() => {
+    const a = document.activeElement;
+    return a.id || (a.dataset && a.dataset.key) || (a.closest('#terminale') ? 'terminale' : a.tagName);
+  });
+  await page.focus('#schermo');
+  await page.keyboard.press('Tab');
+  check(await focused() === names[0], 'Tab on the canvas goes to the first button, ' + names[0]);
+  await page.keyboard.press('Tab');
+  check(await focused() === names[1], 'Tab again to the next, ' + names[1]);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  check(await focused() === names[0], 'Shift-Tab back to ' + names[0]);
+  await page.keyboard.press('Enter');
+  await sleep(200);
+  const pausedAt = await run('frames');
+  await sleep(400);
+  check(await run('frames') === pausedAt && await focused() === 'schermo',
+    'Enter on Pausa\'s button freezes the animation, and the canvas has the keys again');
+  await button('Pausa');
+  await sleep(300);
+
   // F11: full screen and back.
   await button('F11');
   const full = await until(() => page.evaluate(() => document.fullscreenElement !== null), 'full screen', 3000).catch(() => false);
@@ -292,6 +333,8 @@ try {
   const pngBytes = fs.readFileSync(path.join(downloads, png));
   check(pngBytes.subarray(1, 4).toString() === 'PNG' && pngBytes.readUInt32BE(16) === 640 && pngBytes.readUInt32BE(20) === 350,
     'F12\'s button downloads ' + png + ', 640x350');
+  check(plain(await run('text')).includes('\nSchermata salvata:\n' + png + '\n'),
+    'the terminal is told the name on a line of its own');
 
   // A tap stops the animation; the envelope is the desktop's page.
   await page.click('#schermo');
@@ -310,18 +353,28 @@ try {
   }
   check(differ === 0, `the envelope on the canvas is the desktop's page pixel for pixel (${differ} differ)`);
 
-  // S: the envelope's figure and table.
+  // S: the envelope's figure and table, in one download: a ZIP under the
+  // name they share, read back by python's own zipfile.
+  const before_s = fs.readdirSync(downloads);
   await button('S');
-  const svg = await until(() => fs.readdirSync(downloads).find((f) => /^simlinea-\d{8}-\d{6}-inviluppo\.svg$/.test(f)), 'the SVG');
-  const csv = svg.replace(/\.svg$/, '.csv');
-  await until(() => fs.existsSync(path.join(downloads, csv)) && fs.statSync(path.join(downloads, csv)).size > 0, 'the CSV');
-  const svgText = fs.readFileSync(path.join(downloads, svg), 'utf8');
+  const zipName = await until(() => fs.readdirSync(downloads).find((f) => /^simlinea-\d{8}-\d{6}-inviluppo\.zip$/.test(f)), 'the ZIP');
+  await until(() => fs.statSync(path.join(downloads, zipName)).size > 0, 'the ZIP written');
+  await sleep(500);
+  const added = fs.readdirSync(downloads).filter((f) => !before_s.includes(f));
+  check(added.length === 1, 'S\'s button is one download: ' + added.join(' '));
+  const unzipped = path.join(work, 'unzipped');
+  execFileSync('python3', ['-c', 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); ' +
+    'assert z.testzip() is None; z.extractall(sys.argv[2])', path.join(downloads, zipName), unzipped]);
+  const svg = zipName.replace(/\.zip$/, '.svg');
+  const csv = zipName.replace(/\.zip$/, '.csv');
+  check(fs.readdirSync(unzipped).sort().join(' ') === [csv, svg].join(' '), 'the ZIP holds ' + svg + ' and ' + csv);
+  const svgText = fs.readFileSync(path.join(unzipped, svg), 'utf8');
   const parses = await page.evaluate((t) => {
     const doc = new DOMParser().parseFromString(t, 'image/svg+xml');
     return doc.getElementsByTagName('parsererror').length === 0 && doc.documentElement.nodeName === 'svg';
   }, svgText);
   check(parses, 'S\'s button downloads ' + svg + ', an SVG that parses');
-  const rows = fs.readFileSync(path.join(downloads, csv), 'utf8').trimEnd().split('\n');
+  const rows = fs.readFileSync(path.join(unzipped, csv), 'utf8').trimEnd().split('\n');
   check(rows.length === 20001 && rows.slice(1).every((r) => r.split(',').length === 4),
     `and ${csv}, a heading and ${rows.length - 1} rows (20000)`);
   check((await run('text')).includes('Inviluppo salvato:\n' + svg + '\n' + csv + '\n'), 'the terminal is told the names saved');
@@ -371,6 +424,57 @@ try {
   await page.click('#ricomincia');
   await until(async () => (await run('status')) === null && (await run('text')).includes('PREMERE INVIO'), 'a third run');
   check(true, 'the page starts again after the end');
+
+  // The keyboard alone at the title page: Tab leaves the terminal for
+  // "Scarica il rapporto" and starts nothing; Enter on it downloads, and the
+  // keys go back to the terminal, where the next Enter reaches the program.
+  const reports = async () => (await run('downloads')).filter((n) => n === 'rapporto.txt').length;
+  const reportsBefore = await reports();
+  await page.keyboard.press('Tab');
+  check(await focused() === 'rapporto' && !(await run('text')).includes('RESISTENZA KILOMETRICA'),
+    'Tab in the terminal goes to "Scarica il rapporto", and the program is not given it');
+  await page.keyboard.press('Enter');
+  await until(async () => (await reports()) > reportsBefore, 'the report downloaded by keyboard');
+  check(await focused() === 'terminale', 'after the download the terminal has the keys again');
+  await page.keyboard.press('Enter');
+  await until(async () => (await run('text')).includes('RESISTENZA KILOMETRICA R'), 'the first prompt');
+  check(true, 'and Enter there reaches the program');
+
+  // Copy and paste: the 5 of "(da 5 a 30 OHM/Km)" selected, Ctrl-C copies
+  // it and ends nothing, Ctrl-Shift-C too; Ctrl-V types it at the prompt.
+  await page.evaluate(() => {
+    window.addEventListener('copy', (e) => { window.copied = e.clipboardData.getData('text/plain'); });
+  });
+  const selectFive = () => page.evaluate(() => {
+    const t = window.simlineaPage.terminal, b = t.buffer.active;
+    for (let y = 0; y < b.length; ++y) {
+      const line = b.getLine(y).translateToString();
+      const at = line.indexOf('da 5 a 30');
+      if (at >= 0) return t.select(at + 3, y, 1), t.getSelection();
+    }
+    return null;
+  });
+  const chord = async (keys, last, options) => {
+    for (const k of keys) await page.keyboard.down(k);
+    await page.keyboard.press(last, options);
+    for (const k of [...keys].reverse()) await page.keyboard.up(k);
+  };
+  for (const keys of [['Control'], ['Control', 'Shift']]) {
+    // The terminal takes in what it is written a moment after the page.
+    check(await until(selectFive, 'the prompt in the terminal', 3000).catch(() => null) === '5',
+      'the 5 of the prompt selected');
+    await page.evaluate(() => { window.copied = null; });
+    await chord(keys, 'KeyC');
+    await sleep(200);
+    check(await page.evaluate(() => window.copied) === '5' && (await run('status')) === null,
+      keys.join('-') + '-C with text selected copies it and the program goes on');
+  }
+  await page.evaluate(() => window.simlineaPage.terminal.clearSelection());
+  await chord(['Control'], 'KeyV', { commands: ['Paste'] });
+  await page.keyboard.press('Enter');
+  await until(async () => (await run('text')).includes('CAPACITA'), 'the next prompt');
+  check(plain(await run('text')).includes('(da 5 a 30 OHM/Km)\n (INSERIRE 100000 PER EVIDENZIARE L\'ATTENUA-\n  ZIONE LUNGO LA LINEA) :5\n'),
+    'Ctrl-V pastes the 5 at the prompt, which Enter takes');
   await page.keyboard.down('Control');
   await page.keyboard.press('c');
   await page.keyboard.up('Control');
@@ -423,6 +527,17 @@ try {
   const tail = await lastText();
   check(tail.endsWith(piped.slice(-200)), 'after the paste the README\'s session ends on the desktop\'s last page');
   check(await run('status') === null && await run('error') === null, 'and the program runs on, with no error');
+
+  // Where WebAssembly is turned off, the page says what is missing and
+  // what to do, in Italian, and shows no black terminal.
+  const bare = await browser.newPage();
+  await bare.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await bare.goto(address);
+  await until(() => bare.evaluate(() => window.simlineaPage && window.simlineaPage.missing), 'the page without WebAssembly');
+  const why = await bare.$eval('#senza', (e) => (e.hidden ? '' : e.textContent));
+  check(why.includes('WebAssembly') && why.includes('ricaricare la pagina') &&
+    await bare.$eval('#terminale', (e) => e.hidden), 'without WebAssembly the page says why and what to do');
+  await bare.close();
   if (form === 'single') check(refused.length === 0, 'the single file asked nothing of the network: ' + refused.join(' '));
 } finally {
   await browser.close();

@@ -56,7 +56,19 @@ void simlinea_page_present(const std::uint8_t* rgba) {
 }
 
 void simlinea_page_download(const char* name, const char* data, int length, const char* type) {
-  fake_page::page().downloads.push_back({name, std::string(data, static_cast<std::size_t>(length)), type});
+  fake_page::Page& p = fake_page::page();
+  p.downloads.push_back({name, std::string(data, static_cast<std::size_t>(length)), type});
+  if (!p.bundles.empty() && p.bundles.back().open) ++p.bundles.back().count;
+}
+
+void simlinea_page_bundle(const char* name) {
+  fake_page::Page& p = fake_page::page();
+  p.bundles.push_back({name, p.downloads.size(), 0, true});
+}
+
+void simlinea_page_bundled(void) {
+  fake_page::Page& p = fake_page::page();
+  if (!p.bundles.empty()) p.bundles.back().open = false;
 }
 
 void simlinea_page_png(const char* name, const std::uint8_t* rgba) {

@@ -14,6 +14,13 @@ struct Download {
   std::string name, data, type;
 };
 
+// Downloads offered as one ZIP: its name, and which of `downloads` it holds.
+struct Bundle {
+  std::string name;
+  std::size_t first = 0, count = 0;
+  bool open = true;  // simlinea_page_bundled() not called yet
+};
+
 struct Page {
   std::deque<int> events;      // what the page's user typed or pressed, in order
   std::deque<int> later;       // what comes only once the program waits with no end in time
@@ -22,6 +29,7 @@ struct Page {
   int presents = 0;
   std::vector<std::uint8_t> picture;  // the last RGBA presented
   std::vector<Download> downloads;    // the PNGs among them as RGBA, type "png"
+  std::vector<Bundle> bundles;
   int fullscreen = -1;
 };
 

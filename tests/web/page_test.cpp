@@ -215,4 +215,28 @@ TEST_F(Page, SavesAreDownloadsUnderTheDesktopsNames) {
   restorecrtmode();
 }
 
+// The envelope's two files are one download, a ZIP under the name they
+// share; the Smith chart's one figure, and F12's picture, are not bundled.
+TEST_F(Page, SeveralFilesAreOneZip) {
+  initgraph(9, 1, "");
+  static const SaveFile two[] = {{"-inviluppo.svg", [] { return std::string("<svg/>"); }},
+                                 {"-inviluppo.csv", [] { return std::string("a,b\n"); }}};
+  static const SaveFile one[] = {{"-smith.svg", [] { return std::string("<svg/>"); }}};
+  Saved both, alone, picture;
+  setsavefiles(two, 2);
+  ASSERT_TRUE(savefiles(both));
+  setsavefiles(one, 1);
+  ASSERT_TRUE(savefiles(alone));
+  ASSERT_TRUE(savescreen(picture));
+  const fake_page::Page& p = fake_page::page();
+  ASSERT_EQ(p.bundles.size(), 1u);
+  const std::string svg = both.paths.at(0);
+  EXPECT_EQ(p.bundles[0].name, svg.substr(0, svg.size() - 4) + ".zip");
+  EXPECT_EQ(p.bundles[0].first, 0u);
+  EXPECT_EQ(p.bundles[0].count, 2u);
+  EXPECT_FALSE(p.bundles[0].open);
+  EXPECT_EQ(p.downloads.size(), 4u);
+  restorecrtmode();
+}
+
 }  // namespace

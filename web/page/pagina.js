@@ -33,6 +33,8 @@
     downloads: [],     // names offered
     keyWait: false,    // the program waits for a key, with no end in time
     error: null,       // what stopped a run the page could not recover
+    missing: false,    // the program cannot run here (no WebAssembly)
+    terminal: null,    // the terminal, whose selection and history a test reads
   };
 
   function fontSize() {
@@ -43,8 +45,38 @@
 
   const term = new XtermTerminal({ cols: 80, rows: 25, fontSize: fontSize(), theme: theme,
     convertEol: true, cursorBlink: true, scrollback: 1000,
+    // A title page clears the screen into the history, as a desktop
+    // terminal does, so the last pass can still be scrolled back to.
+    scrollOnEraseInDisplay: true,
     fontFamily: 'monospace' });
   term.open(terminalBox);
+  run.terminal = term;
+
+  // Ctrl-C copies what is selected (a value, to a calculator or a lab
+  // report) and interrupts only with nothing selected; Ctrl-Shift-C always
+  // copies. Ctrl-V and Ctrl-Shift-V are the browser's paste, which the
+  // terminal hands on as typed. Tab moves between the page's controls: the
+  // program never reads it.
+  term.attachCustomKeyEventHandler((e) => {
+    if (e.key === 'Tab') return false;
+    if (e.key === 'F1' && e.type === 'keydown') e.preventDefault();  // the browser's help
+    if (!e.ctrlKey || e.altKey || e.metaKey) return true;
+    const letter = e.key.toLowerCase();
+    if (letter === 'c' && (e.shiftKey || term.hasSelection())) {
+      if (e.type === 'keydown') {
+        e.preventDefault();
+        copy(term.getSelection());
+      }
+      return false;
+    }
+    return letter !== 'v';
+  });
+
+  function copy(text) {
+    // The terminal puts its selection in the copy event the command raises.
+    if (document.execCommand('copy')) return;
+    if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+  }
 
   // ---- Output: bytes into the terminal, in one write a wait ----
   // The terminal parses what it is given later, in its own turns: while more
@@ -139,7 +171,20 @@
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), W, H), 0, 0);
       run.frames++;
     },
-    download(name, bytes, type) { offer(name, new Blob([bytes], { type: type })); },
+    download(name, bytes, type) {
+      if (bundle) {
+        run.downloads.push(name);
+        bundle.files.push({ name: name, bytes: bytes });
+      } else {
+        offer(name, new Blob([bytes], { type: type }));
+      }
+    },
+    bundle(name) { bundle = { name: name, files: [] }; },
+    bundled() {
+      const b = bundle;
+      bundle = null;
+      if (b) offer(b.name, zip(b.files));
+    },
     png(name, rgba) {
       run.downloads.push(name);
       const picture = document.createElement('canvas');
@@ -155,6 +200,55 @@
       if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
     },
   };
+
+  let bundle = null;  // the files going into one ZIP, while they come
+
+  // ---- ZIP, stored: several files in one download ----
+  const crcTable = (() => {
+    const t = new Uint32Array(256);
+    for (let n = 0; n < 256; n++) {
+      let c = n;
+      for (let k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+      t[n] = c >>> 0;
+    }
+    return t;
+  })();
+  function crc32(bytes) {
+    let c = 0xFFFFFFFF;
+    for (let k = 0; k < bytes.length; k++) c = crcTable[(c ^ bytes[k]) & 255] ^ (c >>> 8);
+    return (c ^ 0xFFFFFFFF) >>> 0;
+  }
+  // Each file's header, its name and its bytes, then the directory that
+  // lists them and where each begins; names in UTF-8 (flag bit 11).
+  function zip(files) {
+    const now = new Date();
+    const time = now.getHours() << 11 | now.getMinutes() << 5 | now.getSeconds() >> 1;
+    const date = (now.getFullYear() - 1980) << 9 | (now.getMonth() + 1) << 5 | now.getDate();
+    const parts = [], directory = [];
+    let offset = 0, listed = 0;
+    for (const f of files) {
+      const name = new TextEncoder().encode(f.name), crc = crc32(f.bytes), n = f.bytes.length;
+      const head = new DataView(new ArrayBuffer(30));
+      [[0, 0x04034b50, 4], [4, 20, 2], [6, 0x0800, 2], [10, time, 2], [12, date, 2], [14, crc, 4],
+       [18, n, 4], [22, n, 4], [26, name.length, 2]].forEach(([at, v, w]) =>
+        w === 4 ? head.setUint32(at, v, true) : head.setUint16(at, v, true));
+      parts.push(head, name, f.bytes);
+      const entry = new DataView(new ArrayBuffer(46));
+      [[0, 0x02014b50, 4], [4, 20, 2], [6, 20, 2], [8, 0x0800, 2], [12, time, 2], [14, date, 2],
+       [16, crc, 4], [20, n, 4], [24, n, 4], [28, name.length, 2], [42, offset, 4]].forEach(([at, v, w]) =>
+        w === 4 ? entry.setUint32(at, v, true) : entry.setUint16(at, v, true));
+      directory.push(entry, name);
+      offset += 30 + name.length + n;
+      listed += 46 + name.length;
+    }
+    const end = new DataView(new ArrayBuffer(22));
+    end.setUint32(0, 0x06054b50, true);
+    end.setUint16(8, files.length, true);
+    end.setUint16(10, files.length, true);
+    end.setUint32(12, listed, true);
+    end.setUint32(16, offset, true);
+    return new Blob(parts.concat(directory, [end]), { type: 'application/zip' });
+  }
 
   function offer(name, blob, listed) {
     if (!listed) run.downloads.push(name);
@@ -207,6 +301,9 @@
   }
 
   document.addEventListener('keydown', (e) => {
+    if (e.key === 'F1') e.preventDefault();  // the program's box, not the browser's help
+    // Tab is the page's, a focused button takes its own Enter and Space.
+    if (e.key === 'Tab' || (e.target && e.target.tagName === 'BUTTON')) return;
     if (graphics.hidden || run.status !== null) return;
     if (e.ctrlKey && (e.key === 'c' || e.key === 'C')) {
       e.preventDefault();
@@ -233,7 +330,6 @@
     for (const k of keys) {
       const button = document.createElement('button');
       button.type = 'button';
-      button.tabIndex = -1;
       button.dataset.key = k.name;
       const cap = document.createElement('b');
       cap.textContent = k.name;
@@ -241,7 +337,10 @@
       what.textContent = k.lines.join(' ');
       button.append(cap, what);
       button.addEventListener('mousedown', (e) => e.preventDefault());  // the canvas keeps the keys
-      button.addEventListener('click', () => send(OWN_KEY, k.code));
+      button.addEventListener('click', () => {
+        send(OWN_KEY, k.code);
+        back();
+      });
       nav.appendChild(button);
     }
   }
@@ -290,12 +389,23 @@
     }
   }
 
+  // After a button, the keys go where they went before it: the canvas or
+  // the terminal, whichever is shown.
+  function back() {
+    if (!graphics.hidden) canvas.focus();
+    else if (run.status === null) term.focus();
+  }
+
   // ---- A run: the program started, its end, the next run ----
-  $('rapporto').addEventListener('click', () => {
-    if (!module) return;
-    try {
-      offer(REPORT, new Blob([module.FS.readFile(REPORT)], { type: 'text/plain' }));
-    } catch (e) { /* not created yet */ }
+  const reportButton = $('rapporto');
+  reportButton.addEventListener('mousedown', (e) => e.preventDefault());
+  reportButton.addEventListener('click', () => {
+    if (module) {
+      try {
+        offer(REPORT, new Blob([module.FS.readFile(REPORT)], { type: 'text/plain' }));
+      } catch (e) { /* not created yet */ }
+    }
+    back();
   });
 
   // What the page cannot recover from (the program's memory exhausted, a
@@ -335,7 +445,18 @@
     return fetch('simlinea.wasm').then((r) => r.arrayBuffer());
   }
 
+  // Where the program cannot run, the page says why, in place of a
+  // terminal that would stay black.
+  function missing() {
+    terminalBox.hidden = true;
+    graphics.hidden = true;
+    reportButton.hidden = true;
+    $('senza').hidden = false;
+    run.missing = true;
+  }
+
   function start() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') return missing();
     queue = [];
     typed = [];
     typedAt = handed = unwritten = 0;
@@ -348,6 +469,7 @@
     term.reset();
     term.focus();
     const ready = compiled || (compiled = wasmBytes().then((b) => WebAssembly.compile(b)));
+    ready.catch(missing);
     return simlinea({
       page: page,
       instantiateWasm(imports, receive) {
