@@ -15,6 +15,25 @@ constexpr double kDuePi = 2 * kPi;  // w = 2 pi F
 constexpr double kZero = 5e-7;      // a modulus that prints as 0.000000
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// The principal square root, the same on every platform: the root of a
+// negative real number is purely imaginary, its real part an exact 0 (a
+// root taken through the phase, as some libraries take it, leaves
+// cos(pi/2) = 6e-17 there: a lossless line would attenuate).
+Complesso radice(Complesso z) {
+  const double x = z.real(), y = z.imag();
+  if (x == 0 && y == 0) return {0, y};
+  if (std::isinf(y)) return {kInf, y};
+  if (std::isnan(x) || std::isnan(y)) return std::sqrt(z);
+  if (std::isinf(x)) return x > 0 ? Complesso(x, std::copysign(0.0, y)) : Complesso(0, std::copysign(kInf, y));
+  // Near the largest double, halved first, so the sum cannot overflow before
+  // the root; elsewhere as written, so no tiny value loses a digit.
+  const bool grande = std::fabs(x) > 1e300 || std::fabs(y) > 1e300;
+  const double t = grande ? std::sqrt(std::fabs(x) / 2 + std::hypot(x / 2, y / 2))
+                          : std::sqrt((std::fabs(x) + std::hypot(x, y)) / 2);
+  if (x >= 0) return {t, y / (2 * t)};
+  return {std::fabs(y) / (2 * t), std::copysign(t, y)};
+}
+
 // ---- Secondary constants ----
 // The constants keep the units typed (ohm/km, nF/km, uS/km, mH/km); the
 // formulas turn them into SI units per metre with the factors 0.001, 1e-12,
@@ -33,7 +52,7 @@ Primarie primarie(const Ingressi& u) {
   // Z'Y' written out, so that a line without loss gives a real -w^2 L'C'
   // whose root is purely imaginary: alfa is then exactly 0.
   const Complesso ZY(R * G - wL * wC, R * wC + wL * G);
-  return {Complesso(R, wL), Complesso(G, wC), std::sqrt(ZY)};
+  return {Complesso(R, wL), Complesso(G, wC), radice(ZY)};
 }
 
 // The lossless line's w sqrt(L'C'), rad/m, whatever R and G are.
@@ -199,7 +218,7 @@ Costanti costanti(const Ingressi& u, Modello m) {
   if (m == Modello::esatto) {
     k.beta = p.gamma.imag();
     k.Vf = kDuePi * u.F / k.beta;
-    k.Zo = std::sqrt(p.Z / p.Y);
+    k.Zo = radice(p.Z / p.Y);
   } else {
     k.beta = costantefase(u);
     k.Vf = velocitafase(u);
@@ -218,7 +237,7 @@ std::optional<LimitiModello> limitimodello(const Ingressi& u) {
   const double rl = R / (w * L), gc = G / (w * C);
   if (!(u.F == 0 || rl > 0.2 || gc > 0.2)) return std::nullopt;
   const Primarie p = primarie(u);
-  return LimitiModello{rl, gc, std::sqrt(p.Z / p.Y), p.gamma.imag(),
+  return LimitiModello{rl, gc, radice(p.Z / p.Y), p.gamma.imag(),
                        std::max(R / (0.2 * kDuePi * L), G / (0.2 * kDuePi * C))};
 }
 

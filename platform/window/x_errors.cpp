@@ -21,6 +21,7 @@ bool lost_connection = false;
 bool lost_shown = false;    // the connection broke while the window was shown
 bool window_shown = false;  // the user sees the window: losing X closes it
 bool returns = false;       // Xlib lets the broken connection's handler return
+Display* returning = nullptr;  // the connection it lets return: SDL opens others
 bool in_mapping = false;    // SDL waits in Xlib for the window to map or unmap
 void (*wake_program)() = nullptr;  // makes the window's wait return
 
@@ -35,13 +36,13 @@ int on_x_error(Display*, XErrorEvent* e) {
 // one (the dead connection reads as ready, with no event, over and over):
 // an event queued for the program makes it return. Where Xlib would end
 // the process itself when this returns (no exit handler yet: SDL still
-// opening the display), or SDL would wait on for an answer that cannot
-// come (showing or hiding the window), the program ends here, as the check
-// would.
-int on_x_io_error(Display*) {
+// opening the display, or another connection SDL keeps), or SDL would wait
+// on for an answer that cannot come (showing or hiding the window), the
+// program ends here, as the check would.
+int on_x_io_error(Display* display) {
   lost_connection = true;
   lost_shown = window_shown;
-  if (returns && !in_mapping) {
+  if (returns && !in_mapping && display == returning) {
     wake_program();
     return 0;
   }
@@ -76,7 +77,8 @@ void set_exit_handler(void* x_display) {
   using ExitHandler = void (*)(Display*, void*);
   auto set_exit = reinterpret_cast<void (*)(Display*, ExitHandler, void*)>(dlsym(xlib, "XSetIOErrorExitHandler"));
   if (set_exit) {
-    set_exit(static_cast<Display*>(x_display), &go_on, nullptr);
+    returning = static_cast<Display*>(x_display);
+    set_exit(returning, &go_on, nullptr);
     returns = true;
   }
   dlclose(xlib);
