@@ -360,7 +360,9 @@ TEST(Grandezze, PrintedNumbersAreThoseOfLongDoubleComplexArithmetic) {
                           Cm = li.C * 1e-12L;
         const Lungo g = std::sqrt(Lungo(Rm, w * Lm) * Lungo(Gm, w * Cm));
         const long double Ro = std::sqrt(Lm / Cm), beta = w * std::sqrt(Lm * Cm), lambda = 2 * pi / beta;
-        const long double alfa = g.real(), l = n * lambda;
+        // Without R and G the root is purely imaginary: alfa is 0 exactly
+        // (a library that roots through the phase leaves cos(pi/2) there).
+        const long double alfa = li.R == 0 && li.G == 0 ? 0 : g.real(), l = n * lambda;
         cifre("V", r.costanti.Vf * 1e-3, 1 / std::sqrt(Lm * Cm) * 1e-3L);
         cifre("alfa", r.costanti.alfa * 1e6, alfa * 1e6);  // printed "%e": six digits of a micro-unit at least
         cifre("lambda", r.costanti.lambda, lambda);

@@ -93,6 +93,27 @@ const envelopeRgb = ppm.subarray(ppm.length - 640 * 350 * 3);
 // returns taken out.
 const plain = (text) => text.replace(/\x1b\[[0-9;?]*[A-Za-z]/g, '').replace(/\r/g, '');
 
+// Two texts of the report alike: the same words and layout, and each number
+// the same to its last printed digit or to 14 significant digits. The
+// page's mathematical library is not the desktop's: exp, sin or hypot may
+// round the other way in the last bits of a double, which shows in the
+// last digits of a value printed with more digits than a double holds
+// (16 and more) or in the last one of a value at a rounding boundary.
+const NUMBER = /-?\d+(?:\.\d+)?(?:e[+-]\d+)?/g;
+function sameDigits(a, b) {
+  if (a === null || b === null) return false;
+  if (a.replace(NUMBER, '#') !== b.replace(NUMBER, '#')) return false;
+  const x = a.match(NUMBER) || [], y = b.match(NUMBER) || [];
+  return x.every((t, k) => {
+    if (t === y[k]) return true;
+    const [mantissa, exponent = '0'] = t.split('e');
+    const decimals = (mantissa.split('.')[1] || '').length;
+    const unit = 10 ** (Number(exponent) - decimals);
+    const a = Number(t), b = Number(y[k]);
+    return Math.abs(a - b) <= Math.max(1.000001 * unit, 1e-14 * Math.abs(a));
+  });
+}
+
 // The piped transcript is the terminal's text less the echo of each line
 // typed, which follows its prompt.
 function withoutEcho(text, typed) {
@@ -177,10 +198,10 @@ try {
   await until(async () => (await run('status')) !== null, 'the end of the program');
   const shown = plain(await run('text'));
   fs.writeFileSync(path.join(work, 'terminal.txt'), shown);
-  check(shown === screenOf(desktopReport), 'the terminal shows what the desktop\'s report file holds, less its own lines');
+  check(sameDigits(shown, screenOf(desktopReport)), 'the terminal shows what the desktop\'s report file holds, less its own lines');
   // The piped transcript ends where 'e' was typed; the terminal, as the
   // report, goes on to a line end at the exit.
-  check(withoutEcho(shown, LINE.concat(LOAD)) === piped + '\n', 'less the echo of the lines typed, the terminal shows the piped transcript');
+  check(sameDigits(withoutEcho(shown, LINE.concat(LOAD)), piped + '\n'), 'less the echo of the lines typed, the terminal shows the piped transcript');
   check(await run('status') === 0, '\'e\' ends the program with status 0');
   check(await page.$eval('#stato', (e) => e.textContent) === 'Programma terminato.', 'the page says the program ended');
   check(await page.$eval('#ricomincia', (e) => !e.hidden), 'the page offers to start again');
@@ -188,7 +209,7 @@ try {
   const reportFile = path.join(downloads, 'rapporto.txt');
   await until(() => fs.existsSync(reportFile) && fs.statSync(reportFile).size > 0, 'the report downloaded');
   const downloaded = fs.readFileSync(reportFile, 'utf8');
-  check(HEADING.test(downloaded) && undated(downloaded) === undated(desktopReport),
+  check(HEADING.test(downloaded) && sameDigits(undated(downloaded), undated(desktopReport)),
     'the report downloaded is the desktop\'s report file, but for the moment in its heading');
 
   // ---- A new run, into the animation ----
