@@ -87,6 +87,13 @@ std::string campi(const Inviluppo& inv, std::size_t k) {
   return breve(dagen(inv, p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix);
 }
 
+// The model of a pass's points, by name.
+const char* nomemodello(const Inviluppo& inv) {
+  return inv.dati->modello == Modello::esatto ? "esatto" : "semplificato";
+}
+
+bool esatto(const Inviluppo* inv) { return inv && inv->dati->modello == Modello::esatto; }
+
 }  // namespace
 
 std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
@@ -95,12 +102,17 @@ std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
     t += ",precedente_distanza_dal_generatore_m,precedente_distanza_dal_carico_m,precedente_modulo_V_V,"
          "precedente_modulo_I_A";
   }
+  // Where the exact model computed a pass, the last columns name each pass's
+  // model (the simplified model's file is as it always was).
+  const bool modelli = esatto(&inv) || esatto(precedente);
+  if (modelli) t += precedente ? ",modello,precedente_modello" : ",modello";
   t += '\n';
   const std::size_t righe = std::max(inv.punti.size(), precedente ? precedente->punti.size() : 0);
   t.reserve(righe * (precedente ? 96 : 48));
   for (std::size_t k = 0; k < righe; ++k) {
     t += campi(inv, k);
     if (precedente) t += ',' + campi(*precedente, k);
+    if (modelli) t += std::string(",") + nomemodello(inv) + (precedente ? std::string(",") + nomemodello(*precedente) : "");
     t += '\n';
   }
   return t;
@@ -287,7 +299,9 @@ void legenda(disegno::Figura& f, bool precedente) {
 // The load end's standing-wave ratio, as the report gives it; an infinite
 // one (total reflection) is written as such.
 std::string rosalcarico(const Inviluppo& inv) {
-  return formato::cifreoinfinito(ros(inv.dati->risultati.potenze.uscita));
+  const Estremi& e = inv.dati->risultati.potenze.uscita;
+  if (esatto(&inv) && !rosdefinito(e)) return "non definito";
+  return formato::cifreoinfinito(ros(e));
 }
 
 std::string carico(const Inviluppo& inv) {
@@ -314,6 +328,15 @@ std::string didascaliaprecedente(const Inviluppo& prec) {
 // says: the ratios, the exact Zo and beta, the frequency from which the
 // model holds.
 void limiti(disegno::Figura& f, const Inviluppo& inv, double y) {
+  if (inv.dati->modello == Modello::esatto) {
+    const std::complex<double> Zo = inv.dati->risultati.costanti.Zo;
+    const Costanti& k = inv.dati->risultati.costanti;
+    f << testo(kLarghezza / 2, y,
+               "Modello esatto: Zo = " + cifre(Zo.real()) + (std::signbit(Zo.imag()) ? " − j" : " + j") +
+                   cifre(std::fabs(Zo.imag())) + " Ω,  α = " + cifre(k.alfa) + " /m,  β = " + cifre(k.beta) +
+                   " rad/m");
+    return;
+  }
   const std::optional<LimitiModello> m = limitimodello(inv.dati->usati);
   if (!m) return;
   const double zi = m->Zo.imag();
