@@ -19,10 +19,10 @@ namespace {
 // The passes until the student leaves, or until their end is found inside
 // one (input ended, the window closed, the display lost), which has come
 // back up here through the pages and plots.
-[[noreturn]] void run() {
+[[noreturn]] void run(Modello modello) {
   platform::End end{0, ""};
   try {
-    end.status = simlinea();
+    end.status = simlinea(modello);
   } catch (const platform::End& found) {
     end = found;
   }
@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
   console_start();
   window::install();
   tastifinestra::installa();
-  run();
+  run(options.modello);
 }

@@ -12,14 +12,30 @@ struct Option {
   const char* name;   // "--help"
   char letter;        // 'h' for -h, or 0
   const char* value;  // the value's name in the usage ("FILE"), or nullptr for none
-  void (*apply)(Options& options, const char* value);
+  bool (*apply)(Options& options, const char* value);  // false for a value it does not take
+  // In the one line of usage after a mistake: the options of a run's set-up.
+  // The model, which the title page's M also switches, is told in --help.
+  bool in_usage = true;
 };
 
+// The line's model by its name on the command line.
+bool modello(Options& o, const char* v) {
+  const std::string nome = v;
+  if (nome == "esatto") o.modello = Modello::esatto;
+  else if (nome == "semplificato") o.modello = Modello::semplificato;
+  else return false;
+  return true;
+}
+
 const Option kOptions[] = {
-    {"--help", 'h', nullptr, [](Options& o, const char*) { o.help = true; }},
-    {"--version", 0, nullptr, [](Options& o, const char*) { o.version = true; }},
-    {"--rapporto", 0, "FILE", [](Options& o, const char* v) { o.rapporto = v; }},
-    {"--schermo-intero", 0, nullptr, [](Options& o, const char*) { o.schermo_intero = true; }},
+    {"--help", 'h', nullptr, [](Options& o, const char*) { return o.help = true; }},
+    {"--version", 0, nullptr, [](Options& o, const char*) { return o.version = true; }},
+    {"--rapporto", 0, "FILE", [](Options& o, const char* v) {
+       o.rapporto = v;
+       return true;
+     }},
+    {"--schermo-intero", 0, nullptr, [](Options& o, const char*) { return o.schermo_intero = true; }},
+    {"--modello", 0, "esatto|semplificato", modello, false},
 };
 
 constexpr char kHelp[] = R"(simlinea: simulazione di una linea di trasmissione in regime sinusoidale
@@ -54,6 +70,17 @@ Uso:
                             stato 2; se poi non si può più scrivere, una riga
                             lo dice e la sessione continua senza rapporto
   simlinea --schermo-intero la finestra grafica si apre a schermo intero
+  simlinea --modello esatto|semplificato
+                            il modello della linea con cui si comincia
+                            (semplificato se non indicato): semplificato,
+                            Zo = √(L/C) reale e β = ω√(LC) come senza
+                            perdite; esatto, Zo = √((R+jωL)/(G+jωC)) e
+                            γ = α + jβ = √((R+jωL)(G+jωC)) complessi, con
+                            il generatore di impedenza interna Zo; M sulla
+                            pagina del titolo cambia modello, che vale fino
+                            al cambio successivo; il rapporto scrive
+                            "--- modello esatto ---" sotto il numero di ogni
+                            simulazione fatta con il modello esatto
   simlinea -h, --help       questo aiuto
   simlinea --version        nome e versione
 
@@ -70,7 +97,9 @@ dell'esempio lunga due lunghezze d'onda su un carico di 50 + j30 ohm:
 
 Tasti nel terminale:
   INVIO, o un tasto qualsiasi, prosegue; e (minuscola) esce dal titolo, dalla
-  fine del rapporto e dopo l'inviluppo. A una domanda si scrive un solo
+  fine del rapporto e dopo l'inviluppo; M (maiuscola o minuscola), sulla
+  pagina del titolo, passa dal modello semplificato a quello esatto e
+  viceversa. A una domanda si scrive un solo
   valore per riga, con o senza la sua unità e un prefisso SI: Hz alla
   frequenza (1 kHz, 1k, 2,5 MHz), ohm o Ω a Rc e Xc (4,7 kΩ, 600 ohm), V a
   Vc, A a Ic, ohm/km a R, nF/km a C (0,04 µF/km), µS/km o uS/km a G, mH/km
@@ -131,6 +160,7 @@ Variabili d'ambiente:
 std::string usage() {
   std::string line = "uso: simlinea";
   for (const Option& o : kOptions) {
+    if (!o.in_usage) continue;
     line += " [";
     if (o.letter) line += std::string("-") + o.letter + "|";
     line += o.name;
@@ -188,7 +218,7 @@ Command read_options(int argc, char** argv) {
       if (k + 1 >= argc) return mistake();
       value = argv[++k];
     }
-    o->apply(options, value);
+    if (!o->apply(options, value)) return mistake();
   }
   return finished(options);
 }

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "datilinea.h"
+
 struct Options {
   bool help = false;     // --help, -h: what the program does and how to use it
   bool version = false;  // --version: name and version
   const char* rapporto = nullptr;  // --rapporto FILE: the session also written there
   bool schermo_intero = false;     // --schermo-intero: the window opens full screen
+  Modello modello = Modello::semplificato;  // --modello esatto|semplificato: the first pass's model
 };
 
 // What the command line asks for: a run with `options`, or, when `status`
@@ -22,7 +25,8 @@ struct Command {
 };
 
 // Reads argv, printing nothing. A mistake (an unknown option, an argument,
-// a value missing, a value given to an option that takes none) asks for
+// a value missing, a value given to an option that takes none, a model
+// other than esatto or semplificato) asks for
 // status 2 and one line of usage; --help, or else --version, for status 0
 // and its text.
 Command read_options(int argc, char** argv);

@@ -56,7 +56,13 @@ constexpr pagina::Passo kPassi[] = {resistenzacarico, reattanzacarico, tensioneo
 void leggicarico(DatiLinea& d) {
   for (;;) {
     print("\n");
-    print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pagina::f(d.risultati.costanti.Ro));
+    const Costanti& k = d.risultati.costanti;
+    if (d.modello == Modello::esatto) {
+      print("  L'IMPEDENZA CARATTERISTICA COMPLESSA Zo VALE %f %+f j (OHM)\n", pagina::f(k.Zo.real()),
+            pagina::f(k.Zo.imag()));
+    } else {
+      print("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pagina::f(k.Ro));
+    }
     print("\n");
     if (pagina::percorri(kPassi, 3, 0, d.percorso.carico, d, true)) break;
     ripresacostanti(d);

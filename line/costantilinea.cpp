@@ -51,7 +51,13 @@ bool induttanza(DatiLinea& d, Turno t) {
   if (!pagina::leggi(d.digitati.induttanzak, d.usati.induttanzak, kL, t)) return false;
   print("\n");
   print("\n");
-  print("  LA VELOCITA' DI FASE VALE V = 1/√(LC) %f (km/s)\n", pagina::f(velocitafase(d.usati) * 0.001));
+  // Before the frequency only the lossless line's velocity is known: the
+  // exact one, w/beta, depends on the frequency.
+  if (d.modello == Modello::esatto) {
+    print("  LA VELOCITA' DI FASE SENZA PERDITE V = 1/√(LC) %f (km/s)\n", pagina::f(velocitafase(d.usati) * 0.001));
+  } else {
+    print("  LA VELOCITA' DI FASE VALE V = 1/√(LC) %f (km/s)\n", pagina::f(velocitafase(d.usati) * 0.001));
+  }
   print("\n");
   return true;
 }
@@ -69,6 +75,22 @@ void avvisolimiti(const Ingressi& u) {
   print("  IL MODELLO SEMPLIFICATO VALE PER F > %.3g Hz\n", pagina::e(m->Fmin));
 }
 
+// The exact model's constants at the frequency just typed: the phase
+// velocity w/beta, Zo both ways, whether the line distorts, and that no
+// low-loss assumption is made.
+void costantiesatte(const Ingressi& u, const Costanti& k) {
+  print("  LA VELOCITA' DI FASE A QUESTA FREQUENZA V = ω/β %f (km/s)\n", pagina::f(k.Vf * 0.001));
+  print("  L'IMPEDENZA CARATTERISTICA Zo VALE %f %+f j (OHM)\n", pagina::f(k.Zo.real()),
+        pagina::f(k.Zo.imag()));
+  print("  MODULO DI Zo %f (OHM), FASE DI Zo %f °\n", pagina::f(modulo(k.Zo.real(), k.Zo.imag())),
+        pagina::f(argomento(k.Zo.real(), k.Zo.imag())));
+  const Distorsione dist = distorsione(u);
+  print("  R/L = %e (1/s), G/C = %e (1/s)\n", pagina::e(dist.rl), pagina::e(dist.gc));
+  if (dist.nondistorcente) print("  LINEA NON DISTORCENTE: R/L = G/C ENTRO L'1 %%\n");
+  else print("  LINEA CHE DISTORCE: R/L E G/C DIFFERISCONO DI PIU' DELL'1 %%\n");
+  print("  MODELLO ESATTO: NESSUNA IPOTESI DI BASSE PERDITE\n");
+}
+
 bool frequenza(DatiLinea& d, Turno t) {
   print("  FREQUENZA, F (Hz):");
   if (!pagina::leggi(d.digitati.F, d.usati.F, kF, t)) return false;
@@ -77,16 +99,27 @@ bool frequenza(DatiLinea& d, Turno t) {
   print("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", pagina::e(k.alfa));
   print("\n");
   print("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", pagina::e(k.beta));
-  avvisolimiti(d.usati);
-  print("\n");
-  print("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", pagina::f(k.lambda));
+  if (d.modello == Modello::esatto) {
+    costantiesatte(d.usati, k);
+    print("\n");
+    print("  LA LUNGHEZZA D'ONDA LAMBDA = 2π/β VALE:%f (m)\n", pagina::f(k.lambda));
+  } else {
+    avvisolimiti(d.usati);
+    print("\n");
+    print("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", pagina::f(k.lambda));
+  }
   print("\n");
   return true;
 }
 
 bool lunghezzalinea(DatiLinea& d, Turno t) {
   print("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):");
-  return pagina::leggi(d.digitati.num_onde, d.usati.num_onde, kLunghezza, t);
+  if (!pagina::leggi(d.digitati.num_onde, d.usati.num_onde, kLunghezza, t)) return false;
+  if (d.modello == Modello::esatto) {
+    print("\n");
+    print("  LA LUNGHEZZA DELLA LINEA VALE %f (m)\n", pagina::f(lunghezza(d.usati, d.risultati.costanti)));
+  }
+  return true;
 }
 
 constexpr pagina::Passo kPassi[] = {resistenza, capacita, conduttanza, induttanza, frequenza, lunghezzalinea};

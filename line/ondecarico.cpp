@@ -58,7 +58,9 @@ void ondecarico(DatiLinea& d) {
   Risultati& r = d.risultati;
   const Onde& o = r.onde = onde(d.usati, r.costanti, r.carico);
   print("\n");
-  print("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f\n", pagina::f(o.R));
+  // With a complex Zo the modulus may exceed 1: no bounds are given then.
+  if (d.modello == Modello::esatto) print("  MODULO DEL COEFFICIENTE DI RIFLESSIONE:%f\n", pagina::f(o.R));
+  else print("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f\n", pagina::f(o.R));
   print("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:°\n", pagina::f(o.argR));
   print("\n");
   print("  N.B.:PER LE ROTAZIONI DI FASE DI TENSIONI E CORRENTI\n");

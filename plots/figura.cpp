@@ -95,6 +95,13 @@ std::string nota(const Inviluppo& inv, std::size_t k) {
   return std::isfinite(p.Vx) && std::isfinite(p.Ix) ? "," : ",valori fuori scala";
 }
 
+// The model of a pass's points, by name.
+const char* nomemodello(const Inviluppo& inv) {
+  return inv.dati->modello == Modello::esatto ? "esatto" : "semplificato";
+}
+
+bool esatto(const Inviluppo* inv) { return inv && inv->dati->modello == Modello::esatto; }
+
 }  // namespace
 
 std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
@@ -104,6 +111,10 @@ std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
     t += ",precedente_distanza_dal_generatore_m,precedente_distanza_dal_carico_m,precedente_modulo_V_V,"
          "precedente_modulo_I_A";
   }
+  // Where the exact model computed a pass, the last columns name each pass's
+  // model (the simplified model's file is as it always was).
+  const bool modelli = esatto(&inv) || esatto(precedente);
+  if (modelli) t += precedente ? ",modello,precedente_modello" : ",modello";
   if (fuori) t += ",nota";
   t += '\n';
   const std::size_t righe = std::max(inv.punti.size(), precedente ? precedente->punti.size() : 0);
@@ -111,6 +122,7 @@ std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
   for (std::size_t k = 0; k < righe; ++k) {
     t += campi(inv, k);
     if (precedente) t += ',' + campi(*precedente, k);
+    if (modelli) t += std::string(",") + nomemodello(inv) + (precedente ? std::string(",") + nomemodello(*precedente) : "");
     if (fuori) t += nota(inv, k);
     t += '\n';
   }
@@ -298,7 +310,9 @@ void legenda(disegno::Figura& f, bool precedente) {
 // The load end's standing-wave ratio, as the report gives it; an infinite
 // one (total reflection) is written as such.
 std::string rosalcarico(const Inviluppo& inv) {
-  return formato::cifreoinfinito(ros(inv.dati->risultati.potenze.uscita));
+  const Estremi& e = inv.dati->risultati.potenze.uscita;
+  if (esatto(&inv) && !rosdefinito(e)) return "non definito";
+  return formato::cifreoinfinito(ros(e));
 }
 
 std::string carico(const Inviluppo& inv) {
@@ -325,6 +339,15 @@ std::string didascaliaprecedente(const Inviluppo& prec) {
 // says: the ratios, the exact Zo and beta, the frequency from which the
 // model holds.
 void limiti(disegno::Figura& f, const Inviluppo& inv, double y) {
+  if (inv.dati->modello == Modello::esatto) {
+    const std::complex<double> Zo = inv.dati->risultati.costanti.Zo;
+    const Costanti& k = inv.dati->risultati.costanti;
+    f << testo(kLarghezza / 2, y,
+               "Modello esatto: Zo = " + cifre(Zo.real()) + (std::signbit(Zo.imag()) ? " − j" : " + j") +
+                   cifre(std::fabs(Zo.imag())) + " Ω,  α = " + cifre(k.alfa) + " /m,  β = " + cifre(k.beta) +
+                   " rad/m");
+    return;
+  }
   const std::optional<LimitiModello> m = limitimodello(inv.dati->usati);
   if (!m) return;
   const double zi = m->Zo.imag();

@@ -17,6 +17,7 @@ struct Impostazioni {
 };
 
 struct Sessione {
+  Modello modello = Modello::semplificato;  // the line's model, until M at the title page changes it
   DatiLinea linea{};                    // the pass in progress: typed, used, derived
   std::optional<DatiLinea> precedente;  // the pass before, once one is over
   Impostazioni impostazioni;

@@ -119,7 +119,7 @@ std::vector<std::string> righeschermo(const Carta& c) {
   auto rettangolare = [](Complesso z) {
     return formato::rettangolare(z, [](double v) { return formato::decimali(v, 4); }, " - j");
   };
-  return {"Carico, d = 0:",
+  std::vector<std::string> r{"Carico, d = 0:",
           " zc = Zc/Zo =",
           "  " + rettangolare(c.zc),
           "Ingresso, d = l:",
@@ -128,24 +128,28 @@ std::vector<std::string> righeschermo(const Carta& c) {
           "Coeff. di riflessione:",
           " modulo " + quattro(std::abs(c.gamma)),
           " fase   " + formato::decimali(gradi(c.gamma), 2) + " gradi",
-          "ROS al carico    " + quattro(c.roscarico),
-          "ROS all'ingresso " + quattro(c.rosingresso)};
+          "ROS al carico    " + (c.rosdefinito[0] ? quattro(c.roscarico) : "n.d."),
+          "ROS all'ingresso " + (c.rosdefinito[1] ? quattro(c.rosingresso) : "n.d.")};
+  if (c.modello == Modello::esatto) r.emplace_back("Modello esatto");
+  return r;
 }
 
 // The figure's: six significant digits, the line's length and constants too.
 std::vector<std::string> righefigura(const Carta& c) {
   using svg::cifre;
   auto rettangolare = [](Complesso z) { return formato::rettangolare(z, formato::cifreoinfinito, " − j"); };
-  return {"Carico (d = 0):",
+  std::vector<std::string> r{"Carico (d = 0):",
           "zc = Zc/Zo = " + rettangolare(c.zc),
           "Ingresso (d = l = " + cifre(c.l) + " m):",
           "zi = Zi/Zo = " + rettangolare(c.zi),
           "Coefficiente di riflessione al carico:",
           "|Γ| = " + cifre(std::abs(c.gamma)) + ",  fase " + cifre(gradi(c.gamma)) + "°",
-          "ROS al carico = " + formato::cifreoinfinito(c.roscarico),
-          "ROS all'ingresso = " + formato::cifreoinfinito(c.rosingresso),
+          "ROS al carico = " + (c.rosdefinito[0] ? formato::cifreoinfinito(c.roscarico) : "non definito"),
+          "ROS all'ingresso = " + (c.rosdefinito[1] ? formato::cifreoinfinito(c.rosingresso) : "non definito"),
           "Costanti:",
           "α = " + cifre(c.alfa) + " /m,  β = " + cifre(c.beta) + " rad/m"};
+  if (c.modello == Modello::esatto) r.push_back("Modello esatto: Zo = " + rettangolare(c.Zo) + " Ω");
+  return r;
 }
 
 // The caption's lines right of the chart, a title's line closer to what
@@ -202,15 +206,22 @@ Complesso gammad(const Carta& c, double d) { return c.gamma * std::exp(Complesso
 Carta carta(const DatiLinea& d) {
   const Risultati& r = d.risultati;
   const double Ro = r.costanti.Ro;
+  const bool esatto = d.modello == Modello::esatto;
   Carta c{};
+  c.modello = d.modello;
+  c.Zo = r.costanti.Zo;
   c.gamma = std::polar(double(r.onde.R), r.onde.argR * kPi / 180);
   c.alfa = r.costanti.alfa;
   c.beta = r.costanti.beta;
   c.l = lunghezza(d.usati, r.costanti);
-  c.zc = Complesso(d.digitati.Rc, d.digitati.Xc) / Ro;
-  c.zi = r.onde.Zi / Ro;
+  // The simplified model's Zo is the real Ro, divided by as a real.
+  const Complesso Zc(d.digitati.Rc, d.digitati.Xc);
+  c.zc = esatto ? Zc / c.Zo : Zc / Ro;
+  c.zi = esatto ? r.onde.Zi / c.Zo : r.onde.Zi / Ro;
   c.roscarico = ros(r.potenze.uscita);
   c.rosingresso = ros(r.potenze.ingresso);
+  c.rosdefinito[0] = !esatto || rosdefinito(r.potenze.uscita);
+  c.rosdefinito[1] = !esatto || rosdefinito(r.potenze.ingresso);
   c.luogo.reserve(kPunti);
   for (int k = 0; k < kPunti; ++k) c.luogo.push_back(gammad(c, c.l * k / (kPunti - 1)));
   c.gammaingresso = dazeta(c.zi);

@@ -34,7 +34,7 @@ struct Pixel {
 };
 Pixel pixelgamma(Complesso gamma);
 
-// The impedance z, normalised to Ro, as a reflection coefficient:
+// The impedance z, normalised to Zo, as a reflection coefficient:
 // (z - 1) / (z + 1).
 Complesso dazeta(Complesso z);
 
@@ -42,9 +42,12 @@ Complesso dazeta(Complesso z);
 struct Carta {
   Complesso gamma;              // at the load: R and argR of the report
   double alfa, beta, l;         // 1/m, rad/m, m
-  Complesso zc, zi;             // load and input impedance over Ro
+  Complesso zc, zi;             // load and input impedance over Zo (Ro in the simplified model)
+  Modello modello;              // the line's model, named in the caption when exact
+  Complesso Zo;                 // the model's characteristic impedance, ohm
   Complesso gammaingresso;      // at the input: from zi, the report's Zi
   double roscarico, rosingresso;  // the standing-wave ratios of both ends
+  bool rosdefinito[2];            // at the load, at the input: false where the exact model's is undefined
   std::vector<Complesso> luogo;   // Gamma(d), kPunti points, d = 0 to l
 };
 Carta carta(const DatiLinea& d);

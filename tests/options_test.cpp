@@ -70,4 +70,33 @@ TEST(Options, WhatEachCommandLineAsksFor) {
   }
 }
 
+// The line's model: simplified unless --modello names the exact one; any
+// other name is a mistake, as an unknown option is.
+TEST(Options, TheModelOfTheLine) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    Modello modello;
+  };
+  const Case cases[] = {
+      {{}, -1, Modello::semplificato},
+      {{"--modello", "esatto"}, -1, Modello::esatto},
+      {{"--modello=esatto"}, -1, Modello::esatto},
+      {{"--modello", "esatto", "--modello", "semplificato"}, -1, Modello::semplificato},
+      {{"--modello", "ESATTO"}, 2, Modello::semplificato},
+      {{"--modello="}, 2, Modello::semplificato},
+      {{"--modello"}, 2, Modello::semplificato},
+  };
+  for (const Case& c : cases) {
+    std::string name;
+    for (const std::string& a : c.args) name += a + " ";
+    SCOPED_TRACE(name);
+    const Command command = read(c.args);
+    EXPECT_EQ(command.status, c.status);
+    if (c.status < 0) EXPECT_EQ(command.options.modello, c.modello);
+    else EXPECT_EQ(command.err, kUsage);
+  }
+  EXPECT_NE(std::string(help_text()).find("--modello esatto|semplificato"), std::string::npos);
+}
+
 }  // namespace

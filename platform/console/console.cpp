@@ -295,6 +295,8 @@ void console_start() { terminal::start(); }
 
 void console_pass() { report_file::pass(); }
 
+void console_note(const char* line) { report_file::note(line); }
+
 void textmode(int) {
   display::hide();
   foreground = 7;

@@ -32,6 +32,10 @@ void console_report(const char* path, const char* program);
 // A pass of the program begins: the report file, if any, gets the line
 // "--- simulazione N ---" (N = 1, 2...). Nothing shows on the screen.
 void console_pass();
+// A line of its own for the report file, if any, under the pass's number
+// (what the pass was computed with, which the screen says otherwise).
+// Nothing shows on the screen.
+void console_note(const char* line);
 
 // 80-column text mode: colours back to the terminal's own, and the graphics
 // window (if any) hidden so the terminal is the screen again.

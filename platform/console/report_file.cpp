@@ -186,6 +186,8 @@ void pass() {
   own_line("--- simulazione " + std::to_string(++passes) + " ---\n");
 }
 
+void note(const std::string& line) { own_line(line + "\n"); }
+
 void saved(const std::vector<std::string>& paths) {
   if (fd < 0 || paths.empty()) return;
   if (!listed_saves) own_line("file salvati:\n");

@@ -28,6 +28,8 @@ void start(const char* program);
 // A pass of the program begins: "--- simulazione N ---" on a line of its
 // own, N counting the passes from 1 since open().
 void pass();
+// `line` (without its line end) on a line of its own, as the pass's number.
+void note(const std::string& line);
 // Files the user had saved (their full paths) during the pass: listed under
 // "file salvati:", the first time in the pass, each on a line of its own
 // after two spaces, and written to the file at once, so that they are there

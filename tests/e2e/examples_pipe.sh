@@ -39,6 +39,15 @@ calc() {
 # sqrt((rg - w^2 lc)/2 + |r + jwl||g + jwc|/2).
 ALFA='sqrt(0.5 * (r * g - w * w * l * c) + 0.5 * sqrt((r * r + w * w * l * l) * (g * g + w * w * c * c)))'
 
+# The exact phase constant, rad/m: Im sqrt((r + jwl)(g + jwc)); the exact
+# Zo by its modulus and phase, sqrt(|r + jwl| / |g + jwc|) at half the
+# difference of their phases; |Γ| of Zc on that Zo.
+BETA='sqrt(-0.5 * (r * g - w * w * l * c) + 0.5 * sqrt((r * r + w * w * l * l) * (g * g + w * w * c * c)))'
+ZO='(m = sqrt(sqrt((r * r + w * w * l * l) / (g * g + w * w * c * c)))) * 0 + (p = 0.5 * (atan2(w * l, r) - atan2(w * c, g))) * 0'
+ZORE="($ZO + m * cos(p))"
+ZOIM="($ZO + m * sin(p))"
+GAMMA_ESATTO="sqrt(((Rc - $ZORE) ^ 2 + (Xc - $ZOIM) ^ 2) / ((Rc + $ZORE) ^ 2 + (Xc + $ZOIM) ^ 2))"
+
 count=0
 for file in "$EXAMPLES"/*.txt; do
   name=$(basename "$file" .txt)
@@ -54,7 +63,8 @@ for file in "$EXAMPLES"/*.txt; do
   # for a short).
   read -r R C G L F n Rc Xc Vc < <(sed -n '2,7p;9,11p' "$file" | tr ',' '.' | tr '\n' ' ')
   Zo=$(calc Zo)
-  gamma=$(after "$name" "(0 <= R <= 1)")
+  # |Γ|, after its bounds in the simplified model (the exact model gives none).
+  gamma=$(after "$name" "MODULO DEL COEFFICIENTE DI RIFLESSIONE" | sed 's/^ *(0 <= R <= 1)//')
   arg=$(after "$name" "FASE DEL COEFFICIENTE DI RIFLESSIONE ")
   read -r Zi_re Zi_im _ <<<"$(after "$name" "Zi = V/I")"
   case $name in
@@ -100,8 +110,30 @@ for file in "$EXAMPLES"/*.txt; do
       near "$name" "alfa" "$(after "$name" "ALFA VALE ")" "$(calc "$ALFA")" "$(calc "$ALFA * 1e-6")"
       near "$name" "the attenuation in dB" "$(after "$name" "TRA L'INGRESSO E L'USCITA DELLA LINEA:")" \
         "$(calc "20 / log(10) * $ALFA * n / (F * sqrt(l * c))")" 1e-3 ;;
+    doppino-telefonico-1khz)  # the exact model: lambda 43.4 km, Γ 0.406 at 95.7°, ROS 2.37
+      [ "$(head -1 "$file")" = m ] || fail "$name: not in the exact model"
+      grep -qxF '  MODELLO ESATTO: NESSUNA IPOTESI DI BASSE PERDITE' "$WORK/$name.out" || fail "$name: not told the model"
+      grep -q 'ATTENZIONE' "$WORK/$name.out" && fail "$name: the simplified model's notice"
+      near "$name" "lambda" "$(after "$name" "LAMBDA = 2π/β VALE")" "$(calc "2 * pi / $BETA")" 1e-3
+      near "$name" "lambda, as the textbook has it" "$(after "$name" "LAMBDA = 2π/β VALE")" 43400 50
+      near "$name" "Re Zo" "$(after "$name" "Zo VALE " | awk '{ print $1 }')" "$(calc "$ZORE")" 1e-5
+      near "$name" "Im Zo" "$(after "$name" "Zo VALE " | awk '{ print $2 }')" "$(calc "$ZOIM")" 1e-5
+      near "$name" "|Γ|" "$gamma" "$(calc "$GAMMA_ESATTO")" 1e-6
+      near "$name" "|Γ|, as the textbook has it" "$gamma" 0.406 5e-4
+      near "$name" "arg Γ, as the textbook has it" "$arg" 95.7 0.05
+      near "$name" "the load's ROS" "$(after "$name" "Imax/Imin " 2)" "$(calc "(1 + (k = $GAMMA_ESATTO)) / (1 - k)")" 1e-5
+      near "$name" "the load's ROS, as the textbook has it" "$(after "$name" "Imax/Imin " 2)" 2.37 5e-3 ;;
+    linea-non-distorcente)  # R/L = G/C: Zo = sqrt(L/C) real, alfa = sqrt(RG), V = 1/sqrt(LC) at every F
+      [ "$(head -1 "$file")" = m ] || fail "$name: not in the exact model"
+      near "$name" "R/L - G/C" "$(calc 'r / l - g / c')" 0 1e-9
+      grep -qxF "  LINEA NON DISTORCENTE: R/L = G/C ENTRO L'1 %" "$WORK/$name.out" || fail "$name: not named distortionless"
+      near "$name" "alfa" "$(after "$name" "ALFA VALE ")" "$(calc 'sqrt(r * g)')" 1e-11
+      near "$name" "w/beta" "$(after "$name" "V = ω/β ")" "$(calc '1 / sqrt(l * c) / 1000')" 1e-3
+      near "$name" "Re Zo" "$(after "$name" "Zo VALE " | awk '{ print $1 }')" "$Zo" 1e-5
+      near "$name" "Im Zo" "$(after "$name" "Zo VALE " | awk '{ print $2 }')" 0 1e-6
+      near "$name" "|Γ|" "$gamma" "$(calc '(Rc - Zo) / (Rc + Zo)')" 1e-6 ;;
     *) fail "$name: no case for it here" ;;
   esac
 done
-[ "$count" -eq 7 ] || fail "$count examples, not the seven"
+[ "$count" -eq 9 ] || fail "$count examples, not the nine"
 finish
