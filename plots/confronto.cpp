@@ -10,7 +10,7 @@ namespace confronto {
 std::string didascalia(const DatiLinea& d) {
   char b[96];
   std::snprintf(b, sizeof b, "  precedente: grigio (Rc %.3g, Xc %.3g, ROS %.3g)", double(d.digitati.Rc),
-                double(d.digitati.Xc), ros(d.risultati.potenze.uscita));
+                double(d.usati.Xc), ros(d.risultati.potenze.uscita));
   return b;
 }
 
