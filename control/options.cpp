@@ -45,7 +45,8 @@ resistiva, uguale alla resistenza interna del generatore: c'è una sola
 riflessione, sul carico. Il programma chiede le costanti primarie della linea
 (R, C, G, L per chilometro), la frequenza, la lunghezza in lunghezze d'onda,
 il carico (Rc, Xc) e la tensione efficace sul carico (per un cortocircuito,
-Rc e Xc nulli, la corrente efficace Ic); un valore che nessuna linea può avere
+Rc e Xc nulli, la corrente efficace Ic; per un circuito aperto, aperto, inf o
+∞ a Rc, e Xc non è chiesta); un valore che nessuna linea può avere
 (una frequenza nulla, una lunghezza oltre 10 lunghezze d'onda, una resistenza
 negativa...) è rifiutato e chiesto di nuovo. Stampa pagina per pagina
 le grandezze della linea; poi mostra in una finestra grafica le onde diretta
@@ -87,10 +88,10 @@ Uso:
 Un file di tasti contiene ciò che si scriverebbe, nello stesso ordine: un
 tasto per la pagina del titolo, un valore per riga (R, C, G, L, F, la
 lunghezza), una pausa, il carico (Rc, Xc, Vc; o 0, 0 e Ic per un
-cortocircuito), cinque pause, poi e per uscire
-all'ultima domanda (senza e il programma passa ai grafici). Una pausa è una
-riga vuota (INVIO); la virgola vale come punto decimale. Nulla è ripetuto a
-schermo e il rapporto è testo UTF-8 senza colori. Esempio, la linea
+cortocircuito; o aperto e Vc per un circuito aperto), cinque pause, poi e
+per uscire all'ultima domanda (senza e il programma passa ai grafici). Una
+pausa è una riga vuota (INVIO); la virgola vale come punto decimale. Nulla è
+ripetuto a schermo e il rapporto è testo UTF-8 senza colori. Esempio, la linea
 dell'esempio lunga due lunghezze d'onda su un carico di 50 + j30 ohm:
   printf '\n10\n40\n1\n0,4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\ne' > tasti.txt
   simlinea < tasti.txt > rapporto.txt

@@ -34,8 +34,10 @@ double f(double v) {
 }
 
 bool percorri(const Passo* passi, int n, int da, int& risposte, DatiLinea& d, bool indietro) {
+  bool avanti = true;
   for (int k = da; k < n;) {
-    if (passi[k](d, Turno{k < risposte, k > 0 || indietro})) {
+    avanti = passi[k](d, Turno{k < risposte, k > 0 || indietro, avanti});
+    if (avanti) {
       ++k;
       risposte = std::max(risposte, k);
     } else if (k == 0) {

@@ -20,10 +20,13 @@ bool lunghezza(double v);    // finite, above 0 and at most 10 wavelengths
 
 // How a prompt is asked: `pronto` when it was answered before in this pass
 // (its value is then on the line, ready to edit), `indietro` when there is
-// a prompt before it to go back to.
+// a prompt before it to go back to, `avanti` when it is reached going
+// forward (false: coming back from the prompt after it). A step with
+// nothing to ask for these values returns `avanti`, and the way goes on.
 struct Turno {
   bool pronto;
   bool indietro;
+  bool avanti;
 };
 
 // A value typed at a prompt into `digitato`, and `usato` set from it as the

@@ -323,8 +323,9 @@ std::string carico(const Inviluppo& inv) {
 // The load as typed, |Γ| and the load end's ROS.
 std::string datocarico(const Inviluppo& inv) {
   const Ingressi& d = inv.dati->digitati;
+  const std::string zc = inv.dati->usati.aperto ? "circuito aperto" : "Zc = " + carico(inv);
   const std::string dato = d.corto ? "cortocircuito,  Ic = " + cifre(d.Ic) + " A"
-                                   : "Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V";
+                                   : zc + ",  Vc = " + cifre(d.Vc) + " V";
   return dato + ";  |Γ| = " + cifre(inv.dati->risultati.onde.R) + ",  ROS al carico = " + rosalcarico(inv);
 }
 

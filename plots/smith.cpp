@@ -1,6 +1,7 @@
 #include "smith.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -214,9 +215,12 @@ Carta carta(const DatiLinea& d) {
   c.alfa = r.costanti.alfa;
   c.beta = r.costanti.beta;
   c.l = lunghezza(d.usati, r.costanti);
-  // The simplified model's Zo is the real Ro, divided by as a real.
+  // The simplified model's Zo is the real Ro, divided by as a real. An open
+  // end's zc is infinite and real (its admittance is 0): an infinite Zc
+  // divided by Zo would leave NaN in it.
   const Complesso Zc(d.digitati.Rc, d.digitati.Xc);
-  c.zc = esatto ? Zc / c.Zo : Zc / Ro;
+  if (d.usati.aperto) c.zc = {std::numeric_limits<double>::infinity(), 0};
+  else c.zc = esatto ? Zc / c.Zo : Zc / Ro;
   c.zi = esatto ? r.onde.Zi / c.Zo : r.onde.Zi / Ro;
   c.roscarico = ros(r.potenze.uscita);
   c.rosingresso = ros(r.potenze.ingresso);

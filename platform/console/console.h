@@ -89,11 +89,14 @@ enum class Unit {
 
 // What a number prompt takes: the unit of its value, the values that have a
 // meaning there (nullptr: every number), and in one line of Italian, at most
-// 76 characters, the rule that refuses the others.
+// 76 characters, the rule that refuses the others. With `open`, the line
+// "aperto", "inf" or "∞" alone (ASCII letters in any case) is taken too, as
+// +infinity: an open circuit, which no number within range can stand for.
 struct NumberPrompt {
   Unit unit;
   bool (*accept)(double value);
   const char* rule;
+  bool open = false;
 };
 
 // How a number prompt was answered.
