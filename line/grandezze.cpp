@@ -307,7 +307,10 @@ Onde onde(const Ingressi& u, const Costanti& k, const Carico& c) {
   correnti(u, k, o);
   o.generatore = puntolinea(k, o, lunghezza(u, k), u.num_onde);
   const PuntoLinea& g = o.generatore;
-  o.Zi = Complesso(g.Vrex, g.Vimx) / Complesso(g.Irex, g.Iimx);
+  // No current at the input (an open end a whole number of half waves
+  // away): the input is itself an open, an infinite resistance.
+  const bool nessunacorrente = g.Irex == 0 && g.Iimx == 0 && (g.Vrex != 0 || g.Vimx != 0);
+  o.Zi = nessunacorrente ? Complesso(kInf, 0) : Complesso(g.Vrex, g.Vimx) / Complesso(g.Irex, g.Iimx);
   return o;
 }
 

@@ -116,6 +116,20 @@ TEST(CircuitoAperto, LosslessLineAgainstTheTextbookStandingWave) {
   }
 }
 
+// Where the input takes no current at all, it is itself an open: an open
+// end whole half waves away, a short a quarter wave away, on a lossless
+// line. Its impedance is an infinite resistance, never a NaN.
+TEST(CircuitoAperto, AnInputWithNoCurrentIsAnOpenToo) {
+  const Linea& l = kSenzaPerdite[0];
+  const Ingressi casi[] = {aperto(l, 0.5, 7.5), aperto(l, 2, 7.5),
+                           letti(Ingressi{l.R, l.C, l.G, l.L, l.F, 0.25, 0, 0, 0, true, 2})};
+  for (const Ingressi& u : casi) {
+    const Risultati r = risultati(u);
+    EXPECT_EQ(r.onde.Zi.real(), kInf) << u.num_onde;
+    EXPECT_EQ(r.onde.Zi.imag(), 0) << u.num_onde;
+  }
+}
+
 // In the exact model a lossy line's open end gives Zi = Zo coth(gamma l) and
 // V(d) = Vc cosh(gamma d), with the line's complex Zo and gamma.
 TEST(CircuitoAperto, LossyLineInTheExactModelAgainstComplexArithmetic) {

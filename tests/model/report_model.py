@@ -530,7 +530,10 @@ def waves_page(d, out):
     d.Idg = d.Idc * exp(d.al)
     d.Irg = d.Irc * exp(-d.al)
     ire, iim, ig = at_generator(d, d.Idcr, d.Idci, d.Ircr, d.Irci)
-    zr, zi = complex_div(vre, vim, ire, iim)
+    if ire == 0 and iim == 0 and (vre != 0 or vim != 0):
+        zr, zi = INF, 0.0  # no current at the input: it is itself an open
+    else:
+        zr, zi = complex_div(vre, vim, ire, iim)
     out += [cfmt("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", pf(ig)),
             cfmt("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", pf(zr), pf(zi)),
             "\n", "\n", "  PREMERE INVIO PER CONTINUARE\n"]
