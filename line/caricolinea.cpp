@@ -75,6 +75,7 @@ void leggicarico(DatiLinea& d) {
 
 void caricolinea(DatiLinea& d) {
   leggicarico(d);
+  d.proposti = false;  // the window's values offered once, in this pass
   const Carico& c = d.risultati.carico = carico(d.usati);
   print("\n");
   print("\n");

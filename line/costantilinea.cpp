@@ -4,6 +4,7 @@
 #include "datilinea.h"
 #include "grandezze.h"
 #include "pagina.h"
+#include "ritocchi.h"
 
 namespace {
 
@@ -134,6 +135,15 @@ void finepagina(DatiLinea& d, int da) {
 void costantilinea(DatiLinea& d) {
   clrscr();
   d.percorso = Percorso{};  // a new pass: nothing answered yet
+  // After values changed in the window, each prompt has its final value
+  // ready, for Enter to accept.
+  if (d.proposti) {
+    const Ingressi& t = d.digitati;
+    for (const double* campo : {&t.resistenzak, &t.capacitak, &t.conduttanzak, &t.induttanzak, &t.F, &t.num_onde,
+                                &t.Rc, &t.Xc, &t.Vc, &t.Ic}) {
+      offernumber(*campo, ritocchi::testo(*campo).c_str());
+    }
+  }
   print("\n");
   print("  INSERIRE I VALORI DELLE COSTANTI PRIMARIE\n");
   finepagina(d, 0);

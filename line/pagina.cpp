@@ -35,7 +35,7 @@ double f(double v) {
 
 bool percorri(const Passo* passi, int n, int da, int& risposte, DatiLinea& d, bool indietro) {
   for (int k = da; k < n;) {
-    if (passi[k](d, Turno{k < risposte, k > 0 || indietro})) {
+    if (passi[k](d, Turno{k < risposte || d.proposti, k > 0 || indietro})) {
       ++k;
       risposte = std::max(risposte, k);
     } else if (k == 0) {
