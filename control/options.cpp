@@ -141,6 +141,17 @@ Tasti nella finestra:
   chiude soltanto l'elenco; Ctrl-C termina il programma; chiudere la
   finestra termina il programma.
 
+Sonda e valori, nella finestra dei grafici:
+  frecce sinistra e destra spostano la sonda di 1/200 della linea (con
+  Maiusc di 1/2000), Home e Fine la portano al generatore e al carico: un
+  riquadro ne dà le distanze, |V|, |I|, Z(d), il coefficiente di
+  riflessione e la distanza dal massimo e dal minimo di tensione più
+  vicini. V apre e chiude il pannello dei valori della linea: freccia su e
+  giù scelgono il valore, + e - lo cambiano (serie E24, la lunghezza di
+  lambda/48), INVIO lo fa scrivere con le regole delle domande; ogni
+  cambiamento ricalcola e ridisegna tutto, è scritto nel rapporto, e la
+  simulazione seguente propone i valori finali.
+
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa
   1    impossibile scrivere il rapporto (disco pieno, ...) o leggere i tasti

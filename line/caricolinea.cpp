@@ -11,12 +11,10 @@ namespace {
 using pagina::Turno;
 
 // The prompts: the unit each value is asked in, and what it may be.
-// Rc also takes "aperto" (or inf, ∞): an open end.
-const NumberPrompt kRc{Unit::kOhm, pagina::nonnegativo,
-                       "LA RESISTENZA DI CARICO DEVE ESSERE UN NUMERO FINITO, NON NEGATIVO, O aperto", true};
-const NumberPrompt kXc{Unit::kOhm, pagina::finito, "LA REATTANZA DEVE ESSERE UN NUMERO FINITO"};
-const NumberPrompt kVc{Unit::kVolt, pagina::positivo, "LA TENSIONE DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
-const NumberPrompt kIc{Unit::kAmpere, pagina::positivo, "LA CORRENTE DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+const NumberPrompt& kRc = pagina::domande::Rc;
+const NumberPrompt& kXc = pagina::domande::Xc;
+const NumberPrompt& kVc = pagina::domande::Vc;
+const NumberPrompt& kIc = pagina::domande::Ic;
 
 bool resistenzacarico(DatiLinea& d, Turno t) {
   print("  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):");
@@ -83,6 +81,7 @@ void leggicarico(DatiLinea& d) {
 
 void caricolinea(DatiLinea& d) {
   leggicarico(d);
+  d.proposti = false;  // the window's values offered once, in this pass
   const Carico& c = d.risultati.carico = carico(d.usati);
   print("\n");
   print("\n");

@@ -117,6 +117,8 @@ struct DatiLinea {
   Modello modello = Modello::semplificato;  // the model the pass is computed in
   Risultati risultati;
   Percorso percorso;  // this pass's answers so far, for the way back
+  double vcaccantonata = 0;  // V: the load's voltage kept while the window's panel made it a short
+  bool proposti = false;     // the window changed values: the next pass's prompts have them ready
 };
 
 // A real turned into a pixel coordinate: truncation toward zero into a 16-bit

@@ -94,6 +94,20 @@ void VistaInviluppo::sfondo() {
   disegnatocon_ = aspetto();
   const Inviluppo* prec = disegnatocon_.confronto ? &precedente() : nullptr;
   disegno::disegna(figurainviluppo(mostrato_, prec, disegno::Mezzo::schermo, disegnatocon_.valori));
+  if (stato_ == Stato::disegnato && sopra_) sopra_();
+}
+
+void VistaInviluppo::aggiorna() {
+  if (stato_ == Stato::disegno) rifare_ = true;
+  if (stato_ != Stato::disegnato) return;
+  mostrato_ = calcolainviluppo(linea_);
+  setactivepage(kPagina);
+  sfondo();
+}
+
+void VistaInviluppo::confrontacon(const DatiLinea* precedente) {
+  lineaprecedente_ = precedente;
+  precedente_.reset();
 }
 
 void VistaInviluppo::ridisegna() {
@@ -112,13 +126,19 @@ void VistaInviluppo::disegna() {
   sfondo();
   // Shown once its frame is drawn, not as the page just cleared.
   setvisualpage(kPagina);
-  for (std::size_t i = 0; i < kPunti; i += kPuntiPerQuadro) {  // each point computed as it is drawn
+  rifare_ = false;
+  for (std::size_t i = 0; i < kPunti && !rifare_; i += kPuntiPerQuadro) {  // each point computed as it is drawn
     while (mostrato_.punti.size() < i + kPuntiPerQuadro) mostrato_.punti.push_back(passi.prossimo());
     disegno::disegna(disegno::Figura{} << pixelinviluppo(mostrato_, confrontato(), i, mostrato_.punti.size()));
     showframe(kQuadri);
   }
-  showframe(kQuadri);
+  if (!rifare_) showframe(kQuadri);
   setsavefiles(file_.data(), static_cast<int>(file_.size()));
   stato_ = Stato::disegnato;
-  ridisegna();  // C or A pressed while it was drawn
+  if (rifare_) {  // the line changed meanwhile: drawn whole
+    rifare_ = false;
+    return aggiorna();
+  }
+  if (aspetto() != disegnatocon_) sfondo();  // C or A pressed while it was drawn
+  else if (sopra_) sopra_();
 }

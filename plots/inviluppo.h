@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -53,6 +54,16 @@ class VistaInviluppo {
   // that, nothing (the drawing in progress looks once it is done).
   void ridisegna();
 
+  // The line changed, or what is drawn over it: once drawn, the envelope is
+  // computed and drawn again whole at once; while it is drawn, the drawing
+  // stops at its next frame and so ends.
+  void aggiorna();
+  // The envelope C shows under it from now on (nullptr: none).
+  void confrontacon(const DatiLinea* precedente);
+  // What is drawn over the envelope once it is drawn (the window's probe and
+  // panel).
+  void sovrapponi(std::function<void()> sopra) { sopra_ = std::move(sopra); }
+
   bool disegnato() const { return stato_ == Stato::disegnato; }
   // The envelope drawn, its points from the generator so far.
   const Inviluppo& mostrato() const { return mostrato_; }
@@ -84,5 +95,7 @@ class VistaInviluppo {
   std::optional<Inviluppo> precedente_;  // computed the first time it is shown
   Stato stato_ = Stato::nascosto;
   Aspetto disegnatocon_{};  // what the page was drawn with
+  bool rifare_ = false;     // the line changed while it was drawn
+  std::function<void()> sopra_;
   std::array<SaveFile, 2> file_;
 };

@@ -1,9 +1,12 @@
 #include "piano.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "animazione.h"
 #include "console.h"
+#include "disegno.h"
 #include "graphics.h"
 #include "screen.h"
 #include "tastifinestra.h"
@@ -11,6 +14,7 @@
 Piano::Piano(Sessione& s)
     : sessione_(s),
       inviluppo_(s.linea, s.precedente ? &*s.precedente : nullptr, s.impostazioni) {
+  inviluppo_.sovrapponi([this] { sovrapponi(misura::Sotto::inviluppo); });
   tastifinestra::collega(this);
 }
 
@@ -23,10 +27,22 @@ Piano::~Piano() {
   if (file == inviluppo_.file().data() || file == tenuta_.figura.data()) setsavefiles(nullptr, 0);
 }
 
+// A change of the line or of what is over it starts the frames anew on a
+// page cleared, as a pass with those values starts them, at the same phase.
 void Piano::anima() {
   animazione::impostazione();
-  animazione::Animazione a(sessione_.linea);
-  a.anima(sessione_.impostazioni);
+  animazione_ = true;
+  float shift = 0;
+  for (;;) {
+    animazione::Animazione a(sessione_.linea);
+    a.sovrapponi([this] { sovrapponi(misura::Sotto::animazione); });
+    const std::uint64_t v = versione_;
+    shift = a.anima(sessione_.impostazioni, shift, [this, v] { return versione_ != v; });
+    if (versione_ == v) break;
+    cleardevice();
+  }
+  animazione_ = false;
+  posti_ = {};
 }
 
 void Piano::inviluppo() {
@@ -64,17 +80,118 @@ void Piano::tieni(const VistaTenuta& v) {
   t.sfondo = g.background();
   t.file = savefilesoffered(t.quanti);
   t.pagina = 1 - t.visibile;
-  const auto tela = std::make_unique<gfx::Screen>();
-  tela->reset();
-  v.disegna(*tela, sessione_.linea);
+  t.vista = &v;
   holdframes(true);
   setbkcolor(v.sfondo);
-  putpage(t.pagina, tela->page(tela->active_page()));
-  t.versione = g.version(t.pagina);
-  t.vista = &v;
+  disegnatenuta();
   t.figura[0] = {v.suffisso, [this, &v] { return v.figura(sessione_.linea); }};
   setsavefiles(t.figura.data(), 1);
   setvisualpage(t.pagina);
+}
+
+void Piano::disegnatenuta() {
+  Tenuta& t = tenuta_;
+  const auto tela = std::make_unique<gfx::Screen>();
+  tela->reset();
+  t.vista->disegna(*tela, sessione_.linea);
+  if (sopra_.sonda >= 0 || sopra_.pannello) {
+    misura::Posti posti;
+    disegno::disegna(*tela, misura::figura(sessione_.linea, sopra_, misura::Sotto::smith, *tela, tela->active_page(), posti));
+  }
+  putpage(t.pagina, tela->page(tela->active_page()));
+  t.versione = gfx::screen().version(t.pagina);
+}
+
+void Piano::sovrapponi(misura::Sotto sotto) {
+  if (sopra_.sonda < 0 && !sopra_.pannello) return;
+  const gfx::Screen& g = gfx::screen();
+  disegno::disegna(misura::figura(sessione_.linea, sopra_, sotto, g, g.active_page(), posti_));
+}
+
+void Piano::aggiorna() {
+  ++versione_;
+  posti_ = {};
+  if (tenuta()) disegnatenuta();
+  if (!animazione_) inviluppo_.aggiorna();
+}
+
+void Piano::spostasonda(int passi) {
+  const int da = sopra_.sonda < 0 ? misura::kPassi : sopra_.sonda;
+  sopra_.sonda = std::clamp(da + passi, 0, misura::kPassi);
+  aggiorna();
+}
+
+void Piano::pannello() {
+  sopra_.pannello = !sopra_.pannello;
+  sopra_.digita = false;
+  sopra_.rifiuto.clear();
+  tastifinestra::modo(sopra_.pannello ? tastifinestra::Modo::kPannello : tastifinestra::Modo::kPiano);
+  aggiorna();
+}
+
+void Piano::scegli(int verso) {
+  if (!sopra_.pannello) return;
+  constexpr int n = static_cast<int>(ritocchi::Valore::kQuanti);
+  sopra_.scelta = (sopra_.scelta + verso % n + n) % n;
+  aggiorna();
+}
+
+void Piano::ritocca(int verso) {
+  if (!sopra_.pannello) return;
+  const auto v = static_cast<ritocchi::Valore>(sopra_.scelta);
+  const DatiLinea& d = sessione_.linea;
+  const double nuovo = ritocchi::passo(d, v, verso);
+  if (nuovo != ritocchi::valore(d, v)) cambia(v, nuovo);
+}
+
+void Piano::invio() {
+  if (!sopra_.pannello) return;
+  sopra_.digita = true;
+  sopra_.riga.clear();
+  sopra_.rifiuto.clear();
+  tastifinestra::modo(tastifinestra::Modo::kDigitazione);
+  aggiorna();
+}
+
+void Piano::digita(int codice) {
+  if (!sopra_.digita) return;
+  constexpr std::size_t kMassimo = 24;  // what the panel's line holds
+  if (codice == 13) {
+    const auto v = static_cast<ritocchi::Valore>(sopra_.scelta);
+    double nuovo = 0;
+    sopra_.rifiuto = ritocchi::leggi(sessione_.linea, v, sopra_.riga, nuovo);
+    if (!sopra_.rifiuto.empty()) {  // asked again, as its prompt asks
+      sopra_.riga.clear();
+      return aggiorna();
+    }
+    if (nuovo != ritocchi::valore(sessione_.linea, v)) cambia(v, nuovo);
+  } else if (codice == 8) {
+    if (!sopra_.riga.empty()) sopra_.riga.pop_back();
+    return aggiorna();
+  } else if (codice != 27) {
+    if (sopra_.riga.size() < kMassimo) sopra_.riga += static_cast<char>(codice);
+    return aggiorna();
+  }
+  sopra_.digita = false;
+  sopra_.riga.clear();
+  tastifinestra::modo(tastifinestra::Modo::kPannello);
+  aggiorna();
+}
+
+bool Piano::cambia(ritocchi::Valore v, double nuovo) {
+  DatiLinea& d = sessione_.linea;
+  const DatiLinea prima = d;
+  const std::string nome = ritocchi::nome(d, v);
+  const std::string unita = ritocchi::unita(d, v);
+  if (!ritocchi::cambia(d, v, nuovo)) return false;
+  d.proposti = true;
+  primacambio_ = prima;
+  inviluppo_.confrontacon(&*primacambio_);
+  const std::string riga = "  finestra: " + nome + " " + ritocchi::testo(ritocchi::valore(prima, v)) + " → " +
+                           ritocchi::testo(nuovo) + " " + unita;
+  console_note(riga.c_str());
+  aggiorna();
+  return true;
 }
 
 void Piano::tastotenuto(int codice) {

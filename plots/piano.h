@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "inviluppo.h"
+#include "misura.h"
+#include "ritocchi.h"
 #include "savefile.h"
 #include "sessione.h"
 #include "viste.h"
@@ -37,8 +40,34 @@ class Piano {
   // it: Enter takes the picture off.
   void tastotenuto(int codice);
 
+  // The probe along the line, shown from the first of its keys: moved by
+  // `passi` 2000ths of the line toward the load (negative: the generator),
+  // stopping at the ends.
+  void spostasonda(int passi);
+  // V: the panel of the line's values opened, on the first, or closed.
+  void pannello();
+  // In the panel: the value `verso` rows below selected; the selected value
+  // stepped up or down (ritocchi::passo); Enter, which starts typing it.
+  void scegli(int verso);
+  void ritocca(int verso);
+  void invio();
+  // A key typed into the panel's value: a character, Enter (13), which
+  // takes it as its prompt would, Backspace (8), Esc (27), which gives up.
+  void digita(int codice);
+  // `v` typed as `nuovo`, as its prompt would take it: the session record
+  // says so, everything shown follows. False when the prompt refuses it.
+  bool cambia(ritocchi::Valore v, double nuovo);
+  const misura::Sopra& sopra() const { return sopra_; }
+
  private:
   void chiudi();
+  // What is drawn over the picture changed, or the line: the picture held
+  // is drawn again, the envelope whole, and the animation starts its
+  // frames anew.
+  void aggiorna();
+  void disegnatenuta();
+  // The probe and the panel over the page being drawn.
+  void sovrapponi(misura::Sotto sotto);
 
   Sessione& sessione_;
   VistaInviluppo inviluppo_;
@@ -53,6 +82,11 @@ class Piano {
     int quanti = 0;
     std::array<SaveFile, 1> figura;  // what S saves while it shows
   } tenuta_;
+  misura::Sopra sopra_;  // the probe and the panel
+  misura::Posti posti_;  // where their boxes are, until the next change
+  std::uint64_t versione_ = 0;  // counts the changes of the line and of what is over it
+  bool animazione_ = false;     // the animation runs (else the envelope is drawn, or to be)
+  std::optional<DatiLinea> primacambio_;  // the line before the last change: C's previous
 };
 
 // The plots of the session's pass, beside the previous pass's when the

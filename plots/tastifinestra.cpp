@@ -4,6 +4,7 @@
 #include <array>
 
 #include "messages.h"
+#include "misura.h"
 #include "piano.h"
 #include "viste.h"
 
@@ -63,6 +64,7 @@ void cambiavalori(Piano* p) {
 }
 
 tastifinestra::Ospite ospite = tastifinestra::Ospite::kFinestra;  // set once, by installa()
+bool installata = false;  // installa() has run: the plots' keys may be taken too
 
 // F1: the box of riquadro() over the picture, until the next key.
 void mostraelenco(Piano*) {
@@ -98,6 +100,44 @@ const tastifinestra::Tasto kTasti[] = {
     {{PhysicalKey::kF11, ""}, schermointero, "F11", "F11", {"schermo intero o finestra"}},
     {{PhysicalKey::kF1, ""}, mostraelenco, "F1", "F1", {"questo elenco"}},
 };
+
+// The probe: moved by a 200th of the line, a 2000th with Shift, or to an end.
+void sondasinistra(Piano* p) { if (p) p->spostasonda(-10); }
+void sondadestra(Piano* p) { if (p) p->spostasonda(10); }
+void sondapocosinistra(Piano* p) { if (p) p->spostasonda(-1); }
+void sondapocodestra(Piano* p) { if (p) p->spostasonda(1); }
+void sondageneratore(Piano* p) { if (p) p->spostasonda(-misura::kPassi); }
+void sondacarico(Piano* p) { if (p) p->spostasonda(misura::kPassi); }
+// V and the panel's keys.
+void pannello(Piano* p) { if (p) p->pannello(); }
+void precedente(Piano* p) { if (p) p->scegli(-1); }
+void seguente(Piano* p) { if (p) p->scegli(1); }
+void aumenta(Piano* p) { if (p) p->ritocca(1); }
+void diminuisce(Piano* p) { if (p) p->ritocca(-1); }
+void invio(Piano* p) { if (p) p->invio(); }
+
+const tastifinestra::Tasto kTastiMisura[] = {
+    {{PhysicalKey::kLeft, ""}, sondasinistra, "Sinistra", "Left", {"sonda di 1/200 della linea verso il generatore"}},
+    {{PhysicalKey::kRight, ""}, sondadestra, "Destra", "Right", {"sonda di 1/200 della linea verso il carico"}},
+    {{PhysicalKey::kShiftLeft, ""}, sondapocosinistra, "Maiusc+Sinistra", "Shift+Left", {"sonda di 1/2000 verso il generatore"}},
+    {{PhysicalKey::kShiftRight, ""}, sondapocodestra, "Maiusc+Destra", "Shift+Right", {"sonda di 1/2000 verso il carico"}},
+    {{PhysicalKey::kHome, ""}, sondageneratore, "Inizio", "Home", {"sonda al generatore"}},
+    {{PhysicalKey::kEnd, ""}, sondacarico, "Fine", "End", {"sonda al carico"}},
+    {{PhysicalKey::kNone, "vV"}, pannello, "V", "V", {"apre o chiude il pannello dei valori della linea"}},
+    {{PhysicalKey::kUp, ""}, precedente, "Su", "Up", {"nel pannello, il valore precedente"}, nullptr, true},
+    {{PhysicalKey::kDown, ""}, seguente, "Giu'", "Down", {"nel pannello, il valore seguente"}, nullptr, true},
+    {{PhysicalKey::kNone, "+"}, aumenta, "+", "+", {"nel pannello, il valore scelto al passo seguente"}, nullptr, true},
+    {{PhysicalKey::kNone, "-"}, diminuisce, "-", "-", {"nel pannello, il valore scelto al passo precedente"}, nullptr, true},
+    {{PhysicalKey::kEnter, ""}, invio, "Invio", "Enter", {"nel pannello, scrive il valore scelto"}, nullptr, true},
+};
+
+// While a value is typed into the panel: each printable character is a
+// key of its own, then Enter, Backspace and Esc.
+constexpr int kPrimo = 0x20, kUltimo = 0x7e;
+constexpr std::size_t kCaratteri = kUltimo - kPrimo + 1;
+constexpr std::size_t kBase = std::size(kTasti) + std::size(kTastiMisura);  // the first character's index
+constexpr PhysicalKey kFineRiga[] = {PhysicalKey::kEnter, PhysicalKey::kBackspace, PhysicalKey::kEscape};
+constexpr int kCodiciFine[] = {13, 8, 27};
 
 // What F1's box says of keys that are not the window's own.
 struct Voce {
@@ -143,9 +183,56 @@ void gestisci(void* piano, const WindowEvent& evento) {
     if (p) p->tastotenuto(evento.value);
     return;
   }
-  if (evento.value >= 0 && static_cast<std::size_t>(evento.value) < std::size(kTasti)) {
-    kTasti[evento.value].azione(p);
+  if (evento.value < 0) return;
+  const auto k = static_cast<std::size_t>(evento.value);
+  if (k < std::size(kTasti)) return kTasti[k].azione(p);
+  if (k < kBase) return kTastiMisura[k - std::size(kTasti)].azione(p);
+  if (!p) return;
+  if (k < kBase + kCaratteri) return p->digita(static_cast<int>(k - kBase) + kPrimo);
+  if (k < kBase + kCaratteri + std::size(kFineRiga)) p->digita(kCodiciFine[k - kBase - kCaratteri]);
+}
+
+// The bindings of each way of taking keys, index for index: the window's
+// own keys, the probe's and the panel's, each character typed, the ends of
+// a line; those not taken in a way never match.
+struct Legami {
+  std::array<WindowKeyBinding, kBase + kCaratteri + std::size(kFineRiga)> legami{};
+  std::array<char, 2 * kCaratteri> caratteri{};  // each character as a string of its own
+};
+
+const Legami& tabella(tastifinestra::Modo m) {
+  static const auto fai = [](tastifinestra::Modo modo) {
+    Legami l;
+    const bool digita = modo == tastifinestra::Modo::kDigitazione;
+    for (WindowKeyBinding& b : l.legami) b = {PhysicalKey::kNone, ""};
+    for (std::size_t k = 0; k < std::size(kTasti); ++k) {
+      const WindowKeyBinding& t = kTasti[k].tasto;
+      if (!digita || t.key != PhysicalKey::kNone) l.legami[k] = t;
+    }
+    for (std::size_t k = 0; k < std::size(kTastiMisura); ++k) {
+      const tastifinestra::Tasto& t = kTastiMisura[k];
+      const bool preso = digita ? t.tasto.key != PhysicalKey::kNone && t.tasto.key != PhysicalKey::kEnter &&
+                                      !t.pannello
+                                : !t.pannello || modo == tastifinestra::Modo::kPannello;
+      if (preso) l.legami[std::size(kTasti) + k] = t.tasto;
+    }
+    if (!digita) return l;
+    for (std::size_t k = 0; k < kCaratteri; ++k) {
+      l.caratteri[2 * k] = static_cast<char>(kPrimo + static_cast<int>(k));
+      l.legami[kBase + k] = {PhysicalKey::kNone, &l.caratteri[2 * k]};
+    }
+    for (std::size_t k = 0; k < std::size(kFineRiga); ++k) l.legami[kBase + kCaratteri + k] = {kFineRiga[k], ""};
+    return l;
+  };
+  static const Legami piano = fai(tastifinestra::Modo::kPiano);
+  static const Legami pannello = fai(tastifinestra::Modo::kPannello);
+  static const Legami digitazione = fai(tastifinestra::Modo::kDigitazione);
+  switch (m) {
+    case tastifinestra::Modo::kPannello: return pannello;
+    case tastifinestra::Modo::kDigitazione: return digitazione;
+    case tastifinestra::Modo::kPiano: break;
   }
+  return piano;
 }
 
 }  // namespace
@@ -166,6 +253,7 @@ const std::vector<std::string>& riquadro(Ospite dove) {
 
 void installa(Ospite dove) {
   ospite = dove;
+  installata = true;
   static const auto legami = [] {
     std::array<WindowKeyBinding, std::size(kTasti)> l{};
     for (std::size_t k = 0; k < l.size(); ++k) l[k] = kTasti[k].tasto;
@@ -175,7 +263,21 @@ void installa(Ospite dove) {
   setwindowhandler(gestisci, nullptr);
 }
 
-void collega(Piano* p) { setwindowhandler(gestisci, p); }
+std::span<const Tasto> tastimisura() { return kTastiMisura; }
+
+// With no plots running the window takes its own keys alone, as it always
+// has: the arrows, Home and End are keys like any other.
+void collega(Piano* p) {
+  if (p) modo(Modo::kPiano);
+  else if (installata) installa(ospite);
+  setwindowhandler(gestisci, p);
+}
+
+void modo(Modo m) {
+  if (!installata) return;
+  const Legami& l = tabella(m);
+  setwindowkeys(l.legami.data(), static_cast<int>(l.legami.size()));
+}
 
 std::string resoconto(const Saved& saved, const char* salvato, const char* non) {
   std::string text;

@@ -21,7 +21,21 @@ struct Tasto {
   const char* nome_readme;  // its name in the README, in English
   const char* righe[2];  // what it does, in F1's box: one line or two (nullptr: one)
   const char* pagina = nullptr;  // its first line where saves are downloads (nullptr: righe[0])
+  bool pannello = false;  // taken only while the panel of values (V) is open
 };
+
+// The keys of the probe along the line and of the panel of values, taken
+// while the plots run (collega): the arrows, Home and End move the probe;
+// V opens and closes the panel, where Up and Down select a value, + and -
+// step it and Enter types it.
+std::span<const Tasto> tastimisura();
+
+// What the keys are taken for: the plots running (the probe's keys and V),
+// the panel open (its keys too), or a value typed into it (every character
+// typed, Enter, Backspace and Esc; the letters and + and - are no longer
+// the table's, so that units can be typed).
+enum class Modo { kPiano, kPannello, kDigitazione };
+void modo(Modo m);
 
 // Where the program runs: a window, whose saves are files in the current
 // folder and which a student can close, or a browser page, whose saves are

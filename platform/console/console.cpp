@@ -268,6 +268,8 @@ Answer readnumber(double& field, const NumberPrompt& prompt, bool ready, bool ba
   }
 }
 
+void offernumber(const double& field, const char* line) { taken[&field] = line; }
+
 void platform::message(const std::string& text) {
   flush();
   tell(text);

@@ -116,6 +116,9 @@ enum class Answer {
 // prompt before; with `ready` the line taken here last is on the line,
 // ready to edit; with `back`, Escape alone ends the read with kBack.
 Answer readnumber(double& field, const NumberPrompt& prompt, bool ready, bool back);
+// `line` becomes the line taken last at the prompt that reads `field`: what
+// a read with `ready` puts on the line, for Enter to accept.
+void offernumber(const double& field, const char* line);
 
 // Waits for one key and returns its code without echo: characters as typed,
 // Enter 13, and 0 for a key that sends several codes (arrows, function keys).

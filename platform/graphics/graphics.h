@@ -67,7 +67,11 @@ void showframe(int per_second);
 
 // The keys the window may keep for itself, as the window sees them: those
 // that type no character. Letters are known by the characters they type.
-enum class PhysicalKey { kNone, kF1, kF11, kF12, kPause };
+// The arrows held with Shift are keys of their own.
+enum class PhysicalKey {
+  kNone, kF1, kF11, kF12, kPause,
+  kLeft, kRight, kShiftLeft, kShiftRight, kHome, kEnd, kUp, kDown, kEnter, kBackspace, kEscape
+};
 
 // One key the program takes: the physical key, or the characters it types
 // ("sS": both cases; "" for none).
@@ -97,8 +101,9 @@ struct WindowEvent {
 // waits; never inside a drawing call. nullptr: none, and no key is taken.
 void setwindowhandler(void (*handle)(void* context, const WindowEvent& event), void* context);
 
-// The name a keyboard gives `key`: "F1", "F11", "F12", "Pause"; "" for
-// kNone.
+// The name a keyboard gives `key`, as a browser's KeyboardEvent.key does:
+// "F1", "F11", "F12", "Pause", "ArrowLeft", "Shift+ArrowLeft", "Home",
+// "Enter"...; "" for kNone.
 const char* physicalkeyname(PhysicalKey key);
 
 // What the window can do for those keys' actions; with no window they do

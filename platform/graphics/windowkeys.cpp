@@ -27,6 +27,17 @@ const char* physicalkeyname(PhysicalKey key) {
     case PhysicalKey::kF11: return "F11";
     case PhysicalKey::kF12: return "F12";
     case PhysicalKey::kPause: return "Pause";
+    case PhysicalKey::kLeft: return "ArrowLeft";
+    case PhysicalKey::kRight: return "ArrowRight";
+    case PhysicalKey::kShiftLeft: return "Shift+ArrowLeft";
+    case PhysicalKey::kShiftRight: return "Shift+ArrowRight";
+    case PhysicalKey::kHome: return "Home";
+    case PhysicalKey::kEnd: return "End";
+    case PhysicalKey::kUp: return "ArrowUp";
+    case PhysicalKey::kDown: return "ArrowDown";
+    case PhysicalKey::kEnter: return "Enter";
+    case PhysicalKey::kBackspace: return "Backspace";
+    case PhysicalKey::kEscape: return "Escape";
     case PhysicalKey::kNone: break;
   }
   return "";
