@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "grandezze.h"
 #include "numberscan.h"
@@ -158,11 +160,29 @@ std::string leggi(const DatiLinea& d, Valore v, const std::string& riga, double&
   return perche.substr(perche.find_first_not_of(' '));
 }
 
+#if __cpp_lib_to_chars >= 201611L
 std::string testo(double x) {
   std::array<char, 32> b{};
   const auto [fine, errore] = std::to_chars(b.data(), b.data() + b.size(), x);
   if (errore != std::errc{}) return "?";
   return std::string(b.data(), fine);
 }
+#else
+// A C++ library without floating-point to_chars (the browser build's): the
+// fewest significant digits that read back as the same double, a whole
+// number below 1e15 with all its digits.
+std::string testo(double x) {
+  std::array<char, 32> b{};
+  if (std::isfinite(x) && x == std::trunc(x) && std::fabs(x) < 1e15) {
+    std::snprintf(b.data(), b.size(), "%.0f", x);
+    return b.data();
+  }
+  for (int cifre = 1; cifre <= 17; ++cifre) {
+    std::snprintf(b.data(), b.size(), "%.*g", cifre, x);
+    if (std::strtod(b.data(), nullptr) == x) break;
+  }
+  return b.data();
+}
+#endif
 
 }  // namespace ritocchi
