@@ -121,4 +121,14 @@ Adattamenti adattamenti(const Linea& l) {
   return a;
 }
 
+Posto posto(const Adattamenti& a, Soluzione s) {
+  switch (s) {
+    case Soluzione::stub1: return {a.stub[0].possibile, a.stub[0].d, true};
+    case Soluzione::stub2: return {a.stub[1].possibile, a.stub[1].d, true};
+    case Soluzione::massimo: return {a.massimo.possibile, a.massimo.d, false};
+    case Soluzione::minimo: return {a.minimo.possibile, a.minimo.d, false};
+  }
+  return {};
+}
+
 }  // namespace adattamento

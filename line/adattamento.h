@@ -9,6 +9,7 @@
 
 #include <array>
 #include <complex>
+#include <cstdint>
 
 namespace adattamento {
 
@@ -62,6 +63,19 @@ struct Adattamenti {
   std::array<Stub, 2> stub;
 };
 Adattamenti adattamenti(const Linea& l);
+
+// Which match is drawn: a stub's solution, or the transformer at the first
+// maximum or minimum.
+enum class Soluzione : std::uint8_t { stub1, stub2, massimo, minimo };
+
+// Where that match goes, if it can: distance from the load (m), and
+// whether it is a stub.
+struct Posto {
+  bool possibile = false;
+  double d = 0;
+  bool stub = false;
+};
+Posto posto(const Adattamenti& a, Soluzione s);
 
 // The standing-wave ratio of a reflection coefficient's modulus.
 double ros(double moduloGamma);

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "graphics.h"
 #include "screen.h"
+#include "smith.h"
 #include "tastifinestra.h"
 
 Piano::Piano(Sessione& s)
@@ -30,8 +31,46 @@ void Piano::anima() {
 }
 
 void Piano::inviluppo() {
+  inviluppo_iniziato_ = true;
+  aggiornacontesto();
+  annotaadattamenti();
   inviluppo_.disegna();
   getch();
+}
+
+void Piano::aggiornacontesto() {
+  const VistaTenuta* v = tenuta();
+  tastifinestra::contesto(v == &viste::smith()     ? tastifinestra::kCarta
+                          : v == nullptr && inviluppo_iniziato_ ? tastifinestra::kInviluppo
+                                                               : 0U);
+}
+
+void Piano::annotaadattamenti() {
+  if (adattamenti_annotati_ || !sessione_.impostazioni.adattamento) return;
+  adattamenti_annotati_ = true;
+  for (const std::string& riga : smith::resoconto(smith::carta(sessione_.linea))) console_note(riga.c_str());
+}
+
+adattamento::Soluzione Piano::trasformatorevicino() const {
+  const smith::Carta c = smith::carta(sessione_.linea);
+  return c.adattamenti.minimo.d < c.adattamenti.massimo.d ? adattamento::Soluzione::minimo
+                                                          : adattamento::Soluzione::massimo;
+}
+
+// On a screen of its own, then on the page it is held on.
+void Piano::disegnatenuta(const VistaTenuta& v) {
+  Tenuta& t = tenuta_;
+  const auto tela = std::make_unique<gfx::Screen>();
+  tela->reset();
+  if (v.disegnacon) v.disegnacon(*tela, sessione_.linea, sessione_.impostazioni);
+  else v.disegna(*tela, sessione_.linea);
+  putpage(t.pagina, tela->page(tela->active_page()));
+  t.versione = gfx::screen().version(t.pagina);
+}
+
+void Piano::aggiornatenuta() {
+  const VistaTenuta* v = tenuta();
+  if (v && v->disegnacon) disegnatenuta(*v);
 }
 
 const VistaTenuta* Piano::tenuta() const {
@@ -49,6 +88,7 @@ void Piano::chiudi() {
   setsavefiles(t.file, t.quanti);
   setbkcolor(t.sfondo);
   setvisualpage(t.visibile);
+  aggiornacontesto();
 }
 
 // Drawn whole on a screen of its own and put on the page not shown, so
@@ -64,17 +104,17 @@ void Piano::tieni(const VistaTenuta& v) {
   t.sfondo = g.background();
   t.file = savefilesoffered(t.quanti);
   t.pagina = 1 - t.visibile;
-  const auto tela = std::make_unique<gfx::Screen>();
-  tela->reset();
-  v.disegna(*tela, sessione_.linea);
   holdframes(true);
   setbkcolor(v.sfondo);
-  putpage(t.pagina, tela->page(tela->active_page()));
-  t.versione = g.version(t.pagina);
+  disegnatenuta(v);
   t.vista = &v;
-  t.figura[0] = {v.suffisso, [this, &v] { return v.figura(sessione_.linea); }};
+  t.figura[0] = {v.suffisso, [this, &v] {
+                   return v.figuracon ? v.figuracon(sessione_.linea, sessione_.impostazioni) : v.figura(sessione_.linea);
+                 }};
   setsavefiles(t.figura.data(), 1);
   setvisualpage(t.pagina);
+  aggiornacontesto();
+  if (&v == &viste::smith()) annotaadattamenti();
 }
 
 void Piano::tastotenuto(int codice) {

@@ -36,9 +36,21 @@ class Piano {
   // A key pressed in the window while a picture is held, as getch gives
   // it: Enter takes the picture off.
   void tastotenuto(int codice);
+  // The picture held drawn again, as the session's settings are now (Y, M,
+  // 1, 2, Q changed them), if it follows them; nothing if none is held.
+  void aggiornatenuta();
+  // The load's matches, in the session record, the first time in the pass
+  // that M shows them.
+  void annotaadattamenti();
+  // The transformer nearer the load: at the first maximum or minimum.
+  adattamento::Soluzione trasformatorevicino() const;
 
  private:
   void chiudi();
+  void disegnatenuta(const VistaTenuta& v);
+  // The window's keys for what is shown: the chart's while it is held,
+  // else the envelope's once it is drawn.
+  void aggiornacontesto();
 
   Sessione& sessione_;
   VistaInviluppo inviluppo_;
@@ -53,6 +65,9 @@ class Piano {
     int quanti = 0;
     std::array<SaveFile, 1> figura;  // what S saves while it shows
   } tenuta_;
+  bool inviluppo_iniziato_ = false;  // the envelope drawn or being drawn: its keys are the window's
+  bool adattamenti_annotati_ = false;  // the session record has this pass's matches
+
 };
 
 // The plots of the session's pass, beside the previous pass's when the
