@@ -135,7 +135,16 @@ Tasti nella finestra:
   sull'inviluppo, mostra la carta di Smith della linea, con il luogo del
   coefficiente di riflessione dal carico al generatore, e ferma il resto
   fino a Z o INVIO, che riportano l'immagine com'era; S, con la carta
-  mostrata, la salva come simlinea-AAAAMMGG-HHMMSS-smith.svg; F11 passa
+  mostrata, la salva come simlinea-AAAAMMGG-HHMMSS-smith.svg; sulla carta
+  la scala del bordo dà le lunghezze d'onda verso il generatore; Y, sulla
+  carta, mostra o nasconde la griglia delle ammettenze; M, sulla carta o
+  sull'inviluppo, mostra o nasconde l'adattamento del carico: il
+  trasformatore lambda/4 al primo massimo e al primo minimo (d, R, Zt) e
+  le due soluzioni dello stub in parallelo (d, suscettanza, lunghezza in
+  corto e aperto), il percorso della scelta sulla carta e l'inviluppo con
+  l'adattamento in posto; S, con l'adattamento mostrato, lo salva nella
+  figura e nei dati; 1 e 2 scelgono lo stub, Q il trasformatore (di
+  nuovo: l'altro punto); F11 passa
   dalla finestra allo schermo intero e viceversa (su X serve un gestore di
   finestre); F1 mostra l'elenco dei tasti fino al tasto successivo, che
   chiude soltanto l'elenco; Ctrl-C termina il programma; chiudere la

@@ -9,6 +9,7 @@
 #include "disegno.h"
 #include "graphics.h"
 #include "screen.h"
+#include "smith.h"
 #include "tastifinestra.h"
 
 Piano::Piano(Sessione& s)
@@ -46,8 +47,35 @@ void Piano::anima() {
 }
 
 void Piano::inviluppo() {
+  inviluppo_iniziato_ = true;
+  aggiornacontesto();
+  annotaadattamenti();
   inviluppo_.disegna();
   getch();
+}
+
+void Piano::aggiornacontesto() {
+  const VistaTenuta* v = tenuta();
+  tastifinestra::contesto(v == &viste::smith()     ? tastifinestra::kCarta
+                          : v == nullptr && inviluppo_iniziato_ ? tastifinestra::kInviluppo
+                                                               : 0U);
+}
+
+void Piano::annotaadattamenti() {
+  if (adattamenti_annotati_ || !sessione_.impostazioni.adattamento) return;
+  adattamenti_annotati_ = true;
+  for (const std::string& riga : smith::resoconto(smith::carta(sessione_.linea))) console_note(riga.c_str());
+}
+
+adattamento::Soluzione Piano::trasformatorevicino() const {
+  const smith::Carta c = smith::carta(sessione_.linea);
+  return c.adattamenti.minimo.d < c.adattamenti.massimo.d ? adattamento::Soluzione::minimo
+                                                          : adattamento::Soluzione::massimo;
+}
+
+void Piano::aggiornatenuta() {
+  const VistaTenuta* v = tenuta();
+  if (v && v->disegnacon) disegnatenuta();
 }
 
 const VistaTenuta* Piano::tenuta() const {
@@ -65,6 +93,7 @@ void Piano::chiudi() {
   setsavefiles(t.file, t.quanti);
   setbkcolor(t.sfondo);
   setvisualpage(t.visibile);
+  aggiornacontesto();
 }
 
 // Drawn whole on a screen of its own and put on the page not shown, so
@@ -84,16 +113,22 @@ void Piano::tieni(const VistaTenuta& v) {
   holdframes(true);
   setbkcolor(v.sfondo);
   disegnatenuta();
-  t.figura[0] = {v.suffisso, [this, &v] { return v.figura(sessione_.linea); }};
+  t.figura[0] = {v.suffisso, [this, &v] {
+                   return v.figuracon ? v.figuracon(sessione_.linea, sessione_.impostazioni) : v.figura(sessione_.linea);
+                 }};
   setsavefiles(t.figura.data(), 1);
   setvisualpage(t.pagina);
+  aggiornacontesto();
+  if (&v == &viste::smith()) annotaadattamenti();
 }
 
+// On a screen of its own, then on the page it is held on.
 void Piano::disegnatenuta() {
   Tenuta& t = tenuta_;
   const auto tela = std::make_unique<gfx::Screen>();
   tela->reset();
-  t.vista->disegna(*tela, sessione_.linea);
+  if (t.vista->disegnacon) t.vista->disegnacon(*tela, sessione_.linea, sessione_.impostazioni);
+  else t.vista->disegna(*tela, sessione_.linea);
   if (sopra_.sonda >= 0 || sopra_.pannello) {
     misura::Posti posti;
     disegno::disegna(*tela, misura::figura(sessione_.linea, sopra_, misura::Sotto::smith, *tela, tela->active_page(), posti));

@@ -39,6 +39,14 @@ class Piano {
   // A key pressed in the window while a picture is held, as getch gives
   // it: Enter takes the picture off.
   void tastotenuto(int codice);
+  // The picture held drawn again, as the session's settings are now (Y, M,
+  // 1, 2, Q changed them), if it follows them; nothing if none is held.
+  void aggiornatenuta();
+  // The load's matches, in the session record, the first time in the pass
+  // that M shows them.
+  void annotaadattamenti();
+  // The transformer nearer the load: at the first maximum or minimum.
+  adattamento::Soluzione trasformatorevicino() const;
 
   // The probe along the line, shown from the first of its keys: moved by
   // `passi` 2000ths of the line toward the load (negative: the generator),
@@ -68,6 +76,9 @@ class Piano {
   void disegnatenuta();
   // The probe and the panel over the page being drawn.
   void sovrapponi(misura::Sotto sotto);
+  // The window's keys for what is shown: the chart's while it is held,
+  // else the envelope's once it is drawn.
+  void aggiornacontesto();
 
   Sessione& sessione_;
   VistaInviluppo inviluppo_;
@@ -87,6 +98,9 @@ class Piano {
   std::uint64_t versione_ = 0;  // counts the changes of the line and of what is over it
   bool animazione_ = false;     // the animation runs (else the envelope is drawn, or to be)
   std::optional<DatiLinea> primacambio_;  // the line before the last change: C's previous
+  bool inviluppo_iniziato_ = false;  // the envelope drawn or being drawn: its keys are the window's
+  bool adattamenti_annotati_ = false;  // the session record has this pass's matches
+
 };
 
 // The plots of the session's pass, beside the previous pass's when the

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "adattamento.h"
 #include "datilinea.h"
 
 // What the window's keys show or hide, for the rest of the run; all hidden
@@ -14,6 +15,9 @@ struct Impostazioni {
   bool totale = false;     // T: the animation draws the total wave, direct + reflected
   bool confronto = false;  // C: the envelope shows the previous pass's under it, in grey
   bool valori = false;     // A: the plots show the values on their axes
+  bool ammettenze = false;  // Y: the Smith chart shows the admittance grid too
+  bool adattamento = false;  // M: the chart and the envelope show the load's matches
+  adattamento::Soluzione soluzione = adattamento::Soluzione::stub1;  // 1, 2, Q: the match drawn
 };
 
 struct Sessione {

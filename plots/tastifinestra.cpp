@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "messages.h"
 #include "misura.h"
@@ -65,10 +66,13 @@ void cambiavalori(Piano* p) {
 
 tastifinestra::Ospite ospite = tastifinestra::Ospite::kFinestra;  // set once, by installa()
 bool installata = false;  // installa() has run: the plots' keys may be taken too
+unsigned mostrati = 0;  // the pictures whose keys are the window's now (Contesto), set by contesto()
+tastifinestra::Modo modopreso = tastifinestra::Modo::kPiano;  // how the plots take keys, set by modo()
+bool conpiano = false;  // plots run (collega): the probe's and the panel's keys are taken too
 
 // F1: the box of riquadro() over the picture, until the next key.
 void mostraelenco(Piano*) {
-  const std::vector<std::string>& righe = tastifinestra::riquadro(ospite);
+  const std::vector<std::string>& righe = tastifinestra::riquadro(ospite, mostrati);
   showhelp(righe.data(), static_cast<int>(righe.size()));
 }
 
@@ -87,6 +91,53 @@ void carta(Piano* p) {
   if (p) p->tieni(viste::smith());
 }
 
+// The chart held, redrawn with the settings as they are now; the envelope
+// likewise, once drawn; the matches noted in the session record the first
+// time they show.
+void aggiorna(Piano* p) {
+  p->aggiornatenuta();
+  p->vistainviluppo().ridisegna();
+  p->annotaadattamenti();
+}
+
+// Y: the chart's admittance grid shown if hidden, hidden if shown.
+void cambiaammettenze(Piano* p) {
+  if (!p) return;
+  bool& ammettenze = p->sessione().impostazioni.ammettenze;
+  ammettenze = !ammettenze;
+  aggiorna(p);
+}
+
+// M: the load's matches shown on the chart and in the envelope, or hidden.
+void cambiaadattamento(Piano* p) {
+  if (!p) return;
+  bool& adattamento = p->sessione().impostazioni.adattamento;
+  adattamento = !adattamento;
+  aggiorna(p);
+}
+
+// 1, 2, Q: the match drawn, shown if hidden. Q takes the transformer at the
+// first maximum or minimum, whichever is nearer the load, and again the
+// other one.
+void scegli(Piano* p, adattamento::Soluzione s) {
+  if (!p) return;
+  Impostazioni& v = p->sessione().impostazioni;
+  v.soluzione = s;
+  v.adattamento = true;
+  aggiorna(p);
+}
+void stub1(Piano* p) { scegli(p, adattamento::Soluzione::stub1); }
+void stub2(Piano* p) { scegli(p, adattamento::Soluzione::stub2); }
+void trasformatore(Piano* p) {
+  if (!p) return;
+  using adattamento::Soluzione;
+  const Soluzione ora = p->sessione().impostazioni.soluzione;
+  if (ora == Soluzione::massimo || ora == Soluzione::minimo) {
+    return scegli(p, ora == Soluzione::massimo ? Soluzione::minimo : Soluzione::massimo);
+  }
+  scegli(p, p->trasformatorevicino());
+}
+
 const tastifinestra::Tasto kTasti[] = {
     {{PhysicalKey::kPause, ""}, pausa, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
     {{PhysicalKey::kF12, ""}, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"},
@@ -97,6 +148,16 @@ const tastifinestra::Tasto kTasti[] = {
     {{PhysicalKey::kNone, "tT"}, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
     {{PhysicalKey::kNone, "aA"}, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
     {{PhysicalKey::kNone, "zZ"}, carta, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
+    {{PhysicalKey::kNone, "yY"}, cambiaammettenze, "Y", "Y", {"griglia delle ammettenze sulla carta"}, nullptr,
+     tastifinestra::kCarta},
+    {{PhysicalKey::kNone, "mM"}, cambiaadattamento, "M", "M", {"adattamento del carico: carta e inviluppo"}, nullptr,
+     tastifinestra::kCarta | tastifinestra::kInviluppo},
+    {{PhysicalKey::kNone, "11"}, stub1, "1", "1", {"adattamento con lo stub della soluzione 1"}, nullptr,
+     tastifinestra::kCarta | tastifinestra::kInviluppo},
+    {{PhysicalKey::kNone, "22"}, stub2, "2", "2", {"adattamento con lo stub della soluzione 2"}, nullptr,
+     tastifinestra::kCarta | tastifinestra::kInviluppo},
+    {{PhysicalKey::kNone, "qQ"}, trasformatore, "Q", "Q", {"trasformatore lambda/4 al massimo o al minimo"}, nullptr,
+     tastifinestra::kCarta | tastifinestra::kInviluppo},
     {{PhysicalKey::kF11, ""}, schermointero, "F11", "F11", {"schermo intero o finestra"}},
     {{PhysicalKey::kF1, ""}, mostraelenco, "F1", "F1", {"questo elenco"}},
 };
@@ -124,11 +185,11 @@ const tastifinestra::Tasto kTastiMisura[] = {
     {{PhysicalKey::kHome, ""}, sondageneratore, "Inizio", "Home", {"sonda al generatore"}},
     {{PhysicalKey::kEnd, ""}, sondacarico, "Fine", "End", {"sonda al carico"}},
     {{PhysicalKey::kNone, "vV"}, pannello, "V", "V", {"apre o chiude il pannello dei valori della linea"}},
-    {{PhysicalKey::kUp, ""}, precedente, "Su", "Up", {"nel pannello, il valore precedente"}, nullptr, true},
-    {{PhysicalKey::kDown, ""}, seguente, "Giu'", "Down", {"nel pannello, il valore seguente"}, nullptr, true},
-    {{PhysicalKey::kNone, "+"}, aumenta, "+", "+", {"nel pannello, il valore scelto al passo seguente"}, nullptr, true},
-    {{PhysicalKey::kNone, "-"}, diminuisce, "-", "-", {"nel pannello, il valore scelto al passo precedente"}, nullptr, true},
-    {{PhysicalKey::kEnter, ""}, invio, "Invio", "Enter", {"nel pannello, scrive il valore scelto"}, nullptr, true},
+    {{PhysicalKey::kUp, ""}, precedente, "Su", "Up", {"nel pannello, il valore precedente"}, nullptr, 0, true},
+    {{PhysicalKey::kDown, ""}, seguente, "Giu'", "Down", {"nel pannello, il valore seguente"}, nullptr, 0, true},
+    {{PhysicalKey::kNone, "+"}, aumenta, "+", "+", {"nel pannello, il valore scelto al passo seguente"}, nullptr, 0, true},
+    {{PhysicalKey::kNone, "-"}, diminuisce, "-", "-", {"nel pannello, il valore scelto al passo precedente"}, nullptr, 0, true},
+    {{PhysicalKey::kEnter, ""}, invio, "Invio", "Enter", {"nel pannello, scrive il valore scelto"}, nullptr, 0, true},
 };
 
 // While a value is typed into the panel: each printable character is a
@@ -157,12 +218,31 @@ void aggiungi(std::vector<std::string>& box, const char* nome, const char* const
   if (righe[1]) box.push_back(std::string(kColonna, ' ') + righe[1]);
 }
 
+// The keys F1's box lists on the chart and on the envelope, which hold no
+// more lines: those that act there, 1, 2 and Q on the line of 1.
+constexpr std::string_view kSullaCarta[] = {"Pausa", "F12", "S", "Z", "Y", "M", "1", "F11", "F1"};
+constexpr std::string_view kSullInviluppo[] = {"F12", "S", "C", "A", "Z", "M", "1", "F11", "F1"};
+constexpr Voce kSoluzioni = {"1, 2, Q", {"stub 1, stub 2, lambda/4 (Q di nuovo: l'altro)"}};
+
+bool elencato(const tastifinestra::Tasto& t, unsigned dove) {
+  const std::span<const std::string_view> elenco = dove & tastifinestra::kCarta ? std::span(kSullaCarta)
+                                                   : dove != 0                  ? std::span(kSullInviluppo)
+                                                                                : std::span<const std::string_view>{};
+  if (elenco.empty()) return t.contesti == 0;
+  return std::find(elenco.begin(), elenco.end(), t.nome) != elenco.end();
+}
+
 // All of F1's box, as riquadro() describes it; a page has no window to
 // close.
-std::vector<std::string> componi(tastifinestra::Ospite dove) {
+std::vector<std::string> componi(tastifinestra::Ospite dove, unsigned contesti) {
   std::vector<std::string> box = {"TASTI DELLA FINESTRA", ""};
-  aggiungi(box, kPrima.nome, kPrima.righe);
+  if (!(contesti & tastifinestra::kCarta)) aggiungi(box, kPrima.nome, kPrima.righe);
   for (const tastifinestra::Tasto& t : kTasti) {
+    if (!elencato(t, contesti)) continue;
+    if (std::string_view(t.nome) == "1") {
+      aggiungi(box, kSoluzioni.nome, kSoluzioni.righe);
+      continue;
+    }
     const char* const righe[2] = {tastifinestra::primariga(t, dove), t.righe[1]};
     aggiungi(box, t.nome, righe);
   }
@@ -235,6 +315,19 @@ const Legami& tabella(tastifinestra::Modo m) {
   return piano;
 }
 
+// The window takes, from now on: the table's own keys, those of pictures
+// not shown off (ordinary keys there), and while plots run the probe's and
+// the panel's as they take keys now.
+void prendi() {
+  static Legami ora;
+  ora = tabella(modopreso);
+  for (std::size_t k = 0; k < std::size(kTasti); ++k) {
+    ora.legami[k].off = kTasti[k].contesti != 0 && (kTasti[k].contesti & mostrati) == 0;
+  }
+  const std::size_t quanti = conpiano ? ora.legami.size() : std::size(kTasti);
+  setwindowkeys(ora.legami.data(), static_cast<int>(quanti));
+}
+
 }  // namespace
 
 namespace tastifinestra {
@@ -245,21 +338,29 @@ const char* primariga(const Tasto& t, Ospite dove) {
   return dove == Ospite::kPagina && t.pagina ? t.pagina : t.righe[0];
 }
 
-const std::vector<std::string>& riquadro(Ospite dove) {
-  static const std::vector<std::string> finestra = componi(Ospite::kFinestra);
-  static const std::vector<std::string> pagina = componi(Ospite::kPagina);
-  return dove == Ospite::kPagina ? pagina : finestra;
+const std::vector<std::string>& riquadro(Ospite dove, unsigned contesti) {
+  // The box of each host, for each set of pictures shown: the chart's when
+  // it is among them.
+  static const auto riquadri = [] {
+    std::array<std::array<std::vector<std::string>, 3>, 2> r;
+    for (const Ospite o : {Ospite::kFinestra, Ospite::kPagina}) {
+      for (const unsigned c : {0U, unsigned{kInviluppo}, unsigned{kCarta}}) {
+        r[o == Ospite::kPagina ? 1 : 0][c == 0 ? 0 : c == kInviluppo ? 1 : 2] = componi(o, c);
+      }
+    }
+    return r;
+  }();
+  const std::size_t quale = contesti & kCarta ? 2 : contesti != 0 ? 1 : 0;
+  return riquadri[dove == Ospite::kPagina ? 1 : 0][quale];
 }
+
 
 void installa(Ospite dove) {
   ospite = dove;
   installata = true;
-  static const auto legami = [] {
-    std::array<WindowKeyBinding, std::size(kTasti)> l{};
-    for (std::size_t k = 0; k < l.size(); ++k) l[k] = kTasti[k].tasto;
-    return l;
-  }();
-  setwindowkeys(legami.data(), static_cast<int>(legami.size()));
+  conpiano = false;
+  mostrati = 0;
+  prendi();
   setwindowhandler(gestisci, nullptr);
 }
 
@@ -268,6 +369,7 @@ std::span<const Tasto> tastimisura() { return kTastiMisura; }
 // With no plots running the window takes its own keys alone, as it always
 // has: the arrows, Home and End are keys like any other.
 void collega(Piano* p) {
+  mostrati = 0;
   if (p) modo(Modo::kPiano);
   else if (installata) installa(ospite);
   setwindowhandler(gestisci, p);
@@ -275,8 +377,14 @@ void collega(Piano* p) {
 
 void modo(Modo m) {
   if (!installata) return;
-  const Legami& l = tabella(m);
-  setwindowkeys(l.legami.data(), static_cast<int>(l.legami.size()));
+  conpiano = true;
+  modopreso = m;
+  prendi();
+}
+
+void contesto(unsigned contesti) {
+  mostrati = contesti;
+  if (installata) prendi();
 }
 
 std::string resoconto(const Saved& saved, const char* salvato, const char* non) {

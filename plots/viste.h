@@ -10,6 +10,7 @@
 #include <string>
 
 #include "datilinea.h"
+#include "sessione.h"
 #include "screen.h"
 
 struct VistaTenuta {
@@ -21,6 +22,11 @@ struct VistaTenuta {
   std::string (*figura)(const DatiLinea& d);  // what that file holds
   const char* salvata;    // what S says on standard error once saved...
   const char* nonsalvata;  // ...or not
+  // The same two, for a picture that follows the session's settings (the
+  // keys that act on it while it is held): drawn and saved with them in
+  // place of the two above. nullptr: it follows none.
+  void (*disegnacon)(gfx::Screen& g, const DatiLinea& d, const Impostazioni& v) = nullptr;
+  std::string (*figuracon)(const DatiLinea& d, const Impostazioni& v) = nullptr;
 };
 
 namespace viste {

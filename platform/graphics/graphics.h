@@ -74,17 +74,23 @@ enum class PhysicalKey {
 };
 
 // One key the program takes: the physical key, or the characters it types
-// ("sS": both cases; "" for none).
+// ("sS": both cases; "" for none). With `off` the binding keeps its place
+// (its index) but the key is an ordinary one for now: a key that is the
+// program's in some pictures only.
 struct WindowKeyBinding {
   PhysicalKey key;
   const char* chars;
+  bool off = false;
 };
 
 // From now on the window keeps the `count` keys of `bindings` (kept by the
 // caller) for itself: a press of one, once however long it is held, is
 // queued for the program's handler (setwindowhandler) and never given to the
 // keyboard queue; it ends a pause only if its action does. A key the
-// program does not take is an ordinary key. nullptr: none.
+// program does not take is an ordinary key, as is one whose binding is off;
+// a binding that is off pressed by name (a page's button) is its first
+// character typed. nullptr: none. Called again, the keys are those of the
+// new `bindings` from then on.
 void setwindowkeys(const WindowKeyBinding* bindings, int count);
 
 // What the window queued for the program: kOwnKey, the index in the

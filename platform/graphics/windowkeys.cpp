@@ -48,7 +48,7 @@ namespace windowkeys {
 int find(PhysicalKey key) {
   if (key == PhysicalKey::kNone || !handler) return -1;
   for (int k = 0; k < count; ++k) {
-    if (bindings[k].key == key) return k;
+    if (bindings[k].key == key && !bindings[k].off) return k;
   }
   return -1;
 }
@@ -56,12 +56,17 @@ int find(PhysicalKey key) {
 int find(char typed) {
   if (typed == '\0' || !handler) return -1;
   for (int k = 0; k < count; ++k) {
-    if (bindings[k].chars && std::strchr(bindings[k].chars, typed)) return k;
+    if (bindings[k].chars && std::strchr(bindings[k].chars, typed) && !bindings[k].off) return k;
   }
   return -1;
 }
 
-bool taken(int index) { return handler && index >= 0 && index < count; }
+bool taken(int index) { return handler && index >= 0 && index < count && !bindings[index].off; }
+
+char typed_when_off(int index) {
+  if (!handler || index < 0 || index >= count || !bindings[index].off || !bindings[index].chars) return '\0';
+  return bindings[index].chars[0];
+}
 
 void run(const WindowEvent& event) {
   if (handler) handler(handler_context, event);
