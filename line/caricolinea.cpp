@@ -79,14 +79,19 @@ void caricolinea(DatiLinea& d) {
   const Carico& c = d.risultati.carico = carico(d.usati);
   print("\n");
   print("\n");
+  // A short has no voltage: its current is the reference, in phase with itself.
+  const bool corto = d.usati.corto;
   print("  COMPONENTE Icr DELLA CORRENTE DI CARICO\n");
-  print("  IN FASE CON LA TENSIONE Vc:%f (A)\n", pagina::f(c.Icr));
+  print(corto ? "  IN FASE CON LA CORRENTE Ic:%f (A)\n" : "  IN FASE CON LA TENSIONE Vc:%f (A)\n", pagina::f(c.Icr));
   print("  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n");
-  print("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", pagina::f(c.Ici));
+  print(corto ? "  IN QUADRATURA CON LA CORRENTE Ic :%f (A)\n" : "  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n",
+        pagina::f(c.Ici));
   print("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", pagina::f(c.Ic));
   print("\n");
   print("  SFASAMENTO DELLA CORRENTE DI CARICO Ic\n");
-  print("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f °\n", pagina::f(c.argIc));
+  print(corto ? "  RISPETTO ALLA CORRENTE NEL CORTOCIRCUITO ,Ic:%f °\n"
+              : "  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f °\n",
+        pagina::f(c.argIc));
   print("  PREMERE INVIO PER CONTINUARE\n");
   print("\n");
   pagina::pausa();

@@ -12,13 +12,13 @@ namespace {
 const char* riferimento(const Ingressi& u) { return u.corto ? "Ic" : "Vc"; }
 
 // One wave at the load: its components in phase (Wr) and in quadrature (Wi)
-// with Vc, its modulus W and its phase argW against the reference of `u`.
+// with the reference, its modulus W and its phase argW against the reference of `u`.
 // `nome` is the wave's name as the headings give it, `unita` its unit.
 void bloccoonda(const Ingressi& u, const char* nome, const char* unita, double Wr, double Wi, double W, double argW) {
   print("  COMPONENTE DELLA %s\n", nome);
-  print("  IN FASE CON Vc:%f (%s)\n", pagina::f(Wr), unita);
+  print("  IN FASE CON %s:%f (%s)\n", riferimento(u), pagina::f(Wr), unita);
   print("  COMPONENTE DELLA %s\n", nome);
-  print("  IN QUADRATURA CON Vc:%f (%s)\n", pagina::f(Wi), unita);
+  print("  IN QUADRATURA CON %s:%f (%s)\n", riferimento(u), pagina::f(Wi), unita);
   print("  MODULO DELLA %s:%f (%s)\n", nome, pagina::f(W), unita);
   print("  SFASAMENTO DELLA %s\n", nome);
   print("  RISPETTO A %s:%f °\n", riferimento(u), pagina::f(argW));

@@ -342,14 +342,23 @@ def load_page(d, Rc, Xc, Vc, out):
         d.Ici = div(-Vc * Xc, Rc * Rc + Xc * Xc)
     d.Ic = modulus(d.Icr, d.Ici)
     d.argIc = phase_of(d.Ic, phase(d.Ici, d.Icr))
-    out += ["  COMPONENTE Icr DELLA CORRENTE DI CARICO\n",
-            cfmt("  IN FASE CON LA TENSIONE Vc:%f (A)\n", pf(d.Icr)),
+    out += load_current_lines(d)
+    out += ["  PREMERE INVIO PER CONTINUARE\n", "\n"]
+
+
+def load_current_lines(d):
+    """The load current's lines, against Vc, or on a short against Ic."""
+    if d.short:
+        phase_with = "LA CORRENTE Ic", "LA CORRENTE Ic ", "CORRENTE NEL CORTOCIRCUITO ,Ic"
+    else:
+        phase_with = "LA TENSIONE Vc", "LA TENSIONE Vc ", "TENSIONE AI CAPI DEL CARICO ,Vc"
+    return ["  COMPONENTE Icr DELLA CORRENTE DI CARICO\n",
+            cfmt("  IN FASE CON " + phase_with[0] + ":%f (A)\n", pf(d.Icr)),
             "  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n",
-            cfmt("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", pf(d.Ici)),
+            cfmt("  IN QUADRATURA CON " + phase_with[1] + ":%f (A)\n", pf(d.Ici)),
             cfmt("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", pf(d.Ic)), "\n",
             "  SFASAMENTO DELLA CORRENTE DI CARICO Ic\n",
-            cfmt("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f \u00b0\n", pf(d.argIc)),
-            "  PREMERE INVIO PER CONTINUARE\n", "\n"]
+            cfmt("  RISPETTO ALLA " + phase_with[2] + ":%f \u00b0\n", pf(d.argIc))]
 
 
 def wave_block(what, unit, wr, wi, ref, out):
@@ -358,8 +367,8 @@ def wave_block(what, unit, wr, wi, ref, out):
     w = modulus(wr, wi)
     arg = phase_of(w, phase(wi, wr))
     head = "  COMPONENTE DELLA %s\n" % what
-    out += [head, cfmt("  IN FASE CON Vc:%f (" + unit + ")\n", pf(wr)),
-            head, cfmt("  IN QUADRATURA CON Vc:%f (" + unit + ")\n", pf(wi)),
+    out += [head, cfmt("  IN FASE CON " + ref + ":%f (" + unit + ")\n", pf(wr)),
+            head, cfmt("  IN QUADRATURA CON " + ref + ":%f (" + unit + ")\n", pf(wi)),
             cfmt("  MODULO DELLA " + what + ":%f (" + unit + ")\n", pf(w)),
             "  SFASAMENTO DELLA %s\n" % what, cfmt("  RISPETTO A " + ref + ":%f \u00b0\n", pf(arg))]
     return w, arg
