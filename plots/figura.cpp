@@ -414,7 +414,8 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
 }
 
 // The screen's: the plot's rectangle, 512 columns from the generator to the
-// load, rows up from zero at row 244 to the full scale at row 0.
+// load, rows up from zero at row 244 to the full scale at row 24 (the
+// grid's second line).
 constexpr int kRosso = gfx::kLightRed;    // voltage
 constexpr int kVerde = gfx::kLightGreen;  // current times |Zo|
 
@@ -431,7 +432,7 @@ double scalaschermo(const Inviluppo& inv, const Inviluppo* precedente) {
 
 // The row of a modulus, given H times it, on the full scale S.
 std::int16_t riga(double Hvalore, double S) {
-  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(Hvalore / S));
+  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(geometria::fondoinviluppo() * Hvalore / S));
 }
 
 // The points [da, a) of `inv` on the full scale S, the voltage in `cv`, the

@@ -217,7 +217,8 @@ TEST_F(Plots, EnvelopeFrameClearsItsPageAndMatchesItsTables) {
 // current peaks; at d = k pi / beta the voltage peaks at full scale and the
 // current vanishes. An inductive load Xc = Ro reflects with a phase of 90
 // degrees, |V| = 2 |Vd| |cos(beta d - pi/4)|: the pattern moves an eighth of
-// a wave away from the load.
+// a wave away from the load. Full scale is 9/10 of the plot's 245 rows up
+// from row 244: row 244 - trunc(220.5) = 24.
 TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
   struct Caso { const char* nome; std::complex<double> Zc; double primonodo; };
   const Caso casi[] = {{"open", {1e6, 0}, 0.5}, {"inductive", {0, 100}, 0.75}};
@@ -233,8 +234,8 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
       const int ventre = int(512 * (l - (c.primonodo + k + 0.5) * mezza) / l);
       SCOPED_TRACE(k);
       EXPECT_EQ(pixel_at(1, nodo, 244), kRosso);
-      EXPECT_EQ(pixel_at(1, nodo, 0), kVerde);
-      EXPECT_EQ(pixel_at(1, ventre, 0), kRosso);
+      EXPECT_EQ(pixel_at(1, nodo, 24), kVerde);
+      EXPECT_EQ(pixel_at(1, ventre, 24), kRosso);
       EXPECT_EQ(pixel_at(1, ventre, 244), kVerde);
     }
     // 20000 points from the generator to the load, the last one within a
@@ -249,22 +250,24 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
 }
 
 // A matched load on a line of ln 2 nepers: |V| = |I| Ro = Vd e^(alfa d), one
-// curve, green over red, from full scale at the generator down to half of it
-// at the load (row 244 - trunc(245 / 2) = 122); mid-line it is 1/sqrt(2) of
-// full scale, row 244 - trunc(245 * 0.7071) = 71.
+// curve, green over red, from full scale at the generator (row 24, 9/10 of
+// the plot's 245 rows, below the grid's top line) down to half of it at the
+// load (row 244 - trunc(220.5 / 2) = 134); mid-line it is 1/sqrt(2) of full
+// scale, row 244 - trunc(220.5 * 0.7071) = 89. Nothing lies on the top line.
 TEST_F(Plots, EnvelopeOfAMatchedLineIsOneDecayingCurve) {
   impostalinea(100, 1, std::log(2.0));
   keyboard::push('x');
   plotnodi(datilinea);
   EXPECT_EQ(conta(1, kRosso), 0);
-  EXPECT_EQ(pixel_at(1, 0, 0), kVerde);
-  EXPECT_EQ(pixel_at(1, 511, 122), kVerde);
+  EXPECT_EQ(pixel_at(1, 0, 24), kVerde);
+  EXPECT_EQ(pixel_at(1, 511, 134), kVerde);
   for (int y = 0; y <= 245; ++y) {
-    if (y != 71) {
+    if (y != 89) {
       EXPECT_NE(pixel_at(1, 256, y), kVerde) << y;
     }
   }
-  EXPECT_EQ(pixel_at(1, 256, 71), kVerde);
+  EXPECT_EQ(pixel_at(1, 256, 89), kVerde);
+  for (int x = 0; x < 512; ++x) EXPECT_NE(pixel_at(1, x, 0), kVerde) << x;
 }
 
 // Half the wave reflected (Rc = 300 ohm: R = 0.5) on a line one wavelength
@@ -907,13 +910,13 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
         ASSERT_TRUE(r.x >= 0 && r.x < 512) << r.x;
         const auto x = static_cast<std::size_t>(r.x);
         const int scarto = std::abs(61 - r.tensione);
-        EXPECT_LE(scarto, (245 - alto[x]) * scala + 1) << "frame " << f << ", column " << r.x;
+        EXPECT_LE(scarto, (245 - alto[x]) / 0.9 * scala + 1) << "frame " << f << ", column " << r.x;
         massimo[x] = std::max(massimo[x], scarto);
       }
     });
     // 48 frames catch the crest within cos(pi / 48) of it.
     for (std::size_t x = 0; x < 512; ++x) {
-      EXPECT_GE(massimo[x], (244 - basso[x]) * scala * std::cos(3.1416 / 48) - 1) << "column " << x;
+      EXPECT_GE(massimo[x], (244 - basso[x]) / 0.9 * scala * std::cos(3.1416 / 48) - 1) << "column " << x;
     }
   }
 }
@@ -990,8 +993,8 @@ TEST_F(Plots, OutOfRangeIsSaid) {
 
 // A line's envelope as its points give it, on the full scale S, plotted on
 // `pagina` clipped to the plot: column trunc(W (l - d) / l), rows
-// 244 - trunc(H |V| / S) and 244 - trunc(H |I| Ro / S), W = 512 and
-// H = 350 * 0.7, l the line's length.
+// 244 - trunc(0.9 H |V| / S) and 244 - trunc(0.9 H |I| Ro / S), W = 512 and
+// H = 350 * 0.7, l the line's length: full scale at 9/10 of the height.
 void inviluppoatteso(gfx::Page& pagina, const Inviluppo& inv, double S, int cv, int ci) {
   const double l = double(inv.dati->usati.num_onde) * inv.dati->risultati.costanti.lambda;
   const double Ro = inv.dati->risultati.costanti.Ro;
@@ -1002,8 +1005,8 @@ void inviluppoatteso(gfx::Page& pagina, const Inviluppo& inv, double S, int cv, 
   };
   for (const PuntoInviluppo& p : inv.punti) {
     const int x = int(640 * 0.8 * (l - p.distcarico) / l);
-    plotta(x, 244 - int(350 * 0.7 * p.Vx / S), cv);
-    plotta(x, 244 - int(350 * 0.7 * p.Ix * Ro / S), ci);
+    plotta(x, 244 - int(0.9 * (350 * 0.7 * p.Vx) / S), cv);
+    plotta(x, 244 - int(0.9 * (350 * 0.7 * p.Ix * Ro) / S), ci);
   }
 }
 
@@ -1297,8 +1300,9 @@ TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
   }
 }
 
-// The envelope's full scale S at the top line: in volts on the left, S / Ro
-// in amperes on the right, from column 578, row 66: 100 V and 1 A for the
+// The envelope's full scale S beside the grid line it lies on (row 70 + 24):
+// in volts on the left, S / Ro in amperes on the right, from column 578,
+// row 90: 100 V and 1 A for the
 // 300 ohm load alone; with the previous pass (a line of 200 V) shown, the
 // scale both are drawn on, 200 V and 2 A.
 TEST_F(Plots, EnvelopeValuesOnTheAxesAreItsScale) {
@@ -1319,8 +1323,8 @@ TEST_F(Plots, EnvelopeValuesOnTheAxesAreItsScale) {
     setaxisvalues(true);
     ridisegnainviluppo();
     std::vector<Didascalia> testi = distanzedue();
-    testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 66});
-    testi.push_back({c.I, 578, 66});
+    testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 90});
+    testi.push_back({c.I, 578, 90});
     gfx::Page atteso = senza;
     scritte(atteso, testi, etichette::kColore);
     EXPECT_EQ(differenze(gfx::screen().page(1), atteso), "");
