@@ -35,10 +35,11 @@ wait_size() {
   fail "window $(size_of "$1"), expected $2"
 }
 shot() { xwd -id "$W" -silent | /usr/bin/convert xwd:- "png:$WORK/$1.png"; }
-# yellow_row PNG: yellow pixels on row 192 of a 640x350 picture, the
-# animation's divider between voltages and currents, which the waves touch
-# only at their peaks (the envelope's grid is cyan there).
-yellow_row() { /usr/bin/convert "$1" -crop 513x1+64+192 txt:- | grep -c '#FFFF55'; }
+# yellow_row PNG: yellow pixels on row 192 of the page (row 263 of the
+# 640x480 picture F12 saves), the animation's divider between voltages and
+# currents, which the waves touch only at their peaks (the envelope's grid
+# is cyan there).
+yellow_row() { /usr/bin/convert "$1" -crop 513x1+64+263 txt:- | grep -c '#FFFF55'; }
 errors_with() { grep -c -- "$1" "$WORK/program.err"; }
 
 LINE='10\n40\n1\n0.4\n1000\n2\n'
