@@ -71,10 +71,8 @@ std::string breve(double v) {
 }
 #endif
 
-// Distance of a point from the generator, m, stored as the table gives it.
-double dagen(const Inviluppo& inv, const PuntoInviluppo& p) {
-  return lunghezzalinea(inv) - p.distcarico;
-}
+// Distance of a point from the generator, m, as the table gives it.
+double dagen(const Inviluppo&, const PuntoInviluppo& p) { return p.dagen; }
 
 }  // namespace
 
@@ -171,15 +169,30 @@ Scala scalamodulo(const Inviluppo& inv, const Inviluppo* precedente, double Punt
   return {0, std::ceil(massimo / s) * s, kBasso, kAlto};
 }
 
-// The distance axis, km: from the generator to the load, widened to every
-// finite point (a last point may pass the load by a step) of both envelopes.
-Scala scaladistanza(const Inviluppo& inv, const Inviluppo* precedente) {
-  double a = 0, b = lunghezzalinea(inv) / 1000;
+// The distance axis's unit: mm, m or km, the one in which the longer line
+// is at least 1 long and below 1000.
+struct UnitaDistanza {
+  double metri;  // of one unit
+  const char* nome;
+};
+UnitaDistanza unitadistanza(const Inviluppo& inv, const Inviluppo* precedente) {
+  double l = lunghezzalinea(inv);
+  if (precedente) l = std::fmax(l, lunghezzalinea(*precedente));
+  if (!(std::isfinite(l) && l > 0)) return {1000, "km"};
+  if (l >= 1000) return {1000, "km"};
+  if (l >= 1) return {1, "m"};
+  return {0.001, "mm"};
+}
+
+// The distance axis, in `u`: from the generator to the load, widened to
+// every finite point of both envelopes.
+Scala scaladistanza(const Inviluppo& inv, const Inviluppo* precedente, UnitaDistanza u) {
+  double a = 0, b = lunghezzalinea(inv) / u.metri;
   if (!std::isfinite(b)) b = 0;
   for (const Inviluppo* e : {&inv, precedente}) {
     if (!e) continue;
     for (const PuntoInviluppo& p : e->punti) {
-      const double x = dagen(*e, p) / 1000.0;
+      const double x = dagen(*e, p) / u.metri;
       if (!std::isfinite(x)) continue;
       a = std::fmin(a, x);
       b = std::fmax(b, x);
@@ -230,7 +243,7 @@ Testo testo(double x, double y, std::string t, int dimensione = 0, Ancora ancora
 }
 
 // The distance axis: ticks, their grid lines and labels, the axis title.
-void assex(disegno::Figura& f, const Scala& x) {
+void assex(disegno::Figura& f, const Scala& x, UnitaDistanza u) {
   f << Gruppo{.id = "asse-distanza", .dimensione = 16, .ancora = Ancora::centro};
   for (double v : tacche(x)) {
     const double p = x.at(v);
@@ -238,7 +251,7 @@ void assex(disegno::Figura& f, const Scala& x) {
     f << linea({p, kAlto}, {p, kBasso}, kGriglia) << linea({p, kBasso}, {p, kBasso + 6}, kNero);
     f << testo(p, kBasso + 24, cifre(v)) << FineGruppo{};
   }
-  f << testo((kSinistra + kDestra) / 2, kBasso + 52, "distanza dal generatore (km)", 18) << FineGruppo{};
+  f << testo((kSinistra + kDestra) / 2, kBasso + 52, std::string("distanza dal generatore (") + u.nome + ")", 18) << FineGruppo{};
 }
 
 // A modulus axis on the left (voltage, with the grid) or on the right; its
@@ -262,8 +275,8 @@ void assey(disegno::Figura& f, const Scala& y, bool sinistra, const char* id, co
 }
 
 // The generator's and the load's ends, where they fall on the axis.
-void estremi(disegno::Figura& f, const Inviluppo& inv, const Scala& x) {
-  const double l = lunghezzalinea(inv) / 1000;
+void estremi(disegno::Figura& f, const Inviluppo& inv, const Scala& x, UnitaDistanza u) {
+  const double l = lunghezzalinea(inv) / u.metri;
   f << Gruppo{.id = "estremi", .dimensione = 16};
   if (std::isfinite(l)) {
     const double g = x.at(0), c = x.at(l);
@@ -277,12 +290,12 @@ void estremi(disegno::Figura& f, const Inviluppo& inv, const Scala& x) {
 // One curve as polylines through its points; a value that is no modulus
 // (not a finite number at least 0) breaks the line.
 void curva(disegno::Figura& f, const Inviluppo& inv, const char* id, const Tratto& stile, const Scala& x,
-           const Scala& y, double PuntoInviluppo::*campo) {
+           UnitaDistanza u, const Scala& y, double PuntoInviluppo::*campo) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   disegno::Polilinea linea;
   linea.punti.reserve(inv.punti.size());
   for (const PuntoInviluppo& p : inv.punti) {
-    const double px = x.at(dagen(inv, p) / 1000.0), py = y.at(p.*campo);
+    const double px = x.at(dagen(inv, p) / u.metri), py = y.at(p.*campo);
     const bool modulo = p.*campo >= 0;
     linea.punti.push_back(modulo ? disegno::Punto{px, py} : disegno::Punto{kNaN, kNaN});
   }
@@ -325,14 +338,15 @@ std::string datocarico(const Inviluppo& inv) {
   const Ingressi& d = inv.dati->digitati;
   const std::string dato = d.corto ? "cortocircuito,  Ic = " + cifre(d.Ic) + " A"
                                    : "Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V";
-  return dato + ";  |Γ| = " + cifre(inv.dati->risultati.onde.R) + ",  ROS al carico = " + rosalcarico(inv);
+  return dato + ";  |Γ| = " + formato::comeresoconto(inv.dati->risultati.onde.R) + ",  ROS al carico = " +
+         rosalcarico(inv);
 }
 
 // The previous pass's line: what usually changes from one pass to the next.
 std::string didascaliaprecedente(const Inviluppo& prec) {
   const Ingressi& d = prec.dati->digitati;
-  return "Precedente (grigio, tratteggiato): F = " + cifre(d.F) + " Hz,  " + cifre(d.num_onde) + " λ;  " +
-         datocarico(prec);
+  return "Precedente (grigio, tratteggiato): F = " + formato::frequenza(d.F) + ",  " + cifre(d.num_onde) +
+         " λ = " + formato::lunghezza(lunghezzalinea(prec)) + ";  " + datocarico(prec);
 }
 
 // Where the line is not low-loss at its frequency, what the report's notice
@@ -343,20 +357,17 @@ void limiti(disegno::Figura& f, const Inviluppo& inv, double y) {
     const std::complex<double> Zo = inv.dati->risultati.costanti.Zo;
     const Costanti& k = inv.dati->risultati.costanti;
     f << testo(kLarghezza / 2, y,
-               "Modello esatto: Zo = " + cifre(Zo.real()) + (std::signbit(Zo.imag()) ? " − j" : " + j") +
-                   cifre(std::fabs(Zo.imag())) + " Ω,  α = " + cifre(k.alfa) + " /m,  β = " + cifre(k.beta) +
+               "Modello esatto: Zo = " + formato::rettangolare(Zo, formato::comeresoconto, " − j") + " Ω,  α = " + cifre(k.alfa) + " /m,  β = " + cifre(k.beta) +
                    " rad/m");
     return;
   }
   const std::optional<LimitiModello> m = limitimodello(inv.dati->usati);
   if (!m) return;
-  const double zi = m->Zo.imag();
   f << testo(kLarghezza / 2, y,
              "Fuori dal modello a basse perdite: R/ωL = " + cifre(m->rl) + ",  G/ωC = " + cifre(m->gc) +
-                 ";  il modello vale per F > " + cifre(m->Fmin) + " Hz");
+                 ";  il modello vale per F > " + formato::frequenza(m->Fmin));
   f << testo(kLarghezza / 2, y + 25,
-             "Zo esatta = " + cifre(m->Zo.real()) + (std::signbit(zi) ? " − j" : " + j") + cifre(std::fabs(zi)) +
-                 " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
+             "Zo esatta = " + formato::rettangolare(m->Zo, formato::comeresoconto, " − j") + " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
 }
 
 void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente) {
@@ -365,11 +376,11 @@ void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* prece
   f << Gruppo{.id = "didascalia", .dimensione = 17, .ancora = Ancora::centro};
   f << testo(x, y,
              "Linea: R = " + cifre(d.resistenzak) + " Ω/km,  C = " + cifre(d.capacitak) + " nF/km,  G = " +
-                 cifre(d.conduttanzak) + " µS/km,  L = " + cifre(d.induttanzak) + " mH/km,  F = " + cifre(d.F) +
-                 " Hz");
+                 cifre(d.conduttanzak) + " µS/km,  L = " + cifre(d.induttanzak) + " mH/km,  F = " +
+                 formato::frequenza(d.F));
   f << testo(x, y + 30,
-             "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) + " m  (λ = " +
-                 cifre(inv.dati->risultati.costanti.lambda) + " m)");
+             "Lunghezza: " + cifre(d.num_onde) + " λ = " + formato::lunghezza(lunghezzalinea(inv)) + "  (λ = " +
+                 formato::lunghezza(inv.dati->risultati.costanti.lambda) + ")");
   f << testo(x, y + 60, "Carico: " + datocarico(inv));
   if (precedente) f << testo(x, y + 90, didascaliaprecedente(*precedente));
   limiti(f, inv, y + (precedente ? 120 : 90));
@@ -393,20 +404,21 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
   f.altezza = kAltezza + (precedente ? kPiuPrecedente : 0);
   f.titolo = "Inviluppo delle onde stazionarie";
   f << testo(kLarghezza / 2, 40, "Inviluppo delle onde stazionarie lungo la linea", 24, Ancora::centro);
-  const Scala x = scaladistanza(inv, precedente);
+  const UnitaDistanza u = unitadistanza(inv, precedente);
+  const Scala x = scaladistanza(inv, precedente, u);
   const Scala v = scalamodulo(inv, precedente, &PuntoInviluppo::Vx);
   const Scala i = scalamodulo(inv, precedente, &PuntoInviluppo::Ix);
-  assex(f, x);
+  assex(f, x, u);
   assey(f, v, true, "asse-tensione", "tacca-v", "|V|", "V");
   assey(f, i, false, "asse-corrente", "tacca-i", "|I|", "A");
   f << disegno::Rettangolo{"cornice", kSinistra, kAlto, kDestra - kSinistra, kBasso - kAlto, kNero};
-  estremi(f, inv, x);
+  estremi(f, inv, x, u);
   if (precedente) {  // under the current curves
-    curva(f, *precedente, "curva-tensione-precedente", kTensionePrecedente, x, v, &PuntoInviluppo::Vx);
-    curva(f, *precedente, "curva-corrente-precedente", kCorrentePrecedente, x, i, &PuntoInviluppo::Ix);
+    curva(f, *precedente, "curva-tensione-precedente", kTensionePrecedente, x, u, v, &PuntoInviluppo::Vx);
+    curva(f, *precedente, "curva-corrente-precedente", kCorrentePrecedente, x, u, i, &PuntoInviluppo::Ix);
   }
-  curva(f, inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
-  curva(f, inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
+  curva(f, inv, "curva-tensione", kTensione, x, u, v, &PuntoInviluppo::Vx);
+  curva(f, inv, "curva-corrente", kCorrente, x, u, i, &PuntoInviluppo::Ix);
   fuoriscalafigura(f, inv);
   legenda(f, precedente != nullptr);
   didascalia(f, inv, precedente);

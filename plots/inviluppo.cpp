@@ -20,23 +20,25 @@ constexpr std::size_t kPuntiPerQuadro = 800;  // 25 frames of points: about a se
 constexpr int kQuadri = 25;           // frames shown a second while drawing
 constexpr int kPagina = 1;            // the envelope's page
 
-// The points of an envelope one after another from the generator, each
-// distance from the load one step less than the last.
+// The points of an envelope one after another from the generator, point k
+// at k / (kPunti - 1) of the line: the first on the generator, the last on
+// the load, exactly.
 class Passi {
  public:
-  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)), dist_(l_) {}
+  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)) {}
   PuntoInviluppo prossimo() {
     const Risultati& r = d_.risultati;
-    const PuntoLinea p = puntolinea(r.costanti, r.onde, dist_);
-    const PuntoInviluppo punto{dist_, p.Vx, p.Ix};
-    dist_ -= l_ / kPunti;
-    return punto;
+    const double dagen = k_ + 1 >= kPunti ? l_ : l_ * static_cast<double>(k_) / (kPunti - 1);
+    const double dist = l_ - dagen;
+    const PuntoLinea p = puntolinea(r.costanti, r.onde, dist);
+    ++k_;
+    return {dist, dagen, p.Vx, p.Ix};
   }
 
  private:
   const DatiLinea& d_;
   double l_;
-  double dist_;
+  std::size_t k_ = 0;
 };
 
 }  // namespace

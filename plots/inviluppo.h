@@ -13,13 +13,15 @@
 
 // One point of the envelope, the values computed for it while drawing.
 struct PuntoInviluppo {
-  double distcarico;  // distance from the load, m
+  double distcarico;  // distance from the load, m: the line's length less dagen
+  double dagen;       // distance from the generator, m: 0 at the first point, the line's length at the last
   double Vx;          // voltage modulus there, V
   double Ix;          // current modulus there, A
 };
 
 // An envelope: the line it is of (kept by whoever made it), and its points
-// from the generator to the load.
+// from the generator to the load, evenly spaced, the first at the generator
+// and the last at the load.
 struct Inviluppo {
   const DatiLinea* dati = nullptr;
   std::vector<PuntoInviluppo> punti;
