@@ -110,4 +110,8 @@ disegno::Testo testofuoriscala() {
   return {.at = {std::floor(larghezza() - 8.0 * (sizeof kTesto - 1)), 2}, .testo = kTesto, .colore = gfx::kYellow};
 }
 
+bool oltreportata(double fondoscala) { return !(std::fabs(fondoscala) <= 1e15); }
+
+double valoremostrato(double v) { return oltreportata(v) ? std::nan("") : v; }
+
 void didascaliafuoriscala() { disegno::disegna(disegno::Figura{} << testofuoriscala()); }

@@ -86,11 +86,12 @@ std::string campi(const Inviluppo& inv, std::size_t k) {
 }
 
 // What the table's last column says of a row of a line beyond the
-// calculation's range: "valori fuori scala" where a value is no finite number.
+// calculation's range: "valori fuori scala" where a value is no finite
+// number or beyond the pictures' range.
 std::string nota(const Inviluppo& inv, std::size_t k) {
   if (k >= inv.punti.size()) return ",";
   const PuntoInviluppo& p = inv.punti[k];
-  return std::isfinite(p.Vx) && std::isfinite(p.Ix) ? "," : ",valori fuori scala";
+  return oltreportata(p.Vx) || oltreportata(p.Ix) ? ",valori fuori scala" : ",";
 }
 
 // The model of a pass's points, by name.
@@ -470,7 +471,11 @@ disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool 
     punti(grigi, *precedente, 0, precedente->punti.size(), S, confronto::kGrigio, confronto::kGrigio);
     f << std::move(grigi);
   }
-  if (valori) etichette::nellafigura(f, etichette::inviluppo(S, std::abs(inv.dati->risultati.costanti.Zo), inv.dati->usati.num_onde));
+  // Beyond the range, the distances alone.
+  if (valori) {
+    etichette::nellafigura(f, etichette::inviluppo(valoremostrato(S), std::abs(inv.dati->risultati.costanti.Zo),
+                                                   inv.dati->usati.num_onde));
+  }
   f << pixelinviluppo(inv, precedente, 0, inv.punti.size());
   return f;
 }

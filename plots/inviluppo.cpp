@@ -49,7 +49,7 @@ double fondoscala(const Inviluppo& inv) {
 }
 
 bool fuoriscala(const Inviluppo& inv) {
-  return !std::isfinite(fondoscala(inv)) || fuoriscala(inv.dati->risultati.onde);
+  return oltreportata(fondoscala(inv)) || fuoriscala(inv.dati->risultati.onde);
 }
 
 Inviluppo calcolainviluppo(const DatiLinea& d) {

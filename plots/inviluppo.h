@@ -31,9 +31,9 @@ Inviluppo calcolainviluppo(const DatiLinea& d);
 // Its full scale: the load end's maximum carried back to the generator, V.
 double fondoscala(const Inviluppo& inv);
 // Whether part of it is beyond the calculation's range, so that the window
-// cannot draw it: its full scale or the line's values at the generator
-// (fuoriscala() of the report), where its values are largest, no finite
-// number.
+// cannot draw it: its full scale beyond the pictures' (oltreportata()), or
+// the line's values at the generator (fuoriscala() of the report), where
+// its values are largest, no finite number.
 bool fuoriscala(const Inviluppo& inv);
 
 // The envelope's view of one pass: the line of the session's pass, beside

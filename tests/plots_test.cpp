@@ -1164,13 +1164,22 @@ bool scrittofuoriscala(int pagina) {
 // generator, says so in all three: the envelope's caption at the plot's top
 // right, the figure's text at its top right, and the table's last column,
 // "nota", on the rows whose values are no finite number (the generator's),
-// not on those that are (the load's). The ordinary line says nothing.
+// not on those that are (the load's). So does the same line two
+// wavelengths long, whose e^(alfa l), about e^(sqrt(w R C / 2) 10 km) =
+// e^250 = 4e108, is finite but beyond any voltage a line could have: its
+// generator's rows, above 1e15, carry the note. The ordinary line says
+// nothing.
 TEST_F(Plots, ALineBeyondRangeSaysSoInTheEnvelopeItsFigureAndItsTable) {
-  for (bool fuori : {true, false}) {
-    SCOPED_TRACE(fuori ? "beyond range" : "ordinary");
+  struct Caso { const char* nome; DatiLinea linea; bool fuori; };
+  const Caso casi[] = {{"beyond range", fuoriportata(), true},
+                       {"finite, beyond any line's values", lineadigitata(100000, 50000, 2, 100), true},
+                       {"ordinary", ordinaria(), false}};
+  for (const Caso& c : casi) {
+    const bool fuori = c.fuori;
+    SCOPED_TRACE(c.nome);
     SetUp();
     keyboard::push('x');
-    plotnodi(fuori ? fuoriportata() : ordinaria());
+    plotnodi(c.linea);
     EXPECT_EQ(scrittofuoriscala(1), fuori);
     const Inviluppo& inv = inviluppomostrato();
     EXPECT_EQ(fuoriscala(inv), fuori);
@@ -1191,6 +1200,43 @@ TEST_F(Plots, ALineBeyondRangeSaysSoInTheEnvelopeItsFigureAndItsTable) {
     EXPECT_EQ(finisce(righe[1], ",valori fuori scala"), fuori) << righe[1];
     EXPECT_EQ(std::count(righe.back().begin(), righe.back().end(), ','), fuori ? 4 : 3) << righe.back();
     EXPECT_FALSE(finisce(righe.back(), "scala")) << righe.back();
+  }
+}
+
+// With A, a line beyond the pictures' range shows no value of its full
+// scale, in the envelope's margins beside row 94 or in the animation's
+// beside rows 70 and 192 (no light magenta there), only the distances
+// under the grid; the animation says "valori fuori scala" too. The ordinary
+// line shows its values.
+TEST_F(Plots, BeyondRangeTheValuesOnTheAxesAreLeftOut) {
+  auto margini = [](int pagina) {
+    int n = 0;
+    for (int y = 0; y < 250; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if ((x < kLeft || x > 576) && gfx::screen().at(pagina, x, y) == etichette::kColore) ++n;
+      }
+    }
+    return n;
+  };
+  for (bool fuori : {true, false}) {
+    SCOPED_TRACE(fuori ? "beyond range" : "ordinary");
+    SetUp();
+    const DatiLinea linea = fuori ? lineadigitata(100000, 50000, 2, 100) : ordinaria();
+    keyboard::push('x');
+    plotnodi(linea);
+    setaxisvalues(true);
+    ridisegnainviluppo();
+    EXPECT_EQ(margini(1) == 0, fuori);
+    EXPECT_EQ(scrittofuoriscala(1), fuori);
+    setaxisvalues(false);
+    animazione::impostazione();
+    animazione::Animazione a(linea);
+    EXPECT_EQ(a.fuoriscala(), fuori);
+    Impostazioni vista{};
+    vista.valori = true;
+    a.fotogramma(0, vista);
+    EXPECT_EQ(margini(0) == 0, fuori);
+    EXPECT_EQ(scrittofuoriscala(0), fuori);
   }
 }
 
