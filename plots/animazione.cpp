@@ -154,7 +154,10 @@ Animazione::Animazione(const DatiLinea& d)
       valoridiretta_(etichette::animazione(valoremostrato(scaladiretta_.V), valoremostrato(scaladiretta_.I),
                                            d.usati.num_onde)),
       valoritotale_(etichette::animazione(valoremostrato(scalatotale_.V), valoremostrato(scalatotale_.I),
-                                          d.usati.num_onde)) {}
+                                          d.usati.num_onde)) {
+  valoridiretta_.push_back(etichette::statovalori());
+  valoritotale_.push_back(etichette::statovalori());
+}
 
 void Animazione::mostratotale(bool totale) { scala_ = totale ? scalatotale_ : scaladiretta_; }
 

@@ -53,7 +53,7 @@ void didascalie1() {
   scritta(0, zerocorrente() - 8, "O");
   scritta(0, H / 2 + 14, "Y corrente diretta : rosso");
   scritta(0, H / 2 + 30, "  corrente riflessa: verde");
-  scritta(0, 50, "  Premere INVIO per continuare, e per uscire");
+  scritta(0, 50, "  Premere INVIO per continuare, e per uscire, F1 = tasti");
 }
 
 // The total wave's line, under the two of each half: 10 rows below the
@@ -81,7 +81,7 @@ void didascalie2() {
   scritta(0, 2, "^");
   scritta(0, 14, "Y tensione: rosso");
   scritta(0, 26, "  corrente: verde");
-  scritta(0, 50, "  Premere PAUSA/INVIO per continuare, e per uscire");
+  scritta(0, 50, "  Premere PAUSA/INVIO per continuare, e per uscire, F1 = tasti");
 }
 
 }  // namespace

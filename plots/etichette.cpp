@@ -128,6 +128,8 @@ std::vector<Scritta> inviluppo(double S, double Ro, double num_onde) {
   return s;
 }
 
+Scritta statovalori() { return {kSinistra, 56, "valori sugli assi (A)"}; }
+
 void nellafigura(disegno::Figura& f, const std::vector<Scritta>& scritte) {
   f << disegno::Finestra{0, 0, gfx::kWidth - 1, gfx::kHeight - 1};
   for (const Scritta& e : scritte) f << disegno::Testo{.at = {double(e.x), double(e.y)}, .testo = e.testo, .colore = kColore};

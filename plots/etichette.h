@@ -42,6 +42,10 @@ std::vector<Scritta> animazione(double V, double I, double num_onde);
 // distances.
 std::vector<Scritta> inviluppo(double S, double Ro, double num_onde);
 
+// Above the plot while A is on, at row 56 from the plot's left edge, so
+// that A's state shows however small its values are: "valori sugli assi (A)".
+Scritta statovalori();
+
 // `scritte` in kColore added to a picture of the screen: over the whole
 // screen, then the plot's viewport again and the frames' yellow current.
 void nellafigura(disegno::Figura& f, const std::vector<Scritta>& scritte);

@@ -465,16 +465,25 @@ disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool 
   const double S = scalaschermo(inv, precedente);
   if (fuoriscala(inv)) f << testofuoriscala();
   if (precedente) {
-    // Under "  corrente: verde", above the key prompt.
-    f << Testo{.at = {0, 38}, .testo = confronto::didascalia(*precedente->dati), .colore = gfx::kYellow};
+    // Above the plot, where no curve reaches, across the screen.
+    const geometria::Riquadro r = geometria::riquadro();
+    f << disegno::Finestra{0, 0, gfx::kWidth - 1, gfx::kHeight - 1};
+    double y = 8;
+    for (const std::string& riga : confronto::didascalie(*inv.dati, *precedente->dati)) {
+      f << Testo{.at = {0, y}, .testo = riga, .colore = gfx::kYellow};
+      y += 12;
+    }
+    f << disegno::Finestra{r.sinistra, r.alto, r.destra, r.basso} << disegno::Colore{gfx::kYellow};
     disegno::Pixels grigi;
     punti(grigi, *precedente, 0, precedente->punti.size(), S, confronto::kGrigio, confronto::kGrigio);
     f << std::move(grigi);
   }
   // Beyond the range, the distances alone.
   if (valori) {
-    etichette::nellafigura(f, etichette::inviluppo(valoremostrato(S), std::abs(inv.dati->risultati.costanti.Zo),
-                                                   inv.dati->usati.num_onde));
+    std::vector<etichette::Scritta> s = etichette::inviluppo(valoremostrato(S), std::abs(inv.dati->risultati.costanti.Zo),
+                                                             inv.dati->usati.num_onde);
+    s.push_back(etichette::statovalori());
+    etichette::nellafigura(f, s);
   }
   f << pixelinviluppo(inv, precedente, 0, inv.punti.size());
   return f;

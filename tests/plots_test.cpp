@@ -69,7 +69,7 @@ const std::vector<Didascalia> kDidascalie1 = {
     {"O", 0, 175},
     {"Y corrente diretta : rosso", 0, 136},
     {"  corrente riflessa: verde", 0, 152},
-    {"  Premere INVIO per continuare, e per uscire", 0, 50},
+    {"  Premere INVIO per continuare, e per uscire, F1 = tasti", 0, 50},
 };
 
 const std::vector<Didascalia> kDidascalie2 = {
@@ -79,7 +79,7 @@ const std::vector<Didascalia> kDidascalie2 = {
     {"^", 0, 2},
     {"Y tensione: rosso", 0, 14},
     {"  corrente: verde", 0, 26},
-    {"  Premere PAUSA/INVIO per continuare, e per uscire", 0, 50},
+    {"  Premere PAUSA/INVIO per continuare, e per uscire, F1 = tasti", 0, 50},
 };
 
 // The frame as its tables describe it, drawn on a page of its own: line pair
@@ -1045,16 +1045,17 @@ const Passata kAdattato{100, 1, std::log(2.0), 100, 200};
 const Passata kMeta{300, 1.5f, 0, float(100.0 / 3), 100};
 
 // Each load after the other, the previous drawn in grey under the current
-// one, both on the larger scale, 200 V: the page is the frame, the caption
-// of the previous load under the two of the envelope, the points of the
+// one, both on the larger scale, 200 V: the page is the frame, above the
+// plot from row 8, 12 rows apart, what the grey is, the previous line (its
+// frequency, 0 here, its length and load) and that the lengths differ, the points of the
 // previous pass's envelope in grey, and over them those of the current
 // pass's, as each pass alone computed them, on that scale. C again, the
 // envelope shown, brings back the page of the current pass alone.
 TEST_F(Plots, PreviousEnvelopeInGreyUnderTheCurrentOnTheLargerScale) {
   struct Caso { const char* nome; Passata prima, poi; const char* didascalia; };
   const Caso casi[] = {
-      {"the previous larger", kAdattato, kMeta, "  precedente: grigio (Rc 100, Xc 0, ROS 1)"},
-      {"the current larger", kMeta, kAdattato, "  precedente: grigio (Rc 300, Xc 0, ROS 3)"},
+      {"the previous larger", kAdattato, kMeta, "precedente: F 0 Hz, 1 lambda = 1 km, Rc 100, Xc 0, ROS 1"},
+      {"the current larger", kMeta, kAdattato, "precedente: F 0 Hz, 1.5 lambda = 1.5 km, Rc 300, Xc 0, ROS 3"},
   };
   auto imposta = [](const Passata& p) {
     impostalinea(p.Zc, p.num_onde, p.nepers);
@@ -1083,9 +1084,11 @@ TEST_F(Plots, PreviousEnvelopeInGreyUnderTheCurrentOnTheLargerScale) {
     setcomparison(true);
     keyboard::push('x');
     plotnodi(datilinea, &precedente);
-    std::vector<Didascalia> testi = kDidascalie2;
-    testi.push_back({c.didascalia, 0, 38});
-    gfx::Page atteso = cornice(false, testi)->page(0);
+    gfx::Page atteso = cornice(false, kDidascalie2)->page(0);
+    scritte(atteso,
+            {{"confronto: grigio = simulazione precedente", 0, 8}, {c.didascalia, 0, 20},
+             {"diversi: lunghezza (curve da generatore a carico)", 0, 32}},
+            kGiallo);
     const double S = std::max(fondoscala(precedente), fondoscala(datilinea));
     inviluppoatteso(atteso, prima, S, 7, 7);  // light grey, 9:1 on black
     inviluppoatteso(atteso, poi, S, kRosso, kVerde);
@@ -1326,6 +1329,7 @@ TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
     std::vector<Didascalia> testi = distanzedue();
     testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 66});
     testi.push_back({c.I, 63 - 8 * int(std::strlen(c.I)), 188});
+    testi.push_back({"valori sugli assi (A)", kLeft, 56});  // A's state, above the plot
     SetUp();
     impostalinea(300, 2);
     settotalwave(c.totale);
@@ -1371,6 +1375,7 @@ TEST_F(Plots, EnvelopeValuesOnTheAxesAreItsScale) {
     std::vector<Didascalia> testi = distanzedue();
     testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 90});
     testi.push_back({c.I, 578, 90});
+    testi.push_back({"valori sugli assi (A)", kLeft, 56});
     gfx::Page atteso = senza;
     scritte(atteso, testi, etichette::kColore);
     EXPECT_EQ(differenze(gfx::screen().page(1), atteso), "");
@@ -1460,14 +1465,27 @@ TEST(Comparison, TheLargerFiniteScaleAndTheCaption) {
     EXPECT_EQ(confronto::scalacomune(c.attuale, c.precedente), c.comune) << c.attuale << " " << c.precedente;
   }
   DatiLinea d{};
+  d.usati.F = 1000;
+  d.usati.num_onde = 2;
+  d.risultati.costanti.lambda = 250000;  // 2 lambda = 500 km
   d.digitati.Rc = 0;
   d.digitati.Xc = 0;
   d.risultati.potenze.uscita = {10, 0, 1, 0};  // a short: no minimum
-  EXPECT_EQ(confronto::didascalia(d), "  precedente: grigio (Rc 0, Xc 0, ROS inf)");
+  EXPECT_EQ(confronto::didascalia(d), "precedente: F 1 kHz, 2 lambda = 500 km, Rc 0, Xc 0, ROS inf");
   d.digitati.Rc = 1e6f;
   d.digitati.Xc = -30;
   d.risultati.potenze.uscita = {181.171188f, 81.171188f, 0, 0};
-  EXPECT_EQ(confronto::didascalia(d), "  precedente: grigio (Rc 1e+06, Xc -30, ROS 2.23)");
+  EXPECT_EQ(confronto::didascalia(d), "precedente: F 1 kHz, 2 lambda = 500 km, Rc 1e+06, Xc -30, ROS 2.23");
+  // What the grey is; then, where the lines differ, what differs.
+  DatiLinea e = d;
+  EXPECT_EQ(confronto::didascalie(e, d),
+            (std::vector<std::string>{"confronto: grigio = simulazione precedente", confronto::didascalia(d)}));
+  e.usati.resistenzak = 10;
+  e.usati.F = 50000;
+  EXPECT_EQ(confronto::didascalie(e, d).back(), "diversi: R, F (curve da generatore a carico)");
+  e.modello = ::Modello::esatto;
+  e.usati.num_onde = 1;
+  EXPECT_EQ(confronto::didascalie(e, d).back(), "diversi: R, modello, F, lunghezza (curve da generatore a carico)");
 }
 
 }  // namespace
