@@ -120,16 +120,18 @@ Tasti nella finestra:
   un tasto qualsiasi ferma l'animazione (lo stesso tasto chiude poi
   l'inviluppo); Pausa ferma l'animazione o il disegno fino al tasto
   successivo; F12 salva l'immagine come simlinea-AAAAMMGG-HHMMSS.png nella
-  cartella corrente (-2, -3... per più immagini nello stesso secondo, senza
+  cartella corrente, 640x480 come la finestra la mostra (-2, -3... per più
+  immagini nello stesso secondo, senza
   mai sovrascrivere) e ne scrive il percorso; T (maiuscola o minuscola)
   mostra o nasconde l'onda totale, diretta + riflessa, in bianco; S, con
   l'inviluppo disegnato, ne salva la figura e i dati come
   simlinea-AAAAMMGG-HHMMSS-inviluppo.svg e .csv, con la stessa regola dei
   nomi; dopo F12 e S la finestra scrive per circa 2 s che cosa ha salvato;
   C (maiuscola o minuscola) mostra o nasconde sotto l'inviluppo, in grigio,
-  quello della simulazione precedente, con la stessa scala, e S salva
-  allora anche quello; A (maiuscola o minuscola) mostra o nasconde i valori
-  sugli assi: il valore della riga più alta della griglia in V e in A, la
+  quello della simulazione precedente, con la stessa scala (sopra il
+  grafico lo dice e nomina la linea precedente), e S salva allora anche
+  quello; A (maiuscola o minuscola) mostra o nasconde i valori sugli assi:
+  il valore del fondo scala in V e in A, la
   distanza dal generatore in lunghezze d'onda a ogni colonna, generatore e
   carico agli estremi; Z (maiuscola o minuscola), nell'animazione o
   sull'inviluppo, mostra la carta di Smith della linea, con il luogo del

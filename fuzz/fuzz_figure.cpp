@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *f = next(data, size);
   }
   d.usati = letti(t);
-  while (size >= 3 * sizeof(float)) {
-    const float distcarico = next(data, size), V = next(data, size), I = next(data, size);
-    inv.punti.push_back({distcarico, V, I});
+  while (size >= 4 * sizeof(float)) {
+    const float distcarico = next(data, size), dagen = next(data, size), V = next(data, size), I = next(data, size);
+    inv.punti.push_back({.distcarico = distcarico, .dagen = dagen, .Vx = V, .Ix = I});
   }
   const std::string csv = csvinviluppo(inv), svg = svginviluppo(inv);
   std::size_t commas = 0, lines = 0, heading = 0;

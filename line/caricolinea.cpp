@@ -86,14 +86,22 @@ void caricolinea(DatiLinea& d) {
   print("\n");
   print("\n");
   if (d.usati.aperto) print("  IL CARICO E' UN CIRCUITO APERTO: Zc INFINITA, NESSUNA CORRENTE (Ic = 0)\n");
+  // A short has no voltage: its current is the reference, in phase with itself.
+  const bool corto = d.usati.corto;
   print("  COMPONENTE Icr DELLA CORRENTE DI CARICO\n");
-  print("  IN FASE CON LA TENSIONE Vc:%f (A)\n", pagina::f(c.Icr));
+  const pagina::Misura Icr = pagina::misura(c.Icr, "A"), Ici = pagina::misura(c.Ici, "A");
+  const pagina::Misura Ic = pagina::misura(c.Ic, "A");
+  print(corto ? "  IN FASE CON LA CORRENTE Ic:%f (%s)\n" : "  IN FASE CON LA TENSIONE Vc:%f (%s)\n", Icr.valore,
+        Icr.unita.c_str());
   print("  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n");
-  print("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", pagina::f(c.Ici));
-  print("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", pagina::f(c.Ic));
+  print(corto ? "  IN QUADRATURA CON LA CORRENTE Ic :%f (%s)\n" : "  IN QUADRATURA CON LA TENSIONE Vc :%f (%s)\n",
+        Ici.valore, Ici.unita.c_str());
+  print("  MODULO DELLA CORRENTE DI CARICO:%f (%s)\n", Ic.valore, Ic.unita.c_str());
   print("\n");
   print("  SFASAMENTO DELLA CORRENTE DI CARICO Ic\n");
-  print("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f °\n", pagina::f(c.argIc));
+  print(corto ? "  RISPETTO ALLA CORRENTE NEL CORTOCIRCUITO ,Ic:%f °\n"
+              : "  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f °\n",
+        pagina::f(c.argIc));
   print("  PREMERE INVIO PER CONTINUARE\n");
   print("\n");
   pagina::pausa();

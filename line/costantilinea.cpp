@@ -94,6 +94,8 @@ bool frequenza(DatiLinea& d, Turno t) {
   print("\n");
   const Costanti& k = d.risultati.costanti = costanti(d.usati, d.modello);
   print("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", pagina::e(k.alfa));
+  // 20 log10 e^(alfa 1000): a kilometre's loss in decibels.
+  print("  PARI A %f (dB/km)\n", pagina::f(alfadBkm(k)));
   print("\n");
   print("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", pagina::e(k.beta));
   if (d.modello == Modello::esatto) {
@@ -112,10 +114,8 @@ bool frequenza(DatiLinea& d, Turno t) {
 bool lunghezzalinea(DatiLinea& d, Turno t) {
   print("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):");
   if (!pagina::leggi(d.digitati.num_onde, d.usati.num_onde, kLunghezza, t)) return false;
-  if (d.modello == Modello::esatto) {
-    print("\n");
-    print("  LA LUNGHEZZA DELLA LINEA VALE %f (m)\n", pagina::f(lunghezza(d.usati, d.risultati.costanti)));
-  }
+  print("\n");
+  print("  LA LUNGHEZZA DELLA LINEA VALE %f (m)\n", pagina::f(lunghezza(d.usati, d.risultati.costanti)));
   return true;
 }
 

@@ -335,6 +335,13 @@ Potenze potenze(const Ingressi& u, const Costanti& k, const Carico& c, const Ond
 
 double attenuazionetotale(const Ingressi& u, const Costanti& k) { return k.alfa * lunghezza(u, k); }
 
+double alfadBkm(const Costanti& k) { return 20000 * k.alfa / std::numbers::ln10; }
+
+double perditadiritorno(const Ingressi& u, const Costanti& k, const Onde& o) {
+  if (o.R < kZero) return kInf;
+  return -20 * std::log10(o.R) + 40 * attenuazionetotale(u, k) / std::numbers::ln10;
+}
+
 bool fuoriscala(const Onde& o) { return !std::isfinite(o.generatore.Vx) && std::isfinite(o.Vdc); }
 
 bool fuoriscalaperattenuazione(const Onde& o) { return fuoriscala(o) && std::isinf(o.Vdg); }

@@ -59,6 +59,15 @@ Onde onde(const Ingressi& u, const Costanti& k, const Carico& c);
 // The line's whole attenuation alfa l, nepers.
 double attenuazionetotale(const Ingressi& u, const Costanti& k);
 
+// alfa in decibels a kilometre: 20 log10 e^(1000 alfa).
+double alfadBkm(const Costanti& k);
+
+// The return loss at the input, dB: -20 log10 |Gamma(l)| of the line seen
+// from the generator against Zo, Gamma(l) = Gamma e^(-2 gamma l): the
+// load's -20 log10 |Gamma| plus twice the line's attenuation, 40 alfa l /
+// ln 10. No reflection (|Gamma| printed as 0) is an infinite return loss.
+double perditadiritorno(const Ingressi& u, const Costanti& k, const Onde& o);
+
 // The values at the generator end are beyond the calculation's range (the
 // generator's voltage is no finite number while the load's waves are).
 bool fuoriscala(const Onde& o);

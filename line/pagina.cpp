@@ -73,6 +73,23 @@ const NumberPrompt Ic{Unit::kAmpere, positivo, "LA CORRENTE DEVE ESSERE UN NUMER
 
 double e(double v) { return v == 0 || std::isnan(v) ? std::fabs(v) : v; }
 
+Misura misura(double v, const char* unita) {
+  if (!(std::fabs(v) < 1)) return {f(v), unita};  // 1 and above, NaN, infinities
+  static const char* const kPrefissi[] = {"m", "µ", "n"};
+  double scala = 1;
+  for (const char* p : kPrefissi) {
+    scala *= 1000;
+    const double s = v * scala;
+    if (std::fabs(s) >= 1 || p == kPrefissi[2]) {
+      if (f(s) == 0) break;  // zero, or below what nano prints
+      return {s, std::string(p) + unita};
+    }
+  }
+  return {0.0, unita};
+}
+
+double dBm(double P) { return 10 * std::log10(P) + 30; }
+
 std::uint8_t pausa() { return static_cast<std::uint8_t>(getch()); }
 
 }  // namespace pagina

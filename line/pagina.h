@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console.h"
 
@@ -46,6 +47,20 @@ bool leggi(double& digitato, double& usato, const NumberPrompt& domanda, Turno t
 double f(double v);
 // The same for "%e" and "%g", which print a nonzero value's digits.
 double e(double v);
+
+// A voltage, current or power as "%f" prints it with its unit: below 1 in
+// its unit in the sub-unit (milli, micro, nano) that gives it an integer
+// part from 1 to 999, so that six decimals still hold six digits or more;
+// beyond nano, in nano ("0.000123 (nV)"). What prints as zero even in nano
+// is 0 in the base unit, with no minus sign; NaN and infinities stay in it.
+struct Misura {
+  double valore;     // in `unita`, as f() leaves it
+  std::string unita;  // "V", "mV", "µV", "nV", and the same for A and W
+};
+Misura misura(double v, const char* unita);
+
+// A power's absolute level, dBm: 10 log10(P / 1 mW) (nan below 0).
+double dBm(double P);
 
 // One prompt of a page with the lines it prints before and after; false
 // when the student asked for the previous prompt.

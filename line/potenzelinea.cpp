@@ -7,20 +7,28 @@
 
 namespace {
 
+// A power's line, `testo` then its value, and under it its absolute level;
+// no power (printed as 0) has none.
+void potenza(const char* testo, double P) {
+  const pagina::Misura m = pagina::misura(P, "W");
+  print("  %s:%f (%s)\n", testo, m.valore, m.unita.c_str());
+  if (m.valore == 0) print("     LIVELLO ASSOLUTO: NESSUNA POTENZA\n");
+  else print("     LIVELLO ASSOLUTO: %f dBm\n", pagina::f(pagina::dBm(P)));
+}
+
 void stampapotenze(const Potenze& p, Modello m) {
-  print("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", pagina::f(p.Pdg));
-  print("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pagina::f(p.Prg));
-  print("  POTENZA IMMESSA NELLA LINEA:%f (W)\n", pagina::f(p.Pin));
+  potenza("POTENZA D'INGRESSO TRASPORTATA DALL'ONDA DIRETTA", p.Pdg);
+  potenza("POTENZA D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA", p.Prg);
+  potenza("POTENZA IMMESSA NELLA LINEA", p.Pin);
   print("\n");
-  print("  POTENZA D'USCITA TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", pagina::f(p.Pdc));
-  print("  POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pagina::f(p.Prc));
+  potenza("POTENZA D'USCITA TRASPORTATA DALL'ONDA DIRETTA", p.Pdc);
+  potenza("POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA", p.Prc);
   // Re(V I*) of the sum also holds the two waves' cross term, which a
   // complex Zo does not cancel.
   if (m == Modello::esatto) print("  (CON Zo COMPLESSA LA POTENZA NETTA NON E' DIRETTA MENO RIFLESSA)\n");
   print("\n");
-  print("  POTENZA FORNITA AL CARICO:%f (W)\n", pagina::f(p.Pout));
-  print("  POTENZA DISSIPATA PER LE PERDITE OHMICHE DELLA LINEA:%f (W)\n",
-        pagina::f(p.Pdiss));
+  potenza("POTENZA FORNITA AL CARICO", p.Pout);
+  potenza("POTENZA DISSIPATA PER LE PERDITE OHMICHE DELLA LINEA", p.Pdiss);
   print("\n");
   print("  PERDITA DI POTENZA IN dB TRA L'INGRESSO\n");
   print("  E L'USCITA DELLA LINEA:%f (dB)\n", pagina::f(p.perditelineadB));
@@ -39,16 +47,29 @@ void stamparos(const Estremi& e, Modello m) {
   print("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", pagina::f(ros(e)));
 }
 
+// The maxima and minima of one end, each in its unit.
+struct Quattro {
+  pagina::Misura Vmax, Vmin, Imax, Imin;
+};
+Quattro quattro(const Estremi& e) {
+  return {pagina::misura(e.Vmax, "V"), pagina::misura(e.Vmin, "V"), pagina::misura(e.Imax, "A"),
+          pagina::misura(e.Imin, "A")};
+}
+
 void stampaestremi(const Potenze& p, Modello m) {
-  const Estremi& g = p.ingresso;
-  print("  INGRESSO LINEA:Vmax = %f (V) ;Vmin = %f (V);\n", pagina::f(g.Vmax), pagina::f(g.Vmin));
-  print("                 Imax = %f (A); Imin =%f  (A);\n", pagina::f(g.Imax), pagina::f(g.Imin));
-  stamparos(g, m);
+  const Quattro g = quattro(p.ingresso);
+  print("  INGRESSO LINEA:Vmax = %f (%s) ;Vmin = %f (%s);\n", g.Vmax.valore, g.Vmax.unita.c_str(), g.Vmin.valore,
+        g.Vmin.unita.c_str());
+  print("                 Imax = %f (%s); Imin =%f  (%s);\n", g.Imax.valore, g.Imax.unita.c_str(), g.Imin.valore,
+        g.Imin.unita.c_str());
+  stamparos(p.ingresso, m);
   print("\n");
-  const Estremi& c = p.uscita;
-  print("  USCITA LINEA  :Vmax = %f (V) ;Vmin = %f (V);\n", pagina::f(c.Vmax), pagina::f(c.Vmin));
-  print("                 Imax = %f (A) ;Imin = %f (A);\n", pagina::f(c.Imax), pagina::f(c.Imin));
-  stamparos(c, m);
+  const Quattro c = quattro(p.uscita);
+  print("  USCITA LINEA  :Vmax = %f (%s) ;Vmin = %f (%s);\n", c.Vmax.valore, c.Vmax.unita.c_str(), c.Vmin.valore,
+        c.Vmin.unita.c_str());
+  print("                 Imax = %f (%s) ;Imin = %f (%s);\n", c.Imax.valore, c.Imax.unita.c_str(), c.Imin.valore,
+        c.Imin.unita.c_str());
+  stamparos(p.uscita, m);
 }
 
 }  // namespace

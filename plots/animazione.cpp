@@ -151,13 +151,18 @@ Animazione::Animazione(const DatiLinea& d)
       scaladiretta_{traccia_.Vdg, traccia_.Idg},
       scalatotale_(scalatotale(traccia_, passi_)),
       scala_(scaladiretta_),
-      valoridiretta_(etichette::animazione(scaladiretta_.V, scaladiretta_.I, d.usati.num_onde)),
-      valoritotale_(etichette::animazione(scalatotale_.V, scalatotale_.I, d.usati.num_onde)) {}
+      valoridiretta_(etichette::animazione(valoremostrato(scaladiretta_.V), valoremostrato(scaladiretta_.I),
+                                           d.usati.num_onde)),
+      valoritotale_(etichette::animazione(valoremostrato(scalatotale_.V), valoremostrato(scalatotale_.I),
+                                          d.usati.num_onde)) {
+  valoridiretta_.push_back(etichette::statovalori());
+  valoritotale_.push_back(etichette::statovalori());
+}
 
 void Animazione::mostratotale(bool totale) { scala_ = totale ? scalatotale_ : scaladiretta_; }
 
 bool Animazione::fuoriscala() const {
-  return !std::isfinite(scala_.V) || !std::isfinite(scala_.I);
+  return oltreportata(scala_.V) || oltreportata(scala_.I);
 }
 
 Istante Animazione::diretta(double xavanti, float shift) const {

@@ -52,8 +52,8 @@ class Animazione {
   // the total wave along the line, so that the total stays within its half.
   void mostratotale(bool totale);
   const Scala& scala() const { return scala_; }
-  // The scale is no finite number: the line is beyond the calculation's
-  // range, and nothing can be drawn.
+  // The scale is beyond the pictures' range (oltreportata()): the line is
+  // beyond the calculation's range, and nothing can be drawn that shows it.
   bool fuoriscala() const;
 
   // The direct and the reflected wave at `xavanti` metres from the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "datilinea.h"
 
@@ -13,10 +14,17 @@ namespace confronto {
 // grey's 2.8:1 is too faint for a projector or a tired eye.
 constexpr int kGrigio = 7;
 
-// Its line under the envelope's captions, its load and the load end's
-// standing-wave ratio, three significant digits each:
-// "  precedente: grigio (Rc 50, Xc 30, ROS 2.23)"; "inf" at total reflection.
+// Its line in the caption above the plot: its frequency, its length, its
+// load and the load end's standing-wave ratio, three significant digits
+// each: "precedente: F 1 kHz, 2 lambda = 500 km, Rc 50, Xc 30, ROS 2.23";
+// "inf" at total reflection.
 std::string didascalia(const DatiLinea& d);
+
+// The caption above the plot while C shows the previous pass: what the grey
+// is, the previous line (didascalia()), and, where the two lines differ,
+// what differs, since each curve runs from its own generator to its own
+// load on the one axis.
+std::vector<std::string> didascalie(const DatiLinea& attuale, const DatiLinea& precedente);
 
 // Of the two full scales, the one both envelopes are drawn on: the larger,
 // leaving out a previous one that is no finite number (that line drew

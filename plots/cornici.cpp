@@ -53,7 +53,7 @@ void didascalie1() {
   scritta(0, zerocorrente() - 8, "O");
   scritta(0, H / 2 + 14, "Y corrente diretta : rosso");
   scritta(0, H / 2 + 30, "  corrente riflessa: verde");
-  scritta(0, 50, "  Premere INVIO per continuare, e per uscire");
+  scritta(0, 50, "  Premere INVIO per continuare, e per uscire, F1 = tasti");
 }
 
 // The total wave's line, under the two of each half: 10 rows below the
@@ -81,7 +81,7 @@ void didascalie2() {
   scritta(0, 2, "^");
   scritta(0, 14, "Y tensione: rosso");
   scritta(0, 26, "  corrente: verde");
-  scritta(0, 50, "  Premere PAUSA/INVIO per continuare, e per uscire");
+  scritta(0, 50, "  Premere PAUSA/INVIO per continuare, e per uscire, F1 = tasti");
 }
 
 }  // namespace
@@ -109,5 +109,9 @@ disegno::Testo testofuoriscala() {
   constexpr char kTesto[] = "valori fuori scala";
   return {.at = {std::floor(larghezza() - 8.0 * (sizeof kTesto - 1)), 2}, .testo = kTesto, .colore = gfx::kYellow};
 }
+
+bool oltreportata(double fondoscala) { return !(std::fabs(fondoscala) <= 1e15); }
+
+double valoremostrato(double v) { return oltreportata(v) ? std::nan("") : v; }
 
 void didascaliafuoriscala() { disegno::disegna(disegno::Figura{} << testofuoriscala()); }

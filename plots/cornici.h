@@ -19,3 +19,12 @@ void gestwindow2();
 void didascaliafuoriscala();
 // That line, as a picture's text.
 disegno::Testo testofuoriscala();
+
+// A picture's full scale (volts or amperes) beyond its range: no finite
+// number, or above 1e15, past the largest prefix its values take (999 T):
+// where a line's attenuation has carried the generator's values beyond any
+// a line could have (R = 100000 ohm/km at 50 kHz, two wavelengths long:
+// e^250). Such a picture says "valori fuori scala" and shows no value.
+bool oltreportata(double fondoscala);
+// `v`, or NaN (no value shown) beyond the range.
+double valoremostrato(double v);

@@ -120,11 +120,15 @@ std::vector<Scritta> animazione(double V, double I, double num_onde) {
 
 std::vector<Scritta> inviluppo(double S, double Ro, double num_onde) {
   std::vector<Scritta> s;
-  aggiungi(s, adestra(kSinistra - 2, kAlto - 4, valore(S, "V")));
-  aggiungi(s, {kDestra + 2, kAlto - 4, valore(S / Ro, "A")});
+  // Beside the grid line the full scale lies on.
+  const int riga = kAlto + pixel(geometria::altezza() * (1 - geometria::fondoinviluppo())) - 4;
+  aggiungi(s, adestra(kSinistra - 2, riga, valore(S, "V")));
+  aggiungi(s, {kDestra + 2, riga, valore(S / Ro, "A")});
   distanze(s, num_onde);
   return s;
 }
+
+Scritta statovalori() { return {kSinistra, 56, "valori sugli assi (A)"}; }
 
 void nellafigura(disegno::Figura& f, const std::vector<Scritta>& scritte) {
   f << disegno::Finestra{0, 0, gfx::kWidth - 1, gfx::kHeight - 1};

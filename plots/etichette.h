@@ -1,5 +1,5 @@
 // Values on the axes, in the margins around the plot, where no curve or
-// caption is drawn: the top grid line's value in volts and amperes, the
+// caption is drawn: the full scale's value in volts and amperes, the
 // distance from the generator in wavelengths under each grid column, and
 // which end is the generator and which the load.
 #pragma once
@@ -38,8 +38,13 @@ std::string lunghezzaonde(double n);
 // then the distances of a line `num_onde` wavelengths long.
 std::vector<Scritta> animazione(double V, double I, double num_onde);
 // The envelope's: the full scale `S` in volts on the left, `S` / `Ro` in
-// amperes on the right, at row 70; then the distances.
+// amperes on the right, beside the grid line it lies on (row 94); then the
+// distances.
 std::vector<Scritta> inviluppo(double S, double Ro, double num_onde);
+
+// Above the plot while A is on, at row 56 from the plot's left edge, so
+// that A's state shows however small its values are: "valori sugli assi (A)".
+Scritta statovalori();
 
 // `scritte` in kColore added to a picture of the screen: over the whole
 // screen, then the plot's viewport again and the frames' yellow current.

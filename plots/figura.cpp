@@ -71,10 +71,8 @@ std::string breve(double v) {
 }
 #endif
 
-// Distance of a point from the generator, m, stored as the table gives it.
-double dagen(const Inviluppo& inv, const PuntoInviluppo& p) {
-  return lunghezzalinea(inv) - p.distcarico;
-}
+// Distance of a point from the generator, m, as the table gives it.
+double dagen(const Inviluppo&, const PuntoInviluppo& p) { return p.dagen; }
 
 }  // namespace
 
@@ -94,11 +92,12 @@ std::string campiadattati(const Inviluppo& inv, std::size_t k) {
 }
 
 // What the table's last column says of a row of a line beyond the
-// calculation's range: "valori fuori scala" where a value is no finite number.
+// calculation's range: "valori fuori scala" where a value is no finite
+// number or beyond the pictures' range.
 std::string nota(const Inviluppo& inv, std::size_t k) {
   if (k >= inv.punti.size()) return ",";
   const PuntoInviluppo& p = inv.punti[k];
-  return std::isfinite(p.Vx) && std::isfinite(p.Ix) ? "," : ",valori fuori scala";
+  return oltreportata(p.Vx) || oltreportata(p.Ix) ? ",valori fuori scala" : ",";
 }
 
 // The model of a pass's points, by name.
@@ -179,15 +178,30 @@ Scala scalamodulo(const Inviluppo& inv, const Inviluppo* precedente, double Punt
   return {0, std::ceil(massimo / s) * s, kBasso, kAlto};
 }
 
-// The distance axis, km: from the generator to the load, widened to every
-// finite point (a last point may pass the load by a step) of both envelopes.
-Scala scaladistanza(const Inviluppo& inv, const Inviluppo* precedente) {
-  double a = 0, b = lunghezzalinea(inv) / 1000;
+// The distance axis's unit: mm, m or km, the one in which the longer line
+// is at least 1 long and below 1000.
+struct UnitaDistanza {
+  double metri;  // of one unit
+  const char* nome;
+};
+UnitaDistanza unitadistanza(const Inviluppo& inv, const Inviluppo* precedente) {
+  double l = lunghezzalinea(inv);
+  if (precedente) l = std::fmax(l, lunghezzalinea(*precedente));
+  if (!(std::isfinite(l) && l > 0)) return {1000, "km"};
+  if (l >= 1000) return {1000, "km"};
+  if (l >= 1) return {1, "m"};
+  return {0.001, "mm"};
+}
+
+// The distance axis, in `u`: from the generator to the load, widened to
+// every finite point of both envelopes.
+Scala scaladistanza(const Inviluppo& inv, const Inviluppo* precedente, UnitaDistanza u) {
+  double a = 0, b = lunghezzalinea(inv) / u.metri;
   if (!std::isfinite(b)) b = 0;
   for (const Inviluppo* e : {&inv, precedente}) {
     if (!e) continue;
     for (const PuntoInviluppo& p : e->punti) {
-      const double x = dagen(*e, p) / 1000.0;
+      const double x = dagen(*e, p) / u.metri;
       if (!std::isfinite(x)) continue;
       a = std::fmin(a, x);
       b = std::fmax(b, x);
@@ -238,7 +252,7 @@ Testo testo(double x, double y, std::string t, int dimensione = 0, Ancora ancora
 }
 
 // The distance axis: ticks, their grid lines and labels, the axis title.
-void assex(disegno::Figura& f, const Scala& x) {
+void assex(disegno::Figura& f, const Scala& x, UnitaDistanza u) {
   f << Gruppo{.id = "asse-distanza", .dimensione = 16, .ancora = Ancora::centro};
   for (double v : tacche(x)) {
     const double p = x.at(v);
@@ -246,7 +260,7 @@ void assex(disegno::Figura& f, const Scala& x) {
     f << linea({p, kAlto}, {p, kBasso}, kGriglia) << linea({p, kBasso}, {p, kBasso + 6}, kNero);
     f << testo(p, kBasso + 24, cifre(v)) << FineGruppo{};
   }
-  f << testo((kSinistra + kDestra) / 2, kBasso + 52, "distanza dal generatore (km)", 18) << FineGruppo{};
+  f << testo((kSinistra + kDestra) / 2, kBasso + 52, std::string("distanza dal generatore (") + u.nome + ")", 18) << FineGruppo{};
 }
 
 // A modulus axis on the left (voltage, with the grid) or on the right; its
@@ -270,8 +284,8 @@ void assey(disegno::Figura& f, const Scala& y, bool sinistra, const char* id, co
 }
 
 // The generator's and the load's ends, where they fall on the axis.
-void estremi(disegno::Figura& f, const Inviluppo& inv, const Scala& x) {
-  const double l = lunghezzalinea(inv) / 1000;
+void estremi(disegno::Figura& f, const Inviluppo& inv, const Scala& x, UnitaDistanza u) {
+  const double l = lunghezzalinea(inv) / u.metri;
   f << Gruppo{.id = "estremi", .dimensione = 16};
   if (std::isfinite(l)) {
     const double g = x.at(0), c = x.at(l);
@@ -285,12 +299,12 @@ void estremi(disegno::Figura& f, const Inviluppo& inv, const Scala& x) {
 // One curve as polylines through its points; a value that is no modulus
 // (not a finite number at least 0) breaks the line.
 void curva(disegno::Figura& f, const Inviluppo& inv, const char* id, const Tratto& stile, const Scala& x,
-           const Scala& y, double PuntoInviluppo::*campo) {
+           UnitaDistanza u, const Scala& y, double PuntoInviluppo::*campo) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   disegno::Polilinea linea;
   linea.punti.reserve(inv.punti.size());
   for (const PuntoInviluppo& p : inv.punti) {
-    const double px = x.at(dagen(inv, p) / 1000.0), py = y.at(p.*campo);
+    const double px = x.at(dagen(inv, p) / u.metri), py = y.at(p.*campo);
     const bool modulo = p.*campo >= 0;
     linea.punti.push_back(modulo ? disegno::Punto{px, py} : disegno::Punto{kNaN, kNaN});
   }
@@ -336,13 +350,14 @@ void legenda(disegno::Figura& f, bool precedente, const Adattato* adattato) {
 }
 
 // The match's place on the distance axis, and the matched curves.
-void curveadattate(disegno::Figura& f, const Adattato& a, const Scala& x, const Scala& v, const Scala& i) {
-  const double p = x.at((lunghezzalinea(a.inviluppo) - a.d) / 1000);
+void curveadattate(disegno::Figura& f, const Adattato& a, const Scala& x, UnitaDistanza u, const Scala& v,
+                   const Scala& i) {
+  const double p = x.at((lunghezzalinea(a.inviluppo) - a.d) / u.metri);
   f << Gruppo{.id = "adattamento", .dimensione = 16};
   f << linea({p, kAlto}, {p, kBasso}, {.rgb = "#1f4fd0", .spessore = 1.5, .trattini = "6 4"});
   f << testo(p, kBasso - 8, nomeadattato(a, false), 0, Ancora::centro) << FineGruppo{};
-  curva(f, a.inviluppo, "curva-tensione-adattata", kTensioneAdattata, x, v, &PuntoInviluppo::Vx);
-  curva(f, a.inviluppo, "curva-corrente-adattata", kCorrenteAdattata, x, i, &PuntoInviluppo::Ix);
+  curva(f, a.inviluppo, "curva-tensione-adattata", kTensioneAdattata, x, u, v, &PuntoInviluppo::Vx);
+  curva(f, a.inviluppo, "curva-corrente-adattata", kCorrenteAdattata, x, u, i, &PuntoInviluppo::Ix);
 }
 
 // The load end's standing-wave ratio, as the report gives it; an infinite
@@ -364,14 +379,15 @@ std::string datocarico(const Inviluppo& inv) {
   const std::string zc = inv.dati->usati.aperto ? "circuito aperto" : "Zc = " + carico(inv);
   const std::string dato = d.corto ? "cortocircuito,  Ic = " + cifre(d.Ic) + " A"
                                    : zc + ",  Vc = " + cifre(d.Vc) + " V";
-  return dato + ";  |Γ| = " + cifre(inv.dati->risultati.onde.R) + ",  ROS al carico = " + rosalcarico(inv);
+  return dato + ";  |Γ| = " + formato::comeresoconto(inv.dati->risultati.onde.R) + ",  ROS al carico = " +
+         rosalcarico(inv);
 }
 
 // The previous pass's line: what usually changes from one pass to the next.
 std::string didascaliaprecedente(const Inviluppo& prec) {
   const Ingressi& d = prec.dati->digitati;
-  return "Precedente (grigio, tratteggiato): F = " + cifre(d.F) + " Hz,  " + cifre(d.num_onde) + " λ;  " +
-         datocarico(prec);
+  return "Precedente (grigio, tratteggiato): F = " + formato::frequenza(d.F) + ",  " + cifre(d.num_onde) +
+         " λ = " + formato::lunghezza(lunghezzalinea(prec)) + ";  " + datocarico(prec);
 }
 
 // Where the line is not low-loss at its frequency, what the report's notice
@@ -382,20 +398,17 @@ void limiti(disegno::Figura& f, const Inviluppo& inv, double y) {
     const std::complex<double> Zo = inv.dati->risultati.costanti.Zo;
     const Costanti& k = inv.dati->risultati.costanti;
     f << testo(kLarghezza / 2, y,
-               "Modello esatto: Zo = " + cifre(Zo.real()) + (std::signbit(Zo.imag()) ? " − j" : " + j") +
-                   cifre(std::fabs(Zo.imag())) + " Ω,  α = " + cifre(k.alfa) + " /m,  β = " + cifre(k.beta) +
+               "Modello esatto: Zo = " + formato::rettangolare(Zo, formato::comeresoconto, " − j") + " Ω,  α = " + cifre(k.alfa) + " /m,  β = " + cifre(k.beta) +
                    " rad/m");
     return;
   }
   const std::optional<LimitiModello> m = limitimodello(inv.dati->usati);
   if (!m) return;
-  const double zi = m->Zo.imag();
   f << testo(kLarghezza / 2, y,
              "Fuori dal modello a basse perdite: R/ωL = " + cifre(m->rl) + ",  G/ωC = " + cifre(m->gc) +
-                 ";  il modello vale per F > " + cifre(m->Fmin) + " Hz");
+                 ";  il modello vale per F > " + formato::frequenza(m->Fmin));
   f << testo(kLarghezza / 2, y + 25,
-             "Zo esatta = " + cifre(m->Zo.real()) + (std::signbit(zi) ? " − j" : " + j") + cifre(std::fabs(zi)) +
-                 " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
+             "Zo esatta = " + formato::rettangolare(m->Zo, formato::comeresoconto, " − j") + " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
 }
 
 void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente, const Adattato* adattato) {
@@ -404,11 +417,11 @@ void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* prece
   f << Gruppo{.id = "didascalia", .dimensione = 17, .ancora = Ancora::centro};
   f << testo(x, y,
              "Linea: R = " + cifre(d.resistenzak) + " Ω/km,  C = " + cifre(d.capacitak) + " nF/km,  G = " +
-                 cifre(d.conduttanzak) + " µS/km,  L = " + cifre(d.induttanzak) + " mH/km,  F = " + cifre(d.F) +
-                 " Hz");
+                 cifre(d.conduttanzak) + " µS/km,  L = " + cifre(d.induttanzak) + " mH/km,  F = " +
+                 formato::frequenza(d.F));
   f << testo(x, y + 30,
-             "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) + " m  (λ = " +
-                 cifre(inv.dati->risultati.costanti.lambda) + " m)");
+             "Lunghezza: " + cifre(d.num_onde) + " λ = " + formato::lunghezza(lunghezzalinea(inv)) + "  (λ = " +
+                 formato::lunghezza(inv.dati->risultati.costanti.lambda) + ")");
   f << testo(x, y + 60, "Carico: " + datocarico(inv));
   double riga = y + 90;
   if (precedente) {
@@ -442,21 +455,22 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente, const 
   f.altezza = kAltezza + (precedente ? kPiuPrecedente : 0) + (adattato ? kPiuAdattato : 0);
   f.titolo = "Inviluppo delle onde stazionarie";
   f << testo(kLarghezza / 2, 40, "Inviluppo delle onde stazionarie lungo la linea", 24, Ancora::centro);
-  const Scala x = scaladistanza(inv, precedente);
+  const UnitaDistanza u = unitadistanza(inv, precedente);
+  const Scala x = scaladistanza(inv, precedente, u);
   const Scala v = scalamodulo(inv, precedente, &PuntoInviluppo::Vx);
   const Scala i = scalamodulo(inv, precedente, &PuntoInviluppo::Ix);
-  assex(f, x);
+  assex(f, x, u);
   assey(f, v, true, "asse-tensione", "tacca-v", "|V|", "V");
   assey(f, i, false, "asse-corrente", "tacca-i", "|I|", "A");
   f << disegno::Rettangolo{"cornice", kSinistra, kAlto, kDestra - kSinistra, kBasso - kAlto, kNero};
-  estremi(f, inv, x);
+  estremi(f, inv, x, u);
   if (precedente) {  // under the current curves
-    curva(f, *precedente, "curva-tensione-precedente", kTensionePrecedente, x, v, &PuntoInviluppo::Vx);
-    curva(f, *precedente, "curva-corrente-precedente", kCorrentePrecedente, x, i, &PuntoInviluppo::Ix);
+    curva(f, *precedente, "curva-tensione-precedente", kTensionePrecedente, x, u, v, &PuntoInviluppo::Vx);
+    curva(f, *precedente, "curva-corrente-precedente", kCorrentePrecedente, x, u, i, &PuntoInviluppo::Ix);
   }
-  curva(f, inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
-  curva(f, inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
-  if (adattato) curveadattate(f, *adattato, x, v, i);
+  curva(f, inv, "curva-tensione", kTensione, x, u, v, &PuntoInviluppo::Vx);
+  curva(f, inv, "curva-corrente", kCorrente, x, u, i, &PuntoInviluppo::Ix);
+  if (adattato) curveadattate(f, *adattato, x, u, v, i);
   fuoriscalafigura(f, inv);
   legenda(f, precedente != nullptr, adattato);
   didascalia(f, inv, precedente, adattato);
@@ -464,7 +478,8 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente, const 
 }
 
 // The screen's: the plot's rectangle, 512 columns from the generator to the
-// load, rows up from zero at row 244 to the full scale at row 0.
+// load, rows up from zero at row 244 to the full scale at row 24 (the
+// grid's second line).
 constexpr int kRosso = gfx::kLightRed;    // voltage
 constexpr int kVerde = gfx::kLightGreen;  // current times |Zo|
 
@@ -481,7 +496,7 @@ double scalaschermo(const Inviluppo& inv, const Inviluppo* precedente) {
 
 // The row of a modulus, given H times it, on the full scale S.
 std::int16_t riga(double Hvalore, double S) {
-  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(Hvalore / S));
+  return static_cast<std::int16_t>(pixel(geometria::altezza()) - pixel(geometria::fondoinviluppo() * Hvalore / S));
 }
 
 // The points [da, a) of `inv` on the full scale S, the voltage in `cv`, the
@@ -516,13 +531,26 @@ disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool 
   const double S = scalaschermo(inv, precedente);
   if (fuoriscala(inv)) f << testofuoriscala();
   if (precedente) {
-    // Under "  corrente: verde", above the key prompt.
-    f << Testo{.at = {0, 38}, .testo = confronto::didascalia(*precedente->dati), .colore = gfx::kYellow};
+    // Above the plot, where no curve reaches, across the screen.
+    const geometria::Riquadro r = geometria::riquadro();
+    f << disegno::Finestra{0, 0, gfx::kWidth - 1, gfx::kHeight - 1};
+    double y = 8;
+    for (const std::string& riga : confronto::didascalie(*inv.dati, *precedente->dati)) {
+      f << Testo{.at = {0, y}, .testo = riga, .colore = gfx::kYellow};
+      y += 12;
+    }
+    f << disegno::Finestra{r.sinistra, r.alto, r.destra, r.basso} << disegno::Colore{gfx::kYellow};
     disegno::Pixels grigi;
     punti(grigi, *precedente, 0, precedente->punti.size(), S, confronto::kGrigio, confronto::kGrigio);
     f << std::move(grigi);
   }
-  if (valori) etichette::nellafigura(f, etichette::inviluppo(S, std::abs(inv.dati->risultati.costanti.Zo), inv.dati->usati.num_onde));
+  // Beyond the range, the distances alone.
+  if (valori) {
+    std::vector<etichette::Scritta> s = etichette::inviluppo(valoremostrato(S), std::abs(inv.dati->risultati.costanti.Zo),
+                                                             inv.dati->usati.num_onde);
+    s.push_back(etichette::statovalori());
+    etichette::nellafigura(f, s);
+  }
   f << pixelinviluppo(inv, precedente, 0, inv.punti.size());
   if (adattato) adattatoschermo(f, inv, precedente, *adattato);
   return f;

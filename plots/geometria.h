@@ -15,6 +15,11 @@ inline double altezza() { return gfx::kHeight * 0.7; }
 inline double zerotensione() { return altezza() / 4; }
 inline double zerocorrente() { return gfx::kHeight * 2.0999999999999996 / 4; }
 
+// The envelope's full scale as a part of the plot's height: its grid's
+// second line from the top (row 24), so that a flat envelope, a matched
+// line's, is seen below the frame's top line and not lost in it.
+inline double fondoinviluppo() { return 0.9; }
+
 // The clipping viewport around the plotting rectangle: (64, 70, 576, 315).
 struct Riquadro {
   int sinistra, alto, destra, basso;

@@ -23,23 +23,25 @@ constexpr std::size_t kPuntiPerQuadro = 800;  // 25 frames of points: about a se
 constexpr int kQuadri = 25;           // frames shown a second while drawing
 constexpr int kPagina = 1;            // the envelope's page
 
-// The points of an envelope one after another from the generator, each
-// distance from the load one step less than the last.
+// The points of an envelope one after another from the generator, point k
+// at k / (kPunti - 1) of the line: the first on the generator, the last on
+// the load, exactly.
 class Passi {
  public:
-  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)), dist_(l_) {}
+  explicit Passi(const DatiLinea& d) : d_(d), l_(lunghezza(d.usati, d.risultati.costanti)) {}
   PuntoInviluppo prossimo() {
     const Risultati& r = d_.risultati;
-    const PuntoLinea p = puntolinea(r.costanti, r.onde, dist_);
-    const PuntoInviluppo punto{dist_, p.Vx, p.Ix};
-    dist_ -= l_ / kPunti;
-    return punto;
+    const double dagen = k_ + 1 >= kPunti ? l_ : l_ * static_cast<double>(k_) / (kPunti - 1);
+    const double dist = l_ - dagen;
+    const PuntoLinea p = puntolinea(r.costanti, r.onde, dist);
+    ++k_;
+    return {dist, dagen, p.Vx, p.Ix};
   }
 
  private:
   const DatiLinea& d_;
   double l_;
-  double dist_;
+  std::size_t k_ = 0;
 };
 
 }  // namespace
@@ -50,7 +52,7 @@ double fondoscala(const Inviluppo& inv) {
 }
 
 bool fuoriscala(const Inviluppo& inv) {
-  return !std::isfinite(fondoscala(inv)) || fuoriscala(inv.dati->risultati.onde);
+  return oltreportata(fondoscala(inv)) || fuoriscala(inv.dati->risultati.onde);
 }
 
 Inviluppo calcolainviluppo(const DatiLinea& d) {
@@ -67,9 +69,9 @@ using Complesso = std::complex<double>;
 
 // Past the match the line is matched: one wave, |V| growing by e^(alfa x)
 // x metres on toward the generator from |V0|, and I = V / Zo.
-PuntoInviluppo onda(double distcarico, double V0, double x, const Costanti& k) {
+PuntoInviluppo onda(const PuntoInviluppo& p, double V0, double x, const Costanti& k) {
   const double V = V0 * std::exp(k.alfa * x);
-  return {distcarico, V, V / std::abs(k.Zo)};
+  return {.distcarico = p.distcarico, .dagen = p.dagen, .Vx = V, .Ix = V / std::abs(k.Zo)};
 }
 
 }  // namespace
@@ -99,9 +101,9 @@ Adattato calcolaadattato(const DatiLinea& d, adattamento::Soluzione s, const Inv
       const double bx = 2 * std::numbers::pi * x / k.lambda;
       const Complesso Vx = V * std::cos(bx) + Complesso(0, Zt * std::sin(bx)) * I;
       const Complesso Ix = I * std::cos(bx) + Complesso(0, std::sin(bx) / Zt) * V;
-      a.inviluppo.punti.push_back({p.distcarico, std::abs(Vx), std::abs(Ix)});
+      a.inviluppo.punti.push_back({.distcarico = p.distcarico, .dagen = p.dagen, .Vx = std::abs(Vx), .Ix = std::abs(Ix)});
     } else {
-      a.inviluppo.punti.push_back(onda(p.distcarico, posto.stub ? std::abs(V) : Zt * std::abs(I), x - quarto, k));
+      a.inviluppo.punti.push_back(onda(p, posto.stub ? std::abs(V) : Zt * std::abs(I), x - quarto, k));
     }
   }
   return a;

@@ -15,13 +15,15 @@
 
 // One point of the envelope, the values computed for it while drawing.
 struct PuntoInviluppo {
-  double distcarico;  // distance from the load, m
+  double distcarico;  // distance from the load, m: the line's length less dagen
+  double dagen;       // distance from the generator, m: 0 at the first point, the line's length at the last
   double Vx;          // voltage modulus there, V
   double Ix;          // current modulus there, A
 };
 
 // An envelope: the line it is of (kept by whoever made it), and its points
-// from the generator to the load.
+// from the generator to the load, evenly spaced, the first at the generator
+// and the last at the load.
 struct Inviluppo {
   const DatiLinea* dati = nullptr;
   std::vector<PuntoInviluppo> punti;
@@ -44,9 +46,9 @@ Adattato calcolaadattato(const DatiLinea& d, adattamento::Soluzione s, const Inv
 // Its full scale: the load end's maximum carried back to the generator, V.
 double fondoscala(const Inviluppo& inv);
 // Whether part of it is beyond the calculation's range, so that the window
-// cannot draw it: its full scale or the line's values at the generator
-// (fuoriscala() of the report), where its values are largest, no finite
-// number.
+// cannot draw it: its full scale beyond the pictures' (oltreportata()), or
+// the line's values at the generator (fuoriscala() of the report), where
+// its values are largest, no finite number.
 bool fuoriscala(const Inviluppo& inv);
 
 // The envelope's view of one pass: the line of the session's pass, beside

@@ -200,15 +200,61 @@ void percorso(disegno::Figura& f, const Carta& c, const Impostazioni& v, Mezzo m
   f << FineGruppo{};
 }
 
+// Where a name goes: its offset from its point, in the medium's units.
+struct Posto {
+  double dx, dy;
+};
+
+// The box a name of `n` characters covers at `p` + `o`: the screen's 8x8
+// font from its top-left corner, the figure's 15-unit font (about 9 units a
+// character) above its baseline.
+struct Riquadro {
+  double x0, y0, x1, y1;
+};
+Riquadro riquadro(disegno::Punto p, Posto o, std::size_t n, bool schermo) {
+  const double x = p.x + o.dx, y = p.y + o.dy, w = (schermo ? 8.0 : 9.0) * double(n);
+  return schermo ? Riquadro{x, y, x + w, y + 8} : Riquadro{x, y - 15, x + w, y + 4};
+}
+// With two units between them at least, whatever a rounding moves.
+bool sovrapposti(const Riquadro& a, const Riquadro& b) {
+  constexpr double kSpazio = 2;
+  return a.x0 < b.x1 + kSpazio && b.x0 < a.x1 + kSpazio && a.y0 < b.y1 + kSpazio && b.y0 < a.y1 + kSpazio;
+}
+
+// Gamma where the medium draws it.
+disegno::Punto inmezzo(Complesso g, bool schermo) {
+  if (schermo) {
+    const Pixel p = pixelgamma(g);
+    return {double(p.x), double(p.y)};
+  }
+  return {kFiguraX + kFiguraR * g.real(), kFiguraY - kFiguraR * g.imag()};
+}
+
+// The input's name below right of its point, or, where that would run into
+// the load's name (an input point just above the load's, on a locus of
+// some turns), the first place around the point that does not.
+Posto postoingresso(const Carta& c, Posto carico, bool schermo) {
+  const disegno::Punto pc = inmezzo(c.gamma, schermo), pi = inmezzo(c.gammaingresso, schermo);
+  const Riquadro rc = riquadro(pc, carico, 6, schermo);
+  const double a = schermo ? 7 : 9, sotto = schermo ? 4 : 16, sopra = schermo ? -11 : -8, w = (schermo ? 8 : 9) * 8;
+  const Posto posti[] = {{a, sotto}, {-a - w, sotto}, {-a - w, sopra}, {a, sopra}, {a, sotto + 2 * (sotto - sopra)}};
+  for (const Posto& o : posti) {
+    if (!sovrapposti(riquadro(pi, o, 8, schermo), rc)) return o;
+  }
+  return posti[0];
+}
+
 // The load's point (a square on the screen) and the input's (a cross),
 // each with its name.
 void punti(disegno::Figura& f, const Carta& c, Mezzo m) {
   const bool schermo = m == Mezzo::schermo;
   const Tratto bianco{.colore = kPunto};
+  const Posto carico{schermo ? 7.0 : 9.0, schermo ? -11.0 : -8.0};
+  const Posto ingresso = postoingresso(c, carico, schermo);
   f << Gruppo{.id = "carico", .dimensione = 15};
-  f << disegno::Marca{punto(c.gamma), true, bianco, "carico", schermo ? 7.0 : 9.0, schermo ? -11.0 : -8.0};
+  f << disegno::Marca{punto(c.gamma), true, bianco, "carico", carico.dx, carico.dy};
   f << FineGruppo{} << Gruppo{.id = "ingresso", .dimensione = 15};
-  f << disegno::Marca{punto(c.gammaingresso), false, bianco, "ingresso", schermo ? 7.0 : 9.0, schermo ? 4.0 : 16.0};
+  f << disegno::Marca{punto(c.gammaingresso), false, bianco, "ingresso", ingresso.dx, ingresso.dy};
   f << FineGruppo{};
 }
 
@@ -216,7 +262,10 @@ double gradi(Complesso z) { return std::arg(z) * 180 / kPi; }
 
 // The screen's caption, 24 characters to the page's edge: values with 4
 // decimals (the phase with 2), a title line and an indented value each.
-std::vector<std::string> righeschermo(const Carta& c) {
+constexpr char kOhm[] = "Impedenze in ohm:";
+
+// The ohms block gives way to the list of the matches while M shows them.
+std::vector<std::string> righeschermo(const Carta& c, bool ohm) {
   auto quattro = [](double v) { return formato::decimali(v, 4); };
   auto rettangolare = [](Complesso z) {
     return formato::rettangolare(z, [](double v) { return formato::decimali(v, 4); }, " - j");
@@ -232,6 +281,14 @@ std::vector<std::string> righeschermo(const Carta& c) {
           " fase   " + formato::decimali(gradi(c.gamma), 2) + " gradi",
           "ROS al carico    " + (c.rosdefinito[0] ? quattro(c.roscarico) : "n.d."),
           "ROS all'ingresso " + (c.rosdefinito[1] ? quattro(c.rosingresso) : "n.d.")};
+  if (!ohm) {
+    if (c.modello == Modello::esatto) r.emplace_back("Modello esatto");
+    return r;
+  }
+  r.emplace_back(kOhm);
+  if (c.modello == Modello::esatto) r.insert(r.end(), {" Zo =", "  " + rettangolare(c.Zo)});
+  else r.push_back(" Zo = " + quattro(c.Zo.real()));
+  r.insert(r.end(), {" Zc =", "  " + rettangolare(c.Zc), " Zi =", "  " + rettangolare(c.Zi)});
   if (c.modello == Modello::esatto) r.emplace_back("Modello esatto");
   return r;
 }
@@ -239,33 +296,43 @@ std::vector<std::string> righeschermo(const Carta& c) {
 // The figure's: six significant digits, the line's length and constants too.
 std::vector<std::string> righefigura(const Carta& c) {
   using svg::cifre;
-  auto rettangolare = [](Complesso z) { return formato::rettangolare(z, formato::cifreoinfinito, " − j"); };
+  // A part that the report prints as 0.000000 is 0 here too.
+  auto parte = [](double v) { return std::isinf(v) ? formato::cifreoinfinito(v) : formato::comeresoconto(v); };
+  auto rettangolare = [&](Complesso z) { return formato::rettangolare(z, parte, " − j"); };
   std::vector<std::string> r{"Carico (d = 0):",
+          "Zc = " + rettangolare(c.Zc) + " Ω",
           "zc = Zc/Zo = " + rettangolare(c.zc),
-          "Ingresso (d = l = " + cifre(c.l) + " m):",
+          "Ingresso (d = l = " + formato::lunghezza(c.l) + "):",
+          "Zi = " + rettangolare(c.Zi) + " Ω",
           "zi = Zi/Zo = " + rettangolare(c.zi),
           "Coefficiente di riflessione al carico:",
-          "|Γ| = " + cifre(std::abs(c.gamma)) + ",  fase " + cifre(gradi(c.gamma)) + "°",
+          "|Γ| = " + formato::comeresoconto(std::abs(c.gamma)) + ",  fase " +
+              formato::comeresoconto(std::abs(c.gamma) < 5e-7 ? 0.0 : gradi(c.gamma)) + "°",
           "ROS al carico = " + (c.rosdefinito[0] ? formato::cifreoinfinito(c.roscarico) : "non definito"),
           "ROS all'ingresso = " + (c.rosdefinito[1] ? formato::cifreoinfinito(c.rosingresso) : "non definito"),
-          "Costanti:",
-          "α = " + cifre(c.alfa) + " /m,  β = " + cifre(c.beta) + " rad/m"};
-  if (c.modello == Modello::esatto) r.push_back("Modello esatto: Zo = " + rettangolare(c.Zo) + " Ω");
+          "Linea:",
+          "F = " + formato::frequenza(c.F),
+          "Zo = " + rettangolare(c.Zo) + " Ω",
+          "α = " + cifre(c.alfa) + " /m",
+          "β = " + cifre(c.beta) + " rad/m"};
+  if (c.modello == Modello::esatto) r.emplace_back("Modello esatto");
   return r;
 }
 
 // The caption's lines right of the chart, a title's line closer to what
 // follows it; returns the row under the last.
-double didascalia(disegno::Figura& f, const Carta& c, Mezzo m) {
+double didascalia(disegno::Figura& f, const Carta& c, Mezzo m, const Impostazioni& v) {
   const bool schermo = m == Mezzo::schermo;
-  if (schermo) f << testo(8, 6, "CARTA DI SMITH");
+  if (schermo) f << testo(8, 6, "CARTA DI SMITH   F = " + formato::frequenza(c.F));
   f << Gruppo{.id = "didascalia", .dimensione = 16};
   const double x = schermo ? kColonnaDidascalia : kColonnaFigura;
   double y = schermo ? 40 : 110;
-  for (const std::string& r : schermo ? righeschermo(c) : righefigura(c)) {
+  for (const std::string& r : schermo ? righeschermo(c, !v.adattamento) : righefigura(c)) {
+    // Clear of the rim's 0.25, right of Gamma = 1.
+    if (schermo && r == kOhm) y += 6;
     f << testo(x, y, r);
     const bool titolo = r.back() == ':';
-    y += schermo ? (titolo || r[0] == ' ' ? 12 : 18) : (titolo ? 24 : 34);
+    y += schermo ? (titolo || r[0] == ' ' ? 12 : 18) : (titolo ? 24 : 28);
   }
   f << FineGruppo{};
   return y;
@@ -416,6 +483,9 @@ Carta carta(const DatiLinea& d) {
   Carta c{};
   c.modello = d.modello;
   c.Zo = r.costanti.Zo;
+  c.Zc = Complesso(d.digitati.Rc, d.digitati.Xc);
+  c.Zi = r.onde.Zi;
+  c.F = d.usati.F;
   c.gamma = std::polar(double(r.onde.R), r.onde.argR * kPi / 180);
   c.alfa = r.costanti.alfa;
   c.beta = r.costanti.beta;
@@ -460,7 +530,7 @@ disegno::Figura figura(const Carta& c, Mezzo m, const Impostazioni& v) {
   if (!schermo) luogo(f, c);
   if (!schermo && v.adattamento) percorso(f, c, v, m);
   punti(f, c, m);
-  legenda(f, didascalia(f, c, m), m, c, v);
+  legenda(f, didascalia(f, c, m, v), m, c, v);
   if (schermo) luogo(f, c);  // last, from the load to the generator: nothing hides it
   if (schermo && v.adattamento) percorso(f, c, v, m);
   return f;

@@ -48,6 +48,8 @@ struct Carta {
   Complesso zc, zi;             // load and input impedance over Zo (Ro in the simplified model)
   Modello modello;              // the line's model, named in the caption when exact
   Complesso Zo;                 // the model's characteristic impedance, ohm
+  Complesso Zc, Zi;             // the load as typed and the report's input impedance, ohm
+  double F;                     // the frequency, Hz
   Complesso gammaingresso;      // at the input: from zi, the report's Zi
   double roscarico, rosingresso;  // the standing-wave ratios of both ends
   bool rosdefinito[2];            // at the load, at the input: false where the exact model's is undefined
@@ -63,8 +65,10 @@ Complesso gammad(const Carta& c, double d);
 // The chart of `c` for the screen or for the figure S saves: the grid of
 // circles of constant r and arcs of constant x with their values, the unit
 // circle and the real axis, the ROS circle dashed, the locus of Gamma(d)
-// from the load to the generator, the load and input points, the caption
-// (zc, zi, |Gamma| and its phase, the ROS of both ends) and what the locus
+// from the load to the generator, the load and input points (their names
+// placed so that they never overlap), the caption (zc, zi, |Gamma| and its
+// phase, the ROS of both ends, Zo, Zc and Zi in ohms, the frequency; the
+// figure's the length and the constants too) and what the locus
 // and the dashed circle are; the screen's in its 8x8 font, 24 characters
 // right of the chart, the figure's (figurasmith.h) on an A4 page. Always
 // the rim's scale of wavelengths toward the generator, ticks every 0.01

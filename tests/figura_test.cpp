@@ -21,6 +21,7 @@
 #include "ondecarico.h"
 #include "potenzelinea.h"
 #include "figura.h"
+#include "formato.h"
 #include "grandezze.h"
 #include "console_capture.h"
 #include "graphics.h"
@@ -112,7 +113,7 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
     inviluppo(linea.tasti);
     const Onde& d = datilinea.risultati.onde;
     const Costanti& c = datilinea.risultati.costanti;
-    const double l = double(datilinea.usati.num_onde) * c.lambda, passo = l / 20000;
+    const double l = double(datilinea.usati.num_onde) * c.lambda;
     std::string intestazione;
     const auto t = righe(csvinviluppo(disegnato()), intestazione);
     EXPECT_EQ(intestazione, "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A");
@@ -125,15 +126,20 @@ TEST_F(Figura, TableHoldsTheEnvelopesPointsAndTheLinesModuli) {
       ASSERT_EQ(numero(t[k][1]), punti[k].distcarico) << k;
       ASSERT_EQ(numero(t[k][2]), punti[k].Vx) << k;
       ASSERT_EQ(numero(t[k][3]), punti[k].Ix) << k;
-      ASSERT_EQ(numero(t[k][0]), l - punti[k].distcarico) << k;
+      ASSERT_EQ(numero(t[k][0]), punti[k].dagen) << k;
     }
+    // The first row on the generator and the last on the load, exactly; in
+    // between the points evenly spaced, l / 19999 apart, the two distances
+    // adding up to l.
+    EXPECT_EQ(t[0][0], "0");
     EXPECT_EQ(numero(t[0][1]), l);
-    EXPECT_LE(std::fabs(numero(t[0][0])), l * 1e-7);
-    // The distances from the load: l, then down by l/20000 a point, each
-    // rounded, so the last one ends near the load but not on it.
-    double x = l;
-    for (std::size_t k = 0; k < t.size(); ++k, x -= passo) ASSERT_EQ(numero(t[k][1]), x) << k;
-    EXPECT_LE(std::fabs(numero(t.back()[1]) - passo), 10 * passo);
+    EXPECT_EQ(numero(t.back()[0]), l);
+    EXPECT_EQ(t.back()[1], "0");
+    const double passo = l / 19999;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      ASSERT_NEAR(numero(t[k][0]), double(k) * passo, l * 1e-15) << k;
+      ASSERT_NEAR(numero(t[k][0]) + numero(t[k][1]), l, l * 1e-15) << k;
+    }
     for (std::size_t n : {0u, 4999u, 12345u, 19999u}) {
       const double dc = punti[n].distcarico;
       const double V = modulo(dc, d.Vdcr, d.Vdci, d.Vrcr, d.Vrci);
@@ -171,7 +177,7 @@ Inviluppo inviluppolimite() {
   dati.usati.num_onde = 1;
   dati.risultati.costanti.lambda = 1000;
   Inviluppo inv{&dati, {}};
-  for (const RigaCsv& r : kRigheLimite) inv.punti.push_back({r.distcarico, r.Vx, r.Ix});
+  for (const RigaCsv& r : kRigheLimite) inv.punti.push_back({r.distcarico, 1000 - r.distcarico, r.Vx, r.Ix});
   return inv;
 }
 
@@ -228,8 +234,8 @@ TEST_F(Figura, CaptionNamesTheLineAndItsLoad) {
   const double gamma = std::abs((Zc - 100.0) / (Zc + 100.0));
   for (const std::string& testo :
        {std::string("R = 10 Ω/km"), std::string("C = 40 nF/km"), std::string("G = 1 µS/km"),
-        std::string("L = 0.4 mH/km"), std::string("F = 1000 Hz"), std::string("2 λ = 500000 m"),
-        std::string("λ = 250000 m"), std::string("Zc = 50 + j30 Ω"), std::string("Vc = 100 V"),
+        std::string("L = 0.4 mH/km"), std::string("F = 1 kHz"), std::string("2 λ = 500 km"),
+        std::string("λ = 250 km"), std::string("Zc = 50 + j30 Ω"), std::string("Vc = 100 V"),
         "|Γ| = " + cifre(gamma), "ROS al carico = " + cifre((1 + gamma) / (1 - gamma)),
         std::string("distanza dal generatore (km)"), std::string(">generatore<"), std::string(">carico<")}) {
     EXPECT_NE(svg.find(testo), std::string::npos) << testo;
@@ -243,6 +249,41 @@ TEST_F(Figura, CaptionNamesTheLineAndItsLoad) {
   EXPECT_NE(svginviluppo(v).find("Zc = 50 − j30 Ω"), std::string::npos);
 }
 
+// A matched lossless line at 10 MHz, one wavelength of 1/sqrt(LC) / F =
+// 2.5e8 / 1e7 = 25 m: its caption reads "10 MHz" and "25 m", the distance
+// axis is in metres with ticks every 5 m up to 25 (a step of 1, 2 or 5
+// giving 4 to 9 ticks), and what does not reflect prints |Γ| = 0.
+TEST_F(Figura, AShortLineInMetresAndNoReflectionAsZero) {
+  inviluppo("0\n40\n0\n0.4\n10000000\n1\nx100\n0\n1\n");
+  const std::string svg = svginviluppo(disegnato());
+  for (const char* testo : {"F = 10 MHz", "1 λ = 25 m  (λ = 25 m)", "|Γ| = 0,  ROS al carico = 1",
+                            ">distanza dal generatore (m)<", ">25</text>", ">5</text>"}) {
+    EXPECT_NE(svg.find(testo), std::string::npos) << testo;
+  }
+  EXPECT_EQ(svg.find("(km)"), std::string::npos);
+  EXPECT_EQ(svg.find("e-1"), std::string::npos);
+}
+
+// Values with the prefix that gives them an integer part from 1 to 999,
+// within the units' own ranges; what the report prints as 0.000000 is 0.
+TEST(FiguraFormato, PrefixesAndZeros) {
+  struct Caso { double v; const char* unita; std::string testo; };
+  const Caso casi[] = {
+      {1e7, "Hz", formato::frequenza(1e7)},    {1000, "Hz", formato::frequenza(1000)},
+      {50, "Hz", formato::frequenza(50)},      {19894.4, "Hz", formato::frequenza(19894.4)},
+      {25, "m", formato::lunghezza(25)},       {3200, "m", formato::lunghezza(3200)},
+      {0.0015, "m", formato::lunghezza(0.0015)}, {2.5e6, "m", formato::lunghezza(2.5e6)},
+      {999.99999, "m", formato::lunghezza(999.99999)}, {0, "m", formato::lunghezza(0)},
+  };
+  const char* const attesi[] = {"10 MHz", "1 kHz", "50 Hz", "19.8944 kHz", "25 m",
+                                "3.2 km", "1.5 mm", "2500 km", "1 km", "0 m"};
+  for (std::size_t k = 0; k < std::size(casi); ++k) EXPECT_EQ(casi[k].testo, attesi[k]) << casi[k].v;
+  EXPECT_EQ(formato::comeresoconto(3.60715e-12), "0");
+  EXPECT_EQ(formato::comeresoconto(-4.9e-7), "0");
+  EXPECT_EQ(formato::comeresoconto(0.5), "0.5");
+  EXPECT_EQ(formato::comeresoconto(-137.73), "-137.73");
+}
+
 // Where the line is not low-loss at its frequency, the caption says what the
 // report's notice says (the example line at 1 kHz: R/wL = 10e-3 / (2 pi 1000
 // 0.4e-6) = 3.97887); at 1 MHz it says nothing of it. A short is named as
@@ -250,7 +291,7 @@ TEST_F(Figura, CaptionNamesTheLineAndItsLoad) {
 TEST_F(Figura, CaptionCarriesTheModelLimitsAndTheShort) {
   inviluppo(kLinee[0].tasti);
   std::string svg = svginviluppo(disegnato());
-  for (const char* testo : {"Fuori dal modello a basse perdite: R/ωL = 3.97887", "il modello vale per F > 19894.4 Hz",
+  for (const char* testo : {"Fuori dal modello a basse perdite: R/ωL = 3.97887", "il modello vale per F > 19.8944 kHz",
                             "Zo esatta = 159.975 − j124.233 Ω"}) {
     EXPECT_NE(svg.find(testo), std::string::npos) << testo;
   }
@@ -329,7 +370,7 @@ TEST_F(Figura, TableWithThePreviousPassHasItsPointsInFourMoreColumns) {
     const PuntoInviluppo& p = precedente.punti[k];
     ASSERT_EQ(numero(t[k][1]), a.distcarico) << k;
     ASSERT_EQ(numero(t[k][2]), a.Vx) << k;
-    ASSERT_EQ(numero(t[k][4]), lp - p.distcarico) << k;
+    ASSERT_EQ(numero(t[k][4]), p.dagen) << k;
     ASSERT_EQ(numero(t[k][5]), p.distcarico) << k;
     ASSERT_EQ(numero(t[k][6]), p.Vx) << k;
     ASSERT_EQ(numero(t[k][7]), p.Ix) << k;
@@ -375,7 +416,7 @@ TEST_F(Figura, FigureWithThePreviousPassDrawsBothOnAxesThatHoldThem) {
   EXPECT_LT(svg.find("curva-corrente-precedente"), svg.find("\"curva-tensione\""));  // drawn under
   EXPECT_NE(svg.find("stroke=\"#808080\" stroke-width=\"2\" stroke-dasharray="), std::string::npos);
   for (const char* testo : {">|V| precedente<", ">|I| precedente<", "height=\"200mm\"",
-                            "Precedente (grigio, tratteggiato): F = 1000 Hz,  2 λ;  Zc = 50 + j30 Ω,  Vc = 100 V"}) {
+                            "Precedente (grigio, tratteggiato): F = 1 kHz,  2 λ = 500 km;  Zc = 50 + j30 Ω,  Vc = 100 V"}) {
     EXPECT_NE(svg.find(testo), std::string::npos) << testo;
   }
   const std::string solo = svginviluppo(disegnato());

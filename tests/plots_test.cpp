@@ -69,7 +69,7 @@ const std::vector<Didascalia> kDidascalie1 = {
     {"O", 0, 175},
     {"Y corrente diretta : rosso", 0, 136},
     {"  corrente riflessa: verde", 0, 152},
-    {"  Premere INVIO per continuare, e per uscire", 0, 50},
+    {"  Premere INVIO per continuare, e per uscire, F1 = tasti", 0, 50},
 };
 
 const std::vector<Didascalia> kDidascalie2 = {
@@ -79,7 +79,7 @@ const std::vector<Didascalia> kDidascalie2 = {
     {"^", 0, 2},
     {"Y tensione: rosso", 0, 14},
     {"  corrente: verde", 0, 26},
-    {"  Premere PAUSA/INVIO per continuare, e per uscire", 0, 50},
+    {"  Premere PAUSA/INVIO per continuare, e per uscire, F1 = tasti", 0, 50},
 };
 
 // The frame as its tables describe it, drawn on a page of its own: line pair
@@ -217,7 +217,8 @@ TEST_F(Plots, EnvelopeFrameClearsItsPageAndMatchesItsTables) {
 // current peaks; at d = k pi / beta the voltage peaks at full scale and the
 // current vanishes. An inductive load Xc = Ro reflects with a phase of 90
 // degrees, |V| = 2 |Vd| |cos(beta d - pi/4)|: the pattern moves an eighth of
-// a wave away from the load.
+// a wave away from the load. Full scale is 9/10 of the plot's 245 rows up
+// from row 244: row 244 - trunc(220.5) = 24.
 TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
   struct Caso { const char* nome; std::complex<double> Zc; double primonodo; };
   const Caso casi[] = {{"open", {1e6, 0}, 0.5}, {"inductive", {0, 100}, 0.75}};
@@ -233,8 +234,8 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
       const int ventre = int(512 * (l - (c.primonodo + k + 0.5) * mezza) / l);
       SCOPED_TRACE(k);
       EXPECT_EQ(pixel_at(1, nodo, 244), kRosso);
-      EXPECT_EQ(pixel_at(1, nodo, 0), kVerde);
-      EXPECT_EQ(pixel_at(1, ventre, 0), kRosso);
+      EXPECT_EQ(pixel_at(1, nodo, 24), kVerde);
+      EXPECT_EQ(pixel_at(1, ventre, 24), kRosso);
       EXPECT_EQ(pixel_at(1, ventre, 244), kVerde);
     }
     // 20000 points from the generator to the load, the last one within a
@@ -249,22 +250,24 @@ TEST_F(Plots, EnvelopeOfTotalReflectionHasNodesEveryHalfWave) {
 }
 
 // A matched load on a line of ln 2 nepers: |V| = |I| Ro = Vd e^(alfa d), one
-// curve, green over red, from full scale at the generator down to half of it
-// at the load (row 244 - trunc(245 / 2) = 122); mid-line it is 1/sqrt(2) of
-// full scale, row 244 - trunc(245 * 0.7071) = 71.
+// curve, green over red, from full scale at the generator (row 24, 9/10 of
+// the plot's 245 rows, below the grid's top line) down to half of it at the
+// load (row 244 - trunc(220.5 / 2) = 134); mid-line it is 1/sqrt(2) of full
+// scale, row 244 - trunc(220.5 * 0.7071) = 89. Nothing lies on the top line.
 TEST_F(Plots, EnvelopeOfAMatchedLineIsOneDecayingCurve) {
   impostalinea(100, 1, std::log(2.0));
   keyboard::push('x');
   plotnodi(datilinea);
   EXPECT_EQ(conta(1, kRosso), 0);
-  EXPECT_EQ(pixel_at(1, 0, 0), kVerde);
-  EXPECT_EQ(pixel_at(1, 511, 122), kVerde);
+  EXPECT_EQ(pixel_at(1, 0, 24), kVerde);
+  EXPECT_EQ(pixel_at(1, 511, 134), kVerde);
   for (int y = 0; y <= 245; ++y) {
-    if (y != 71) {
+    if (y != 89) {
       EXPECT_NE(pixel_at(1, 256, y), kVerde) << y;
     }
   }
-  EXPECT_EQ(pixel_at(1, 256, 71), kVerde);
+  EXPECT_EQ(pixel_at(1, 256, 89), kVerde);
+  for (int x = 0; x < 512; ++x) EXPECT_NE(pixel_at(1, x, 0), kVerde) << x;
 }
 
 // Half the wave reflected (Rc = 300 ohm: R = 0.5) on a line one wavelength
@@ -907,13 +910,13 @@ TEST_F(Plots, TotalVoltageStaysWithinTheEnvelope) {
         ASSERT_TRUE(r.x >= 0 && r.x < 512) << r.x;
         const auto x = static_cast<std::size_t>(r.x);
         const int scarto = std::abs(61 - r.tensione);
-        EXPECT_LE(scarto, (245 - alto[x]) * scala + 1) << "frame " << f << ", column " << r.x;
+        EXPECT_LE(scarto, (245 - alto[x]) / 0.9 * scala + 1) << "frame " << f << ", column " << r.x;
         massimo[x] = std::max(massimo[x], scarto);
       }
     });
     // 48 frames catch the crest within cos(pi / 48) of it.
     for (std::size_t x = 0; x < 512; ++x) {
-      EXPECT_GE(massimo[x], (244 - basso[x]) * scala * std::cos(3.1416 / 48) - 1) << "column " << x;
+      EXPECT_GE(massimo[x], (244 - basso[x]) / 0.9 * scala * std::cos(3.1416 / 48) - 1) << "column " << x;
     }
   }
 }
@@ -994,8 +997,8 @@ TEST_F(Plots, OutOfRangeIsSaid) {
 
 // A line's envelope as its points give it, on the full scale S, plotted on
 // `pagina` clipped to the plot: column trunc(W (l - d) / l), rows
-// 244 - trunc(H |V| / S) and 244 - trunc(H |I| Ro / S), W = 512 and
-// H = 350 * 0.7, l the line's length.
+// 244 - trunc(0.9 H |V| / S) and 244 - trunc(0.9 H |I| Ro / S), W = 512 and
+// H = 350 * 0.7, l the line's length: full scale at 9/10 of the height.
 void inviluppoatteso(gfx::Page& pagina, const Inviluppo& inv, double S, int cv, int ci) {
   const double l = double(inv.dati->usati.num_onde) * inv.dati->risultati.costanti.lambda;
   const double Ro = inv.dati->risultati.costanti.Ro;
@@ -1006,8 +1009,8 @@ void inviluppoatteso(gfx::Page& pagina, const Inviluppo& inv, double S, int cv, 
   };
   for (const PuntoInviluppo& p : inv.punti) {
     const int x = int(640 * 0.8 * (l - p.distcarico) / l);
-    plotta(x, 244 - int(350 * 0.7 * p.Vx / S), cv);
-    plotta(x, 244 - int(350 * 0.7 * p.Ix * Ro / S), ci);
+    plotta(x, 244 - int(0.9 * (350 * 0.7 * p.Vx) / S), cv);
+    plotta(x, 244 - int(0.9 * (350 * 0.7 * p.Ix * Ro) / S), ci);
   }
 }
 
@@ -1046,16 +1049,17 @@ const Passata kAdattato{100, 1, std::log(2.0), 100, 200};
 const Passata kMeta{300, 1.5f, 0, float(100.0 / 3), 100};
 
 // Each load after the other, the previous drawn in grey under the current
-// one, both on the larger scale, 200 V: the page is the frame, the caption
-// of the previous load under the two of the envelope, the points of the
+// one, both on the larger scale, 200 V: the page is the frame, above the
+// plot from row 8, 12 rows apart, what the grey is, the previous line (its
+// frequency, 0 here, its length and load) and that the lengths differ, the points of the
 // previous pass's envelope in grey, and over them those of the current
 // pass's, as each pass alone computed them, on that scale. C again, the
 // envelope shown, brings back the page of the current pass alone.
 TEST_F(Plots, PreviousEnvelopeInGreyUnderTheCurrentOnTheLargerScale) {
   struct Caso { const char* nome; Passata prima, poi; const char* didascalia; };
   const Caso casi[] = {
-      {"the previous larger", kAdattato, kMeta, "  precedente: grigio (Rc 100, Xc 0, ROS 1)"},
-      {"the current larger", kMeta, kAdattato, "  precedente: grigio (Rc 300, Xc 0, ROS 3)"},
+      {"the previous larger", kAdattato, kMeta, "precedente: F 0 Hz, 1 lambda = 1 km, Rc 100, Xc 0, ROS 1"},
+      {"the current larger", kMeta, kAdattato, "precedente: F 0 Hz, 1.5 lambda = 1.5 km, Rc 300, Xc 0, ROS 3"},
   };
   auto imposta = [](const Passata& p) {
     impostalinea(p.Zc, p.num_onde, p.nepers);
@@ -1084,9 +1088,11 @@ TEST_F(Plots, PreviousEnvelopeInGreyUnderTheCurrentOnTheLargerScale) {
     setcomparison(true);
     keyboard::push('x');
     plotnodi(datilinea, &precedente);
-    std::vector<Didascalia> testi = kDidascalie2;
-    testi.push_back({c.didascalia, 0, 38});
-    gfx::Page atteso = cornice(false, testi)->page(0);
+    gfx::Page atteso = cornice(false, kDidascalie2)->page(0);
+    scritte(atteso,
+            {{"confronto: grigio = simulazione precedente", 0, 8}, {c.didascalia, 0, 20},
+             {"diversi: lunghezza (curve da generatore a carico)", 0, 32}},
+            kGiallo);
     const double S = std::max(fondoscala(precedente), fondoscala(datilinea));
     inviluppoatteso(atteso, prima, S, 7, 7);  // light grey, 9:1 on black
     inviluppoatteso(atteso, poi, S, kRosso, kVerde);
@@ -1149,13 +1155,22 @@ DatiLinea ordinaria(float Vc = 100) { return lineadigitata(10, 50000, 2, Vc); }
 // generator, says so in all three: the envelope's caption at the plot's top
 // right, the figure's text at its top right, and the table's last column,
 // "nota", on the rows whose values are no finite number (the generator's),
-// not on those that are (the load's). The ordinary line says nothing.
+// not on those that are (the load's). So does the same line two
+// wavelengths long, whose e^(alfa l), about e^(sqrt(w R C / 2) 10 km) =
+// e^250 = 4e108, is finite but beyond any voltage a line could have: its
+// generator's rows, above 1e15, carry the note. The ordinary line says
+// nothing.
 TEST_F(Plots, ALineBeyondRangeSaysSoInTheEnvelopeItsFigureAndItsTable) {
-  for (bool fuori : {true, false}) {
-    SCOPED_TRACE(fuori ? "beyond range" : "ordinary");
+  struct Caso { const char* nome; DatiLinea linea; bool fuori; };
+  const Caso casi[] = {{"beyond range", fuoriportata(), true},
+                       {"finite, beyond any line's values", lineadigitata(100000, 50000, 2, 100), true},
+                       {"ordinary", ordinaria(), false}};
+  for (const Caso& c : casi) {
+    const bool fuori = c.fuori;
+    SCOPED_TRACE(c.nome);
     SetUp();
     keyboard::push('x');
-    plotnodi(fuori ? fuoriportata() : ordinaria());
+    plotnodi(c.linea);
     EXPECT_EQ(scrittofuoriscala(1), fuori);
     const Inviluppo& inv = inviluppomostrato();
     EXPECT_EQ(fuoriscala(inv), fuori);
@@ -1176,6 +1191,43 @@ TEST_F(Plots, ALineBeyondRangeSaysSoInTheEnvelopeItsFigureAndItsTable) {
     EXPECT_EQ(finisce(righe[1], ",valori fuori scala"), fuori) << righe[1];
     EXPECT_EQ(std::count(righe.back().begin(), righe.back().end(), ','), fuori ? 4 : 3) << righe.back();
     EXPECT_FALSE(finisce(righe.back(), "scala")) << righe.back();
+  }
+}
+
+// With A, a line beyond the pictures' range shows no value of its full
+// scale, in the envelope's margins beside row 94 or in the animation's
+// beside rows 70 and 192 (no light magenta there), only the distances
+// under the grid; the animation says "valori fuori scala" too. The ordinary
+// line shows its values.
+TEST_F(Plots, BeyondRangeTheValuesOnTheAxesAreLeftOut) {
+  auto margini = [](int pagina) {
+    int n = 0;
+    for (int y = 0; y < 250; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if ((x < kLeft || x > 576) && gfx::screen().at(pagina, x, y) == etichette::kColore) ++n;
+      }
+    }
+    return n;
+  };
+  for (bool fuori : {true, false}) {
+    SCOPED_TRACE(fuori ? "beyond range" : "ordinary");
+    SetUp();
+    const DatiLinea linea = fuori ? lineadigitata(100000, 50000, 2, 100) : ordinaria();
+    keyboard::push('x');
+    plotnodi(linea);
+    setaxisvalues(true);
+    ridisegnainviluppo();
+    EXPECT_EQ(margini(1) == 0, fuori);
+    EXPECT_EQ(scrittofuoriscala(1), fuori);
+    setaxisvalues(false);
+    animazione::impostazione();
+    animazione::Animazione a(linea);
+    EXPECT_EQ(a.fuoriscala(), fuori);
+    Impostazioni vista{};
+    vista.valori = true;
+    a.fotogramma(0, vista);
+    EXPECT_EQ(margini(0) == 0, fuori);
+    EXPECT_EQ(scrittofuoriscala(0), fuori);
   }
 }
 
@@ -1265,6 +1317,7 @@ TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
     std::vector<Didascalia> testi = distanzedue();
     testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 66});
     testi.push_back({c.I, 63 - 8 * int(std::strlen(c.I)), 188});
+    testi.push_back({"valori sugli assi (A)", kLeft, 56});  // A's state, above the plot
     SetUp();
     impostalinea(300, 2);
     settotalwave(c.totale);
@@ -1285,8 +1338,9 @@ TEST_F(Plots, AnimationValuesOnTheAxesAreItsScales) {
   }
 }
 
-// The envelope's full scale S at the top line: in volts on the left, S / Ro
-// in amperes on the right, from column 578, row 66: 100 V and 1 A for the
+// The envelope's full scale S beside the grid line it lies on (row 70 + 24):
+// in volts on the left, S / Ro in amperes on the right, from column 578,
+// row 90: 100 V and 1 A for the
 // 300 ohm load alone; with the previous pass (a line of 200 V) shown, the
 // scale both are drawn on, 200 V and 2 A.
 TEST_F(Plots, EnvelopeValuesOnTheAxesAreItsScale) {
@@ -1307,8 +1361,9 @@ TEST_F(Plots, EnvelopeValuesOnTheAxesAreItsScale) {
     setaxisvalues(true);
     ridisegnainviluppo();
     std::vector<Didascalia> testi = distanzedue();
-    testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 66});
-    testi.push_back({c.I, 578, 66});
+    testi.push_back({c.V, 63 - 8 * int(std::strlen(c.V)), 90});
+    testi.push_back({c.I, 578, 90});
+    testi.push_back({"valori sugli assi (A)", kLeft, 56});
     gfx::Page atteso = senza;
     scritte(atteso, testi, etichette::kColore);
     EXPECT_EQ(differenze(gfx::screen().page(1), atteso), "");
@@ -1398,14 +1453,27 @@ TEST(Comparison, TheLargerFiniteScaleAndTheCaption) {
     EXPECT_EQ(confronto::scalacomune(c.attuale, c.precedente), c.comune) << c.attuale << " " << c.precedente;
   }
   DatiLinea d{};
+  d.usati.F = 1000;
+  d.usati.num_onde = 2;
+  d.risultati.costanti.lambda = 250000;  // 2 lambda = 500 km
   d.digitati.Rc = 0;
   d.digitati.Xc = 0;
   d.risultati.potenze.uscita = {10, 0, 1, 0};  // a short: no minimum
-  EXPECT_EQ(confronto::didascalia(d), "  precedente: grigio (Rc 0, Xc 0, ROS inf)");
+  EXPECT_EQ(confronto::didascalia(d), "precedente: F 1 kHz, 2 lambda = 500 km, Rc 0, Xc 0, ROS inf");
   d.digitati.Rc = 1e6f;
   d.digitati.Xc = -30;
   d.risultati.potenze.uscita = {181.171188f, 81.171188f, 0, 0};
-  EXPECT_EQ(confronto::didascalia(d), "  precedente: grigio (Rc 1e+06, Xc -30, ROS 2.23)");
+  EXPECT_EQ(confronto::didascalia(d), "precedente: F 1 kHz, 2 lambda = 500 km, Rc 1e+06, Xc -30, ROS 2.23");
+  // What the grey is; then, where the lines differ, what differs.
+  DatiLinea e = d;
+  EXPECT_EQ(confronto::didascalie(e, d),
+            (std::vector<std::string>{"confronto: grigio = simulazione precedente", confronto::didascalia(d)}));
+  e.usati.resistenzak = 10;
+  e.usati.F = 50000;
+  EXPECT_EQ(confronto::didascalie(e, d).back(), "diversi: R, F (curve da generatore a carico)");
+  e.modello = ::Modello::esatto;
+  e.usati.num_onde = 1;
+  EXPECT_EQ(confronto::didascalie(e, d).back(), "diversi: R, modello, F, lunghezza (curve da generatore a carico)");
 }
 
 }  // namespace

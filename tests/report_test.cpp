@@ -15,6 +15,7 @@
 #include "caricolinea.h"
 #include "costantilinea.h"
 #include "ondecarico.h"
+#include "pagina.h"
 #include "potenzelinea.h"
 #include "console.h"
 #include "console_capture.h"
@@ -107,8 +108,19 @@ class Report : public ::testing::Test {
     at += label.size();
     return out.substr(at, out.find_first_of(" \n", at) - at);
   }
+  // The number after `label`, in its base unit: a voltage, current or
+  // power below 1 is printed in the sub-unit after it, " (mA)" say.
   double value(const std::string& label, int k = 0) {
-    return std::strtod(word(label, k).c_str(), nullptr);
+    const double v = std::strtod(word(label, k).c_str(), nullptr);
+    std::size_t at = out.find(label);
+    while (at != std::string::npos && k-- > 0) at = out.find(label, at + 1);
+    if (at == std::string::npos) return v;
+    const std::size_t dopo = out.find_first_of(" \n", at + label.size());
+    const std::string unita = out.substr(dopo, 5);
+    if (unita.starts_with(" (m") && unita[3] != ')') return v * 1e-3;  // not metres
+    if (unita.starts_with(" (µ")) return v * 1e-6;
+    if (unita.starts_with(" (n")) return v * 1e-9;
+    return v;
   }
   bool has(const std::string& text) { return out.find(text) != std::string::npos; }
 
@@ -137,7 +149,7 @@ TEST_F(Report, PureInductanceDrawsALaggingCurrent) {
   // Ic = 10 / (j 100) = -j 0.1 A: a quarter period behind Vc.
   EXPECT_NEAR(datilinea.risultati.carico.Icr, 0.0, 1e-9);
   EXPECT_DOUBLE_EQ(datilinea.risultati.carico.Ici, -0.1);
-  EXPECT_TRUE(has("  IN QUADRATURA CON LA TENSIONE Vc :-0.100000 (A)\n"));
+  EXPECT_TRUE(has("  IN QUADRATURA CON LA TENSIONE Vc :-100.000000 (mA)\n"));
   EXPECT_NEAR(datilinea.risultati.carico.argIc, -90, 1e-4);
 }
 
@@ -453,7 +465,10 @@ TEST_F(Report, ShortCircuit) {
     EXPECT_FALSE(has("TENSIONE (VALORE EFFICACE)"));
     EXPECT_TRUE(has("  SI ASSUME COME VETTORE DI RIFERIMENTO LA CORRENTE Ic\n"));
     EXPECT_FALSE(has("RISPETTO A Vc"));
-    EXPECT_EQ(word("IN FASE CON LA TENSIONE Vc:"), "2.000000");
+    EXPECT_EQ(word("IN FASE CON LA CORRENTE Ic:"), "2.000000");
+    EXPECT_FALSE(has("CON Vc"));
+    EXPECT_FALSE(has("TENSIONE Vc"));
+    EXPECT_FALSE(has("-0.000000"));
     EXPECT_EQ(word("(0 <= R <= 1):"), "1.000000");
     EXPECT_NEAR(std::fabs(value("FASE DEL COEFFICIENTE DI RIFLESSIONE ")), 180, 1e-5);
     const char* const moduli[4] = {"MODULO DELLA TENSIONE INCIDENTE SUL CARICO:",
@@ -538,6 +553,105 @@ TEST(Reale, StoresLikeTheHardwareWithoutOverflow) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE(std::isnan(reale(nan)) && !std::signbit(reale(nan)));
   EXPECT_TRUE(std::isnan(reale(-nan)) && std::signbit(reale(-nan)));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Values with their digits and units ----
+
+// Where a value below 1 lands: the prefix that gives it an integer part
+// from 1 to 999, nano at the least; what prints as zero even in nano is 0
+// in the base unit, without its sign.
+TEST(Misura, SubUnitsWorkedOutByHand) {
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  struct Caso { double v; double valore; const char* unita; };
+  const Caso casi[] = {
+      {2.5, 2.5, "V"},         {1, 1, "V"},           {0.5, 500, "mV"},      {-0.25, -250, "mV"},
+      {0.001, 1, "mV"},        {0.000999, 999, "µV"}, {3.2e-6, 3.2, "µV"},   {1e-9, 1, "nV"},
+      {4e-13, 0.0004, "nV"},   {1e-17, 0, "V"},       {-1e-17, 0, "V"},      {-0.0, 0, "V"},
+  };
+  for (const Caso& c : casi) {
+    const pagina::Misura m = pagina::misura(c.v, "V");
+    EXPECT_EQ(m.unita, c.unita) << c.v;
+    EXPECT_NEAR(m.valore, c.valore, std::fabs(c.valore) * 1e-12) << c.v;
+    EXPECT_FALSE(std::signbit(m.valore) && m.valore == 0) << c.v;
+  }
+  EXPECT_EQ(pagina::misura(-inf, "W").valore, -inf);
+  EXPECT_EQ(pagina::misura(-inf, "W").unita, "W");
+  EXPECT_TRUE(std::isnan(pagina::misura(nan, "A").valore));
+  EXPECT_EQ(pagina::misura(nan, "A").unita, "A");
+}
+
+// The lines each value gains, against values worked out by hand.
+// A lossless line of Zo = sqrt(0.36 mH / 1 nF) = 600 ohm, a matched load
+// at 0.774597 V (sqrt(0.6)): 1 mW, 0 dBm, as the telephone courses have
+// it; the current 0.774597 / 600 = 1.290995 mA; the incident wave the
+// whole voltage, the reflected one nothing. A quarter wave at 1 MHz of
+// lambda = 1/(F sqrt(LC)) = 1/(1e6 x 6e-10) = 1666.67 m is 416.67 m;
+// alfa 0 dB/km; Zi = Zo = 600 ohm at 0 degrees, nothing reflected.
+TEST_F(Report, MatchedTelephoneLevelOfZeroDbm) {
+  report({"0", "1", "0", "0.36", "1000000", "0.25", "600", "0", "0.774597"});
+  EXPECT_TRUE(has("  PARI A 0.000000 (dB/km)\n"));
+  EXPECT_NEAR(value("LA LUNGHEZZA DELLA LINEA VALE "), 1e6 / 6e5 / 4 * 1000, 1e-6);
+  EXPECT_TRUE(has("  MODULO DELLA CORRENTE DI CARICO:1.290995 (mA)\n"));
+  EXPECT_TRUE(has("  MODULO DELLA TENSIONE INCIDENTE SUL CARICO:774.597000 (mV)\n"));
+  EXPECT_TRUE(has("  MODULO DELLA TENSIONE RIFLESSA DAL CARICO:0.000000 (V)\n"));
+  EXPECT_TRUE(has("  MODULO DI Zi 600.000000 (OHM), FASE DI Zi 0.000000 °\n"));
+  EXPECT_TRUE(has("  PERDITA DI RITORNO ALL'INGRESSO (Zi RISPETTO A Zo): NESSUNA RIFLESSIONE\n"));
+  // 0.774597^2 / 600 = 1.00000087 mW: 10 log10 of it, 0.0000038 dBm.
+  EXPECT_TRUE(has("  POTENZA FORNITA AL CARICO:1.000001 (mW)\n     LIVELLO ASSOLUTO: 0.000004 dBm\n"));
+  EXPECT_TRUE(has("  POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA:0.000000 (W)\n"
+                  "     LIVELLO ASSOLUTO: NESSUNA POTENZA\n"));
+  EXPECT_TRUE(has("  USCITA LINEA  :Vmax = 774.597000 (mV) ;Vmin = 774.597000 (mV);\n"));
+}
+
+// A lossy line at 1 MHz, where alfa is close to R / 2Zo = 0.01 / 200 =
+// 5e-5 /m: 20 log10 e^(5e-5 x 1000) = 0.434 dB/km. Its load of 300 ohm
+// reflects a half, -20 log10 0.5 = 6.0206 dB of return loss at the load;
+// at the input the reflection has travelled the 250 m twice, 2 x 250 x
+// 5e-5 x 8.6859 = 0.2171 dB more: 6.2377 dB. The power at the load, 100^2
+// / 300 = 33.33 W, is 10 log10 33333 = 45.229 dBm.
+TEST_F(Report, DecibelsAKilometreAndTheReturnLoss) {
+  report({"10", "40", "0", "0.4", "1000000", "1", "300", "0", "100"});
+  EXPECT_NEAR(value("  PARI A "), 0.4343, 2e-4);
+  EXPECT_NEAR(value("LA LUNGHEZZA DELLA LINEA VALE "), 250, 1e-6);
+  EXPECT_NEAR(value("PERDITA DI RITORNO ALL'INGRESSO (Zi RISPETTO A Zo):"), 6.2377, 1e-3);
+  EXPECT_NEAR(value("POTENZA FORNITA AL CARICO:"), 100.0 * 100 / 300, 1e-5);
+  const std::size_t at = out.find("POTENZA FORNITA AL CARICO:");
+  ASSERT_NE(at, std::string::npos);
+  const std::string livello = "LIVELLO ASSOLUTO: ";
+  const std::size_t l = out.find(livello, at);
+  ASSERT_NE(l, std::string::npos);
+  EXPECT_NEAR(std::strtod(out.c_str() + l + livello.size(), nullptr), 45.2288, 1e-4);
+  // A whole wave turns the reflection by whole turns and shrinks it by
+  // e^(-2 alfa l) = e^(-0.025): Zi = Zo (1 + G) / (1 - G), G = 0.5 e^(-0.025).
+  const double G = 0.5 * std::exp(-0.025);
+  EXPECT_NEAR(value("MODULO DI Zi "), 100 * (1 + G) / (1 - G), 0.05);
+}
+
+// No line the new values add is longer than 78 columns, whatever their
+// values (counted in characters, µ and ° one each).
+TEST_F(Report, NewLinesFitSeventyEightColumns) {
+  for (const Dati& d : {kEsempio, Dati{"100000", "40", "1", "0.4", "1000", "10", "1e6", "-1e6", "1e30"},
+                        Dati{"0", "40", "0", "0.4", "1e9", "10", "1e-30", "1e-30", "1e-30"}}) {
+    SetUp();
+    report(d);
+    std::size_t inizio = 0;
+    for (std::size_t fine; (fine = out.find('\n', inizio)) != std::string::npos; inizio = fine + 1) {
+      const std::string riga = out.substr(inizio, fine - inizio);
+      bool nuova = false;
+      for (const char* t : {"LIVELLO ASSOLUTO", "PARI A", "LUNGHEZZA DELLA LINEA VALE", "MODULO DI Zi", "DI RITORNO"}) {
+        nuova = nuova || riga.find(t) != std::string::npos;
+      }
+      std::size_t colonne = 0;
+      for (char c : riga) colonne += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      if (nuova) {
+        EXPECT_LE(colonne, 78u) << riga;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <set>
@@ -312,3 +313,28 @@ TEST(Graphics, InitgraphGivesTheSameStateEveryTime) {
 }
 
 }  // namespace
+
+// The page as a 4:3 monitor showed it (the window, F12): 480 rows, each the
+// nearest page row, every page row on one or two of them in order, so that
+// 350 page rows stand for 480 pixels as tall as they are wide. A height of
+// 280 page rows, the Smith chart's 2 x 140, is shown as 384 (280 x 480 /
+// 350), its width of 2 x 192 columns: round.
+TEST(ShownRows, EachPageRowOnceOrTwiceAndInOrder) {
+  std::array<int, gfx::kHeight> times{};
+  int before = 0;
+  for (int r = 0; r < gfx::kShownHeight; ++r) {
+    const int y = gfx::shown_row(r);
+    ASSERT_TRUE(y == before || y == before + 1) << r;
+    ++times[static_cast<std::size_t>(y)];
+    before = y;
+  }
+  EXPECT_EQ(gfx::shown_row(0), 0);
+  EXPECT_EQ(gfx::shown_row(479), 349);
+  for (int y = 0; y < gfx::kHeight; ++y) EXPECT_TRUE(times[std::size_t(y)] == 1 || times[std::size_t(y)] == 2) << y;
+  int alto = -1, basso = -1;
+  for (int r = 0; r < gfx::kShownHeight; ++r) {
+    if (gfx::shown_row(r) == 182 - 140 && alto < 0) alto = r;
+    if (gfx::shown_row(r) == 182 + 140) basso = r;
+  }
+  EXPECT_NEAR(basso - alto, 384, 2);
+}

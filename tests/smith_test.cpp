@@ -293,6 +293,76 @@ TEST_F(Smith, TheCaptionIsTheReportsOwnValues) {
   }
 }
 
+// Under the reflection's lines, the impedances in ohms and, in the title,
+// the frequency: on the quarter-wave lossless line of Zo = sqrt(0.4 mH /
+// 40 nF) = 100 ohm at 1 MHz, Zc = 50 + j30 and Zi = Zo^2 / Zc = 10000 (50 -
+// j30) / 3400 = 147.0588 - j88.2353 ohm. The figure gives them with six
+// digits, the length l = 0.25 x 250 m = 62.5 m and 1 MHz with their units.
+TEST_F(Smith, TheCaptionGivesTheImpedancesInOhmsAndTheFrequency) {
+  const smith::Carta c = smith::carta(dati(kQuartodonda.typed));
+  setactivepage(1);
+  smith::disegna(gfx::screen(), c);
+  // Six rows lower than the reflection's last line's spacing: clear of the
+  // rim's 0.25 right of Gamma = 1.
+  const std::pair<int, std::string> righe[] = {{190, "Impedenze in ohm:"},   {202, " Zo = 100.0000"},
+                                               {214, " Zc ="},                {226, "  50.0000 + j30.0000"},
+                                               {238, " Zi ="},                {250, "  147.0588 - j88.2353"}};
+  for (const auto& [y, testo] : righe) EXPECT_EQ(leggi(1, 448, y, kGiallo), testo) << "row " << y;
+  EXPECT_EQ(leggi(1, 8, 6, kGiallo).substr(0, 26), "CARTA DI SMITH   F = 1 MHz");
+  const std::string svg = svgsmith(c);
+  for (const char* testo : {">Zc = 50 + j30 Ω<", ">Zi = 147.059 − j88.2353 Ω<", ">Zo = 100 + j0 Ω<", ">F = 1 MHz<",
+                            ">Ingresso (d = l = 62.5 m):<", ">α = 0 /m<", ">β = 0.0251327 rad/m<"}) {
+    EXPECT_NE(svg.find(testo), std::string::npos) << testo;
+  }
+}
+
+// A resistive load matched to the line reflects nothing: |Gamma| and its
+// phase are 0 in the figure as on the screen, not a rounding's 1e-12.
+TEST_F(Smith, NoReflectionIsZeroInTheFigure) {
+  const std::string svg = svgsmith(smith::carta(dati(kLinee[0].typed)));
+  EXPECT_NE(svg.find(">|Γ| = 0,  fase 0°<"), std::string::npos);
+  EXPECT_EQ(svg.find("e-1"), std::string::npos);
+}
+
+// The names of the load's and the input's points never overlap, on the
+// screen (8x8 characters from the name's top-left pixel) or in the figure
+// (about 9 units a character, 15 tall above the baseline, 4 below), at
+// every length of a lossless and a lossy line: the input's point goes
+// round the locus and passes near the load's on each turn.
+TEST_F(Smith, TheNamesOfThePointsNeverOverlap) {
+  struct Scatola {
+    double x0, y0, x1, y1;
+  };
+  auto scatola = [](const disegno::Marca& m, const disegno::Mappa& mp, bool schermo) {
+    const double x = mp.x0 + mp.sx * m.at.x + m.dx, y = mp.y0 - mp.sy * m.at.y + m.dy;
+    const double w = double(m.nome.size()) * (schermo ? 8 : 9);
+    return schermo ? Scatola{x, y, x + w, y + 8} : Scatola{x, y - 15, x + w, y + 4};
+  };
+  for (float R : {0.0f, 10.0f}) {
+    for (int k = 1; k <= 600; ++k) {
+      Ingressi t = kQuartodonda.typed;
+      t.resistenzak = R;
+      t.F = 50000;
+      t.num_onde = 0.005f * float(k);
+      const smith::Carta c = smith::carta(dati(t));
+      for (disegno::Mezzo m : {disegno::Mezzo::schermo, disegno::Mezzo::figura}) {
+        const disegno::Figura f = smith::figura(c, m);
+        std::vector<Scatola> nomi;
+        for (const disegno::Elemento& e : f.elementi) {
+          if (const auto* marca = std::get_if<disegno::Marca>(&e)) {
+            nomi.push_back(scatola(*marca, f.mappa, m == disegno::Mezzo::schermo));
+          }
+        }
+        ASSERT_EQ(nomi.size(), 2u);
+        const Scatola& a = nomi[0];
+        const Scatola& b = nomi[1];
+        EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+            << "R " << R << ", " << t.num_onde << " lambda, " << (m == disegno::Mezzo::schermo ? "screen" : "figure");
+      }
+    }
+  }
+}
+
 // Z puts the chart on the page not shown and holds it; Z again or Enter
 // brings back the picture as it was, and S's files with it.
 TEST_F(Smith, ZGoesAndComesBack) {

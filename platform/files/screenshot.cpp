@@ -12,17 +12,22 @@ namespace platform {
 bool write_png(const gfx::Page& page, int background, NewFile& file) {
   if (!png_library::load()) return file.discard(ELIBACC);  // take_screenshot() asks first
   const png_library::Functions& png = png_library::api();
-  std::vector<png_byte> bytes(page.size() * 3);
-  for (std::size_t k = 0; k < page.size(); ++k) {
-    const std::uint32_t colour = gfx::rgb(page[k], background);
-    bytes[3 * k] = static_cast<png_byte>(colour >> 16);
-    bytes[3 * k + 1] = static_cast<png_byte>(colour >> 8);
-    bytes[3 * k + 2] = static_cast<png_byte>(colour);
+  // Rows repeated as the window repeats them: the 4:3 picture it shows, in
+  // which a circle of the screen is round.
+  std::vector<png_byte> bytes(std::size_t{gfx::kWidth} * gfx::kShownHeight * 3);
+  std::size_t k = 0;
+  for (int r = 0; r < gfx::kShownHeight; ++r) {
+    for (int x = 0; x < gfx::kWidth; ++x, k += 3) {
+      const std::uint32_t colour = gfx::rgb(page[gfx::pixel_index(x, gfx::shown_row(r))], background);
+      bytes[k] = static_cast<png_byte>(colour >> 16);
+      bytes[k + 1] = static_cast<png_byte>(colour >> 8);
+      bytes[k + 2] = static_cast<png_byte>(colour);
+    }
   }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = gfx::kWidth;
-  image.height = gfx::kHeight;
+  image.height = gfx::kShownHeight;
   image.format = PNG_FORMAT_RGB;
   errno = 0;
   const bool written =

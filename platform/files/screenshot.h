@@ -1,5 +1,6 @@
 // The F12 screenshot: the picture the window shows, as a PNG file of
-// 640x350 pixels in the program's own colours. Needs libpng, not SDL,
+// 640x480 pixels (the page's 350 rows repeated as the window repeats them,
+// gfx::shown_row()) in the program's own colours. Needs libpng, not SDL,
 // loaded when the first picture is taken (png_library.h). Internal to the
 // window library.
 #pragma once

@@ -113,6 +113,16 @@ class Screen {
 // The program's one screen, the one graphics.h draws on.
 Screen& screen();
 
+// The page as a 4:3 monitor showed it, 480 rows of square pixels: the page
+// row shown on row r (0 <= r < 480), the nearest, as SDL's own stretch of
+// 350 rows over 480 picks it (the source advances by floor(350 * 65536 /
+// 480) / 65536 a row, from half a step).
+constexpr int kShownHeight = 480;
+constexpr int shown_row(int r) {
+  constexpr unsigned step = (unsigned{kHeight} << 16) / unsigned{kShownHeight};
+  return static_cast<int>((step / 2 + static_cast<unsigned>(r) * step) >> 16);
+}
+
 // The standard 16-colour palette as 0xRRGGBB; entry 0 shows `background`.
 std::uint32_t rgb(int index, int background);
 

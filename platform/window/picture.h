@@ -13,7 +13,7 @@
 namespace picture {
 
 // The picture's size; its pixels are SDL_PIXELFORMAT_RGB888.
-constexpr int kWidth = 640, kHeight = 480;
+constexpr int kWidth = 640, kHeight = gfx::kShownHeight;
 
 // The page row shown on row r (0 <= r < 480) of the 4:3 picture: the
 // nearest row, as SDL's own stretch of 350 rows over 480 picks it (the

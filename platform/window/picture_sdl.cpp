@@ -234,10 +234,7 @@ bool draw_direct(SDL_Surface* surface, SDL_Rect area, const gfx::Page& page, int
 
 }  // namespace
 
-int page_row(int r) {
-  constexpr std::uint32_t step = (std::uint32_t{gfx::kHeight} << 16) / kHeight;
-  return static_cast<int>((step / 2 + std::uint32_t(r) * step) >> 16);
-}
+int page_row(int r) { return gfx::shown_row(r); }
 
 void convert_row(const gfx::Page& page, int y, int background, std::uint32_t* out) {
   convert(page.data() + y * gfx::kWidth, out, palette(background));

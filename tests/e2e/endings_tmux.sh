@@ -11,17 +11,20 @@ trap 'stop_terminals; stop_all' EXIT
 LINE='x10\n40\n1\n0.4\n1000\n2\n'
 REPORT="${LINE}\n50\n30\n100\n\n\n\n\n\n\n"
 
-# name | keys piped (printf format) | what ends it | the last words shown
-# (the window's pass: those of the powers page, whose key began the plots)
+# name | keys piped (printf format) | what ends it | the last words shown,
+# the last three lines joined by "|" (the window's pass: those of the powers
+# page, whose key began the plots); the length in metres follows its prompt,
+# nan where no line was typed
 CASES=(
-  "prompt|x10\n|input|(<=10):  PREMERE INVIO PER CONTINUARE"
-  "pause|${LINE}|input|(<=10):  PREMERE INVIO PER CONTINUARE"
+  "prompt|x10\n|input|(<=10):|  LA LUNGHEZZA DELLA LINEA VALE nan (m)|  PREMERE INVIO PER CONTINUARE"
+  "pause|${LINE}|input|(<=10):|  LA LUNGHEZZA DELLA LINEA VALE 500000.000000 (m)|  PREMERE INVIO PER CONTINUARE"
   "animation|${REPORT}|input|PREMERE INVIO PER CONTINUARE, e PER USCIRE"
   "window|${REPORT}|close|PREMERE INVIO PER CONTINUARE, e PER USCIRE"
 )
 start_xvfb
 for row in "${CASES[@]}"; do
   IFS='|' read -r name keys by last <<<"$row"
+  last=${row#*|*|*|}
   rm -f "$WORK/keys" "$WORK/err"
   if [ "$by" = input ]; then
     printf "$keys" >"$WORK/keys"
@@ -43,7 +46,7 @@ for row in "${CASES[@]}"; do
   # (the leak checker's list of suppressions, under the sanitizers, aside)
   said=$(sed '/^-----/,$d' "$WORK/err")
   [ -z "$said" ] || fail "$name: standard error: $said"
-  [[ "$(screen | sed 's/ *$//' | grep -v '^$' | tail -1)" == *"$last" ]] \
+  [[ "$(screen | sed 's/ *$//' | grep -v '^$' | tail -3 | paste -sd '|')" == *"$last" ]] \
     || { fail "$name: the screen does not end with '$last'"; screen >&2; }
 done
 REDIRECT=""

@@ -95,7 +95,7 @@ for row in "${CASES[@]}"; do
       *-inviluppo.csv) left="$left,-inviluppo.csv"; cmp -s "$WORK/$name/$f" "$ref_csv" || fail "$what: $f is not whole" ;;
       *.png)
         left="$left,.png"
-        [ "$(/usr/bin/convert "$WORK/$name/$f" -format '%wx%h' info: 2>/dev/null)" = 640x350 ] \
+        [ "$(/usr/bin/convert "$WORK/$name/$f" -format '%wx%h' info: 2>/dev/null)" = 640x480 ] \
           || fail "$what: $f is no whole picture" ;;
       *) left="$left,$f" ;;
     esac

@@ -13,6 +13,7 @@ start_xvfb
 # The reference: the same keystrokes on the in-memory screen alone.
 "$HELPERS/simlinea_envelope_page" 'x10\n40\n1\n0.4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\n\nx' "$WORK/envelope.ppm" \
   || fail "no reference page"
+as_shown "$WORK/envelope.ppm" "$WORK/envelope.png"
 
 start_in_terminal DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$WORK"
 wait_for 'PREMERE INVIO PER CONTINUARE, e PER USCIRE'
@@ -31,7 +32,7 @@ shoot() {
   rm -f "$WORK"/simlinea-*.png
   press "$W" F12
   diff=missing
-  wait_until 30 shot_saved && diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/envelope.ppm" null: 2>&1)
+  wait_until 30 shot_saved && diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/envelope.png" null: 2>&1)
 }
 complete() { shoot; [ "$diff" = 0 ]; }
 # The drawing takes about a second, its frames held although the key that

@@ -55,7 +55,7 @@ poll 30 chart_shown || fail "Z on the envelope: no chart"
 press "$W" F12
 wait_text "$WORK/program.err" "Schermata salvata"
 png=$(grep -o '/[^ ]*simlinea-[0-9-]*\.png$' "$WORK/program.err" | tail -1)
-[ -n "$png" ] && [ "$(pixel "$png" 300 182)" = FFFF55 ] || fail "F12 on the chart: '$png' is no chart"
+[ -n "$png" ] && [ "$(pixel "$png" 300 250)" = FFFF55 ] || fail "F12 on the chart: '$png' is no chart"
 press "$W" s
 wait_text "$WORK/program.err" "Carta di Smith salvata:"
 wait_text "$WORK/program.err" "-smith.svg"

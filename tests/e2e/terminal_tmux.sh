@@ -50,8 +50,12 @@ keys -l 0.4
 keys Enter
 keys -l 1000
 keys Enter 2 Enter
-# Every key taken: the file ends at the pause after the length.
-wait_until 30 ends_with "$WORK/typed.txt" "(<=10):  PREMERE INVIO PER CONTINUARE"
+# Every key taken: the file ends at the pause after the length, in metres.
+length_then_pause() {
+  [ "$(sed 's/[[:space:]]*$//' "$WORK/typed.txt" 2>/dev/null | grep -v '^$' | tail -2 | paste -sd '|')" = \
+    "  LA LUNGHEZZA DELLA LINEA VALE 500000.000000 (m)|  PREMERE INVIO PER CONTINUARE" ]
+}
+wait_until 30 length_then_pause
 keys C-c
 wait_exit 130
 REDIRECT=""

@@ -16,11 +16,13 @@ SECOND="x${LINE}\n1000\n0\n100\n\n\n\n\n\n\n"
   || fail "no reference page with both envelopes"
 "$HELPERS/simlinea_envelope_page" "${SECOND}x" "$WORK/alone.ppm" || fail "no reference page"
 cmp -s "$WORK/both.ppm" "$WORK/alone.ppm" && fail "the two references are the same page"
+as_shown "$WORK/both.ppm" "$WORK/both.png"
+as_shown "$WORK/alone.ppm" "$WORK/alone.png"
 
 program_window "$FIRST"
 [ -n "$W" ] || { fail "no window"; finish; }
 
-# same_as PPM: F12 until the screenshot is the page PPM (each shot replaces
+# same_as PNG: F12 until the screenshot is the page as shown, PNG (each shot replaces
 # the one before). magentas: F12, then the count of the screenshot's pixels
 # in the axes' values' colour, light magenta, which nothing else uses.
 shot_saved() { shot=$(ls "$WORK"/simlinea-*.png 2>/dev/null | head -1); [ -n "$shot" ]; }
@@ -55,9 +57,9 @@ poll 30 test -n "$(xdotool search --onlyvisible --pid "$pid" --name '^simlinea$'
 press "$W" x  # the envelope of the second load
 press "$W" C A
 
-WAIT_EVERY=0.5 poll 30 same_as "$WORK/both.ppm" || fail "C and A: $diff pixels differ from both envelopes with the values"
+WAIT_EVERY=0.5 poll 30 same_as "$WORK/both.png" || fail "C and A: $diff pixels differ from both envelopes with the values"
 press "$W" c a
-WAIT_EVERY=0.5 poll 30 same_as "$WORK/alone.ppm" || fail "C and A again: $diff pixels differ from the envelope alone"
+WAIT_EVERY=0.5 poll 30 same_as "$WORK/alone.png" || fail "C and A again: $diff pixels differ from the envelope alone"
 "$HELPERS/simlinea_xclose" "$W"
 finished "$pid"
 expect_status program 0

@@ -35,10 +35,11 @@ wait_size() {
   fail "window $(size_of "$1"), expected $2"
 }
 shot() { xwd -id "$W" -silent | /usr/bin/convert xwd:- "png:$WORK/$1.png"; }
-# yellow_row PNG: yellow pixels on row 192 of a 640x350 picture, the
-# animation's divider between voltages and currents, which the waves touch
-# only at their peaks (the envelope's grid is cyan there).
-yellow_row() { /usr/bin/convert "$1" -crop 513x1+64+192 txt:- | grep -c '#FFFF55'; }
+# yellow_row PNG: yellow pixels on row 192 of the page (row 263 of the
+# 640x480 picture F12 saves), the animation's divider between voltages and
+# currents, which the waves touch only at their peaks (the envelope's grid
+# is cyan there).
+yellow_row() { /usr/bin/convert "$1" -crop 513x1+64+263 txt:- | grep -c '#FFFF55'; }
 errors_with() { grep -c -- "$1" "$WORK/program.err"; }
 
 LINE='10\n40\n1\n0.4\n1000\n2\n'
@@ -124,9 +125,9 @@ poll 30 csv_named 4
 [ "$(errors_with 'Inviluppo salvato')" -eq 4 ] || fail "Ctrl+S or Alt+S saved: $(errors_with 'Inviluppo salvato') saves"
 [ "$(errors_with 'Carta di Smith')" -eq 0 ] || fail "Ctrl+Z or Alt+Z showed the chart"
 
-# --- The table: its header, 20000 points from the generator, where |V|
-# and |I| are the generator's as the report printed them, to the load, where
-# |V| is the typed Vc and |I| the load current the report printed.
+# --- The table: its header, 20000 points from the generator (the first at
+# exactly 0 m from it), where |V| and |I| are the generator's as the report
+# printed them, to the load (the last exactly on it), where |V| is the typed Vc and |I| the load current the report printed.
 printed() { grep -A1 -F "$1" "$WORK/program.out" | grep -o ':[0-9.]*' | head -1 | tr -d :; }
 Ic=$(printed 'MODULO DELLA CORRENTE DI CARICO')
 Vg=$(printed 'MODULO DELLA TENSIONE APPLICATA DAL GENERATORE')
@@ -135,8 +136,8 @@ Ig=$(printed 'MODULO DELLA CORRENTE EROGATA DAL GENERATORE')
   || fail "CSV header: $(head -1 "$csv")"
 [ "$(wc -l <"$csv")" -eq 20001 ] || fail "CSV: $(wc -l <"$csv") lines"
 LC_ALL=C awk -F, -v Ic="$Ic" -v Vg="$Vg" -v Ig="$Ig" 'function near(a, b) { return (a - b)^2 <= (1e-6 * b)^2 }
-  NR == 2 && !($1^2 < 1e-18 && near($2, 500000) && near($3, Vg) && near($4, Ig)) { print "first row " $0 }
-  NR == 20001 && !($2 > 0 && $2 < 100 && ($3 - 100)^2 < 0.25 && ($4 - Ic)^2 < 1e-4) { print "last row " $0 }
+  NR == 2 && !($1 == 0 && near($2, 500000) && near($3, Vg) && near($4, Ig)) { print "first row " $0 }
+  NR == 20001 && !($2 == 0 && near($1, 500000) && ($3 - 100)^2 < 0.25 && ($4 - Ic)^2 < 1e-4) { print "last row " $0 }
   NR > 1 && NF != 4 { print "row " NR ": " $0; exit }' "$csv" >"$WORK/csv.bad"
 [ -s "$WORK/csv.bad" ] && fail "CSV: $(head -3 "$WORK/csv.bad")"
 

@@ -1,6 +1,6 @@
 # The graphics window on a private X server: the picture an F12 screenshot
-# saves is the page in memory, pixel for pixel, and the window shows its
-# rows repeated to 480 by the nearest row, once the notice F12 puts at its
+# saves is the page in memory with its rows repeated to 480 by the nearest
+# row, as the window shows it, once the notice F12 puts at its
 # bottom for a moment is gone; keys typed in the window
 # reach getch with their codes; Pause freezes the animation until a key,
 # which it swallows; T shows and hides the total wave in white without
@@ -43,17 +43,20 @@ wait_until 30 three_shots
 [ "$(grep '^/' "$WORK/picture.err" | sort -u | wc -l)" -eq 3 ] || fail "three shots, not three names: $(cat "$WORK/picture.err")"
 if [ -n "$shot" ]; then
   shot=$WORK/$shot
-  [ "$(identify -format '%wx%h' "$shot")" = 640x350 ] || fail "screenshot not 640x350"
-  diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/page.ppm" null: 2>&1)
+  [ "$(identify -format '%wx%h' "$shot")" = 640x480 ] || fail "screenshot not 640x480"
+  as_shown "$WORK/page.ppm" "$WORK/shown.png"
+  diff=$(/usr/bin/compare -metric AE "$shot" "$WORK/shown.png" null: 2>&1)
   [ "$diff" = 0 ] || fail "screenshot differs from the page in $diff pixels"
   # By hand: the line (0,0)-(5,2) in white over the blue background; page
   # 0's diagonal, not shown, would pass (320,175); the sixteen colours at
-  # x = 100, 110, ... 250 of row 300, colour 0 showing the background.
-  want="FFFFFF FFFFFF 0000AA FFFFFF FFFFFF 0000AA FF5555"
-  have="$(for p in '0 0' '1 0' '2 0' '2 1' '5 2' '320 175' '639 349'; do pixel "$shot" $p; done | xargs)"
+  # x = 100, 110, ... 250 of row 300, colour 0 showing the background. Page
+  # row y is on the picture's rows r whose (23893 + 47786 r) >> 16 is y:
+  # row 1 on 1 and 2, row 2 on 3, row 175 on 240, 300 on 411, 349 on 479.
+  want="FFFFFF FFFFFF 0000AA FFFFFF FFFFFF FFFFFF 0000AA FF5555"
+  have="$(for p in '0 0' '1 0' '2 0' '2 1' '2 2' '5 3' '320 240' '639 479'; do pixel "$shot" $p; done | xargs)"
   [ "$have" = "$want" ] || fail "screenshot pixels: $have, expected $want"
   want="0000AA 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA 555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF"
-  have="$(for c in $(seq 0 15); do pixel "$shot" $((100 + 10 * c)) 300; done | xargs)"
+  have="$(for c in $(seq 0 15); do pixel "$shot" $((100 + 10 * c)) 411; done | xargs)"
   [ "$have" = "$want" ] || fail "palette: $have, expected $want"
 fi
 

@@ -102,6 +102,38 @@ def pe(v):
     return abs(v) if v == 0 or v != v else v
 
 
+def measure(v, unit):
+    """A voltage, current or power as printed: below 1 in its unit, in the
+    milli, micro or nano unit giving it an integer part from 1 to 999 (nano
+    at the least); what prints as 0.000000 even in nano is 0 in the base
+    unit. Returns (value, unit)."""
+    if not abs(v) < 1:
+        return pf(v), unit
+    scale = 1.0
+    for k, prefix in enumerate(("m", "\u00b5", "n")):
+        scale *= 1000
+        s = v * scale
+        if abs(s) >= 1 or k == 2:
+            if pf(s) == 0:
+                break
+            return s, prefix + unit
+    return 0.0, unit
+
+
+def quantity(v, unit, between=" "):
+    """"%f (unit)" of a measure(), `between` the number and the bracket."""
+    value, name = measure(v, unit)
+    return cfmt("%f", value) + between + "(" + name + ")"
+
+
+def power_lines(text, p):
+    """A power's line and, under it, its absolute level in dBm."""
+    value, _ = measure(p, "W")
+    level = ("     LIVELLO ASSOLUTO: NESSUNA POTENZA\n" if value == 0 else
+             cfmt("     LIVELLO ASSOLUTO: %f dBm\n", pf(10 * log10(p) + 30)))
+    return ["  " + text + ":" + quantity(p, "W") + "\n", level]
+
+
 def cfmt(fmt, *values):
     """printf as the C library prints doubles."""
     buf = ctypes.create_string_buffer(2048)
@@ -304,7 +336,9 @@ def constants_page(d, R, C, G, L, F, n, out):
     d.F = F = read(F, out, positive, UNITS["F"])
     out.append("\n")
     d.alfa = gamma(d)[0]
-    out += [cfmt("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", pe(d.alfa)), "\n"]
+    out += [cfmt("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", pe(d.alfa))]
+    out += alfa_db_km(d)
+    out.append("\n")
     if d.exact:
         exact_constants(d, out)
     else:
@@ -318,8 +352,7 @@ def constants_page(d, R, C, G, L, F, n, out):
         d.Xo = 0.0
     out.append("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):")
     d.num_onde = read(n, out, a_length, UNITS["n"])
-    if d.exact:
-        out += ["\n", cfmt("  LA LUNGHEZZA DELLA LINEA VALE %f (m)\n", pf(d.num_onde * d.lam))]
+    out += length_in_metres(d)
     out += ["  PREMERE INVIO PER CONTINUARE\n", "\n"]
 
 
@@ -355,6 +388,16 @@ def exact_constants(d, out):
             else "  LINEA CHE DISTORCE: R/L E G/C DIFFERISCONO DI PIU' DELL'1 %\n",
             "  MODELLO ESATTO: NESSUNA IPOTESI DI BASSE PERDITE\n", "\n",
             cfmt("  LA LUNGHEZZA D'ONDA LAMBDA = 2\u03c0/\u03b2 VALE:%f (m)\n", pf(d.lam)), "\n"]
+
+
+def alfa_db_km(d):
+    """alfa in dB a kilometre: 20 log10 e^(1000 alfa)."""
+    return [cfmt("  PARI A %f (dB/km)\n", pf(20000 * d.alfa / LN10))]
+
+
+def length_in_metres(d):
+    """After the length prompt, the line's length, num_onde lambda, in m."""
+    return ["\n", cfmt("  LA LUNGHEZZA DELLA LINEA VALE %f (m)\n", pf(d.num_onde * d.lam))]
 
 
 def limits_notice(d):
@@ -411,14 +454,23 @@ def load_page(d, Rc, Xc, Vc, out):
         d.Ici = div(-Vc * Xc, Rc * Rc + Xc * Xc)
     d.Ic = modulus(d.Icr, d.Ici)
     d.argIc = phase_of(d.Ic, phase(d.Ici, d.Icr))
-    out += ["  COMPONENTE Icr DELLA CORRENTE DI CARICO\n",
-            cfmt("  IN FASE CON LA TENSIONE Vc:%f (A)\n", pf(d.Icr)),
+    out += load_current_lines(d)
+    out += ["  PREMERE INVIO PER CONTINUARE\n", "\n"]
+
+
+def load_current_lines(d):
+    """The load current's lines, against Vc, or on a short against Ic."""
+    if d.short:
+        phase_with = "LA CORRENTE Ic", "LA CORRENTE Ic ", "CORRENTE NEL CORTOCIRCUITO ,Ic"
+    else:
+        phase_with = "LA TENSIONE Vc", "LA TENSIONE Vc ", "TENSIONE AI CAPI DEL CARICO ,Vc"
+    return ["  COMPONENTE Icr DELLA CORRENTE DI CARICO\n",
+            "  IN FASE CON " + phase_with[0] + ":" + quantity(d.Icr, "A") + "\n",
             "  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n",
-            cfmt("  IN QUADRATURA CON LA TENSIONE Vc :%f (A)\n", pf(d.Ici)),
-            cfmt("  MODULO DELLA CORRENTE DI CARICO:%f (A)\n", pf(d.Ic)), "\n",
+            "  IN QUADRATURA CON " + phase_with[1] + ":" + quantity(d.Ici, "A") + "\n",
+            "  MODULO DELLA CORRENTE DI CARICO:" + quantity(d.Ic, "A") + "\n", "\n",
             "  SFASAMENTO DELLA CORRENTE DI CARICO Ic\n",
-            cfmt("  RISPETTO ALLA TENSIONE AI CAPI DEL CARICO ,Vc:%f \u00b0\n", pf(d.argIc)),
-            "  PREMERE INVIO PER CONTINUARE\n", "\n"]
+            cfmt("  RISPETTO ALLA " + phase_with[2] + ":%f \u00b0\n", pf(d.argIc))]
 
 
 def wave_block(what, unit, wr, wi, ref, out):
@@ -427,9 +479,9 @@ def wave_block(what, unit, wr, wi, ref, out):
     w = modulus(wr, wi)
     arg = phase_of(w, phase(wi, wr))
     head = "  COMPONENTE DELLA %s\n" % what
-    out += [head, cfmt("  IN FASE CON Vc:%f (" + unit + ")\n", pf(wr)),
-            head, cfmt("  IN QUADRATURA CON Vc:%f (" + unit + ")\n", pf(wi)),
-            cfmt("  MODULO DELLA " + what + ":%f (" + unit + ")\n", pf(w)),
+    out += [head, "  IN FASE CON " + ref + ":" + quantity(wr, unit) + "\n",
+            head, "  IN QUADRATURA CON " + ref + ":" + quantity(wi, unit) + "\n",
+            "  MODULO DELLA " + what + ":" + quantity(w, unit) + "\n",
             "  SFASAMENTO DELLA %s\n" % what, cfmt("  RISPETTO A " + ref + ":%f \u00b0\n", pf(arg))]
     return w, arg
 
@@ -508,7 +560,7 @@ def waves_page(d, out):
     d.Vrg = d.Vrc * exp(-d.al)
     vre, vim, vg = at_generator(d, d.Vdcr, d.Vdci, d.Vrcr, d.Vrci)
     out += ["  MODULO DELLA TENSIONE APPLICATA DAL GENERATORE\n",
-            cfmt("  ALLA LINEA:%f (V)\n", pf(vg))]
+            "  ALLA LINEA:" + quantity(vg, "V") + "\n"]
     if not finite(vg) and finite(d.Vdc) and isinf(d.Vdg):
         out += [cfmt("  ATTENZIONE: ATTENUAZIONE TOTALE alfa\u00b7l = %.3g Np: I VALORI ALL'INGRESSO"
                      " SUPERANO LA SCALA DEL CALCOLO\n", pe(d.al)),
@@ -534,9 +586,24 @@ def waves_page(d, out):
         zr, zi = INF, 0.0  # no current at the input: it is itself an open
     else:
         zr, zi = complex_div(vre, vim, ire, iim)
-    out += [cfmt("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", pf(ig)),
-            cfmt("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", pf(zr), pf(zi)),
-            "\n", "\n", "  PREMERE INVIO PER CONTINUARE\n"]
+    out += ["  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:" + quantity(ig, "A") + "\n",
+            cfmt("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", pf(zr), pf(zi))]
+    out += input_lines(d, zr, zi)
+    out += ["\n", "\n", "  PREMERE INVIO PER CONTINUARE\n"]
+
+
+def input_lines(d, zr, zi):
+    """|Zi| and its phase, and the return loss at the input: the load's
+    -20 log10 |Gamma| and twice the line's attenuation, 40 alfa l / ln 10;
+    none where |Gamma| is a zero phasor."""
+    zm = modulus(zr, zi)
+    out = [cfmt("  MODULO DI Zi %f (OHM), FASE DI Zi %f \u00b0\n", pf(zm), pf(phase_of(zm, phase(zi, zr))))]
+    if d.R < ZERO_PHASOR:
+        out.append("  PERDITA DI RITORNO ALL'INGRESSO (Zi RISPETTO A Zo): NESSUNA RIFLESSIONE\n")
+    else:
+        out.append(cfmt("  PERDITA DI RITORNO ALL'INGRESSO (Zi RISPETTO A Zo):%f (dB)\n",
+                        pf(-20 * log10(d.R) + 40 * d.al / LN10)))
+    return out
 
 
 DBL_MIN = 2.0 ** -1022
@@ -656,26 +723,28 @@ def powers_page(d, out):
     p_out = d.Vc * d.Icr
     p_diss = dissipated(d)
     p_in = p_out + p_diss
-    out += [cfmt("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", pf(d.Pdg)),
-            cfmt("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pf(d.Prg)),
-            cfmt("  POTENZA IMMESSA NELLA LINEA:%f (W)\n", pf(p_in))]
-    out += ["\n", cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", pf(d.Pdc)),
-            cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pf(d.Prc))]
+    out += power_lines("POTENZA D'INGRESSO TRASPORTATA DALL'ONDA DIRETTA", d.Pdg)
+    out += power_lines("POTENZA D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA", d.Prg)
+    out += power_lines("POTENZA IMMESSA NELLA LINEA", p_in)
+    out.append("\n")
+    out += power_lines("POTENZA D'USCITA TRASPORTATA DALL'ONDA DIRETTA", d.Pdc)
+    out += power_lines("POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA", d.Prc)
     if d.exact:
         out.append("  (CON Zo COMPLESSA LA POTENZA NETTA NON E' DIRETTA MENO RIFLESSA)\n")
-    out += ["\n",
-            cfmt("  POTENZA FORNITA AL CARICO:%f (W)\n", pf(p_out)),
-            cfmt("  POTENZA DISSIPATA PER LE PERDITE OHMICHE DELLA LINEA:%f (W)\n", pf(p_diss)), "\n"]
+    out.append("\n")
+    out += power_lines("POTENZA FORNITA AL CARICO", p_out)
+    out += power_lines("POTENZA DISSIPATA PER LE PERDITE OHMICHE DELLA LINEA", p_diss)
+    out.append("\n")
     d.perditelineadB = loss_db(p_out, p_diss)
     out += ["  PERDITA DI POTENZA IN dB TRA L'INGRESSO\n",
             cfmt("  E L'USCITA DELLA LINEA:%f (dB)\n", pf(d.perditelineadB)), "\n"]
     vmax, vmin, imax, imin = standing(d.Vdg, d.Vrg, d.Idg, d.Irg)
-    out += [cfmt("  INGRESSO LINEA:Vmax = %f (V) ;Vmin = %f (V);\n", pf(vmax), pf(vmin)),
-            cfmt("                 Imax = %f (A); Imin =%f  (A);\n", pf(imax), pf(imin)),
+    out += ["  INGRESSO LINEA:Vmax = " + quantity(vmax, "V") + " ;Vmin = " + quantity(vmin, "V") + ";\n",
+            "                 Imax = " + quantity(imax, "A") + "; Imin =" + quantity(imin, "A", "  ") + ";\n",
             *ros_lines(d, vmax, vmin), "\n"]
     vmax, vmin, imax, imin = standing(d.Vdc, d.Vrc, d.Idc, d.Irc)
-    out += [cfmt("  USCITA LINEA  :Vmax = %f (V) ;Vmin = %f (V);\n", pf(vmax), pf(vmin)),
-            cfmt("                 Imax = %f (A) ;Imin = %f (A);\n", pf(imax), pf(imin)),
+    out += ["  USCITA LINEA  :Vmax = " + quantity(vmax, "V") + " ;Vmin = " + quantity(vmin, "V") + ";\n",
+            "                 Imax = " + quantity(imax, "A") + " ;Imin = " + quantity(imin, "A") + ";\n",
             *ros_lines(d, vmax, vmin)]
     d.attenuazlineadB = 20 * d.al / LN10
     out += ["  ATTENUAZIONE DI TENSIONE E DI CORRENTE IN dB\n",

@@ -98,3 +98,6 @@ still() {
 
 # pixel PNG X Y: the colour at (X, Y) as RRGGBB.
 pixel() { /usr/bin/convert "$1" -format "%[hex:p{$2,$3}]\n" info:; }
+# as_shown PAGE PNG: the 640x350 PAGE as the window shows it and F12 saves
+# it, its rows repeated to 480 by the nearest row.
+as_shown() { /usr/bin/convert "$1" -sample '640x480!' "$2"; }
