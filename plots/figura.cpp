@@ -359,9 +359,10 @@ void limiti(disegno::Figura& f, const Inviluppo& inv, double y) {
                  " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
 }
 
-void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente) {
+// The caption's lines from row `y`, centred on the page.
+void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente, double y) {
   const Ingressi& d = inv.dati->digitati;
-  const double y = kBasso + 140 + (precedente ? 26 : 0), x = kLarghezza / 2;
+  const double x = kLarghezza / 2;
   f << Gruppo{.id = "didascalia", .dimensione = 17, .ancora = Ancora::centro};
   f << testo(x, y,
              "Linea: R = " + cifre(d.resistenzak) + " Ω/km,  C = " + cifre(d.capacitak) + " nF/km,  G = " +
@@ -409,7 +410,7 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
   curva(f, inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
   fuoriscalafigura(f, inv);
   legenda(f, precedente != nullptr);
-  didascalia(f, inv, precedente);
+  didascalia(f, inv, precedente, kBasso + 140 + (precedente ? 26 : 0));
   return f;
 }
 
@@ -478,4 +479,11 @@ disegno::Figura figurainviluppo(const Inviluppo& inv, const Inviluppo* precedent
 
 std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
   return disegno::svg(figurainviluppo(inv, precedente, disegno::Mezzo::figura));
+}
+
+std::string testonumero(double v) { return breve(v); }
+
+void didascalialinea(disegno::Figura& f, const DatiLinea& d, double y) {
+  const Inviluppo inv{&d, {}};
+  didascalia(f, inv, nullptr, y);
 }

@@ -45,6 +45,7 @@ const VistaTenuta* Piano::tenuta() const {
 void Piano::chiudi() {
   Tenuta& t = tenuta_;
   t.vista = nullptr;
+  t.sotto = nullptr;
   holdframes(false);
   setsavefiles(t.file, t.quanti);
   setbkcolor(t.sfondo);
@@ -56,31 +57,63 @@ void Piano::chiudi() {
 // colour and position untouched.
 void Piano::tieni(const VistaTenuta& v) {
   const VistaTenuta* mostrata = tenuta();
+  const VistaTenuta* base = tenuta_.sotto ? tenuta_.sotto : mostrata;
   if (mostrata) chiudi();
-  if (mostrata == &v) return;
+  if (base == &v) return;
   Tenuta& t = tenuta_;
   const gfx::Screen& g = gfx::screen();
   t.visibile = g.visual_page();
   t.sfondo = g.background();
   t.file = savefilesoffered(t.quanti);
   t.pagina = 1 - t.visibile;
+  mostra(v);
+  setvisualpage(t.pagina);
+}
+
+// `v` drawn on the held page, and what S saves of it on offer.
+void Piano::mostra(const VistaTenuta& v) {
+  Tenuta& t = tenuta_;
+  const gfx::Screen& g = gfx::screen();
   const auto tela = std::make_unique<gfx::Screen>();
   tela->reset();
-  v.disegna(*tela, sessione_.linea);
+  v.disegna(*tela, sessione_.linea, sessione_.impostazioni);
   holdframes(true);
   setbkcolor(v.sfondo);
   putpage(t.pagina, tela->page(tela->active_page()));
   t.versione = g.version(t.pagina);
   t.vista = &v;
-  t.figura[0] = {v.suffisso, [this, &v] { return v.figura(sessione_.linea); }};
-  setsavefiles(t.figura.data(), 1);
-  setvisualpage(t.pagina);
+  t.figura[0] = {v.suffisso, [this, &v] { return v.figura(sessione_.linea, sessione_.impostazioni); }};
+  if (v.tabella) t.figura[1] = {v.suffissotabella, [this, &v] { return v.tabella(sessione_.linea, sessione_.impostazioni); }};
+  setsavefiles(t.figura.data(), v.tabella ? 2 : 1);
+}
+
+void Piano::sovrapponi(const VistaTenuta& v) {
+  const VistaTenuta* mostrata = tenuta();
+  if (!mostrata) return;
+  Tenuta& t = tenuta_;
+  if (mostrata == &v && t.sotto) {
+    const VistaTenuta* sotto = t.sotto;
+    t.sotto = nullptr;
+    mostra(*sotto);
+    return;
+  }
+  if (mostrata == &v) return;
+  if (!t.sotto) t.sotto = mostrata;
+  mostra(v);
+}
+
+void Piano::ridisegna() {
+  if (const VistaTenuta* mostrata = tenuta()) mostra(*mostrata);
 }
 
 void Piano::tastotenuto(int codice) {
   if (codice != 13) return;
-  if (tenuta()) chiudi();
-  else holdframes(false);  // the program has moved on: nothing to give back
+  if (const VistaTenuta* mostrata = tenuta()) {
+    if (tenuta_.sotto) sovrapponi(*mostrata);
+    else chiudi();
+  } else {
+    holdframes(false);  // the program has moved on: nothing to give back
+  }
 }
 
 int ondeplot(Sessione& s) {

@@ -33,12 +33,18 @@ class Piano {
   void tieni(const VistaTenuta& v);
   // The picture held on the screen now, or nullptr.
   const VistaTenuta* tenuta() const;
+  // `v` in place of the picture held, on the same page, until `v` again or
+  // Enter gives that picture back as it was; with none held, nothing.
+  void sovrapponi(const VistaTenuta& v);
+  // The picture held drawn again, for what the window's keys now ask of it.
+  void ridisegna();
   // A key pressed in the window while a picture is held, as getch gives
-  // it: Enter takes the picture off.
+  // it: Enter takes the picture off (or the one over it).
   void tastotenuto(int codice);
 
  private:
   void chiudi();
+  void mostra(const VistaTenuta& v);
 
   Sessione& sessione_;
   VistaInviluppo inviluppo_;
@@ -46,12 +52,13 @@ class Piano {
   // (the screen changed since: it is no longer on it), and what it covered.
   struct Tenuta {
     const VistaTenuta* vista = nullptr;
+    const VistaTenuta* sotto = nullptr;  // the picture `vista` is drawn over, given back by Enter
     int pagina = 0;
     std::uint64_t versione = 0;
     int visibile = 0, sfondo = 0;  // the page shown before, and its background
     const SaveFile* file = nullptr;  // what S saved before, `quanti` of them
     int quanti = 0;
-    std::array<SaveFile, 1> figura;  // what S saves while it shows
+    std::array<SaveFile, 2> figura;  // what S saves while it shows: a figure, and a table if any
   } tenuta_;
 };
 

@@ -20,6 +20,7 @@ constexpr int kGriglia = gfx::kLightCyan;  // circles of constant r and x, their
 constexpr int kBordo = gfx::kYellow;       // the unit circle (r = 0), the real axis, the caption
 constexpr int kLuogo = gfx::kLightRed;     // Gamma(d): the voltage's colour
 constexpr int kPunto = gfx::kWhite;        // the load and input points
+constexpr int kBanda = gfx::kLightGreen;   // the input's Gamma over a band of frequencies
 
 constexpr double kResistenze[] = {0.2, 0.5, 1, 2, 5};  // r = 0 is the unit circle
 constexpr double kReattanze[] = {0.2, 0.5, 1, 2, 5};   // each with its -x
@@ -45,6 +46,7 @@ constexpr disegno::Mappa kSchermo{kCentroX, kCentroY, kRaggioX, kRaggioY};
 constexpr Tratto kTrattoGriglia{.colore = kGriglia};
 constexpr Tratto kTrattoBordo{.colore = kBordo, .rgb = "#000000", .spessore = 1.5};
 constexpr Tratto kTrattoLuogo{.colore = kLuogo, .rgb = "#b00000", .spessore = 2.5};
+constexpr Tratto kTrattoBanda{.colore = kBanda, .rgb = "#006400", .spessore = 2, .trattini = "9 5"};
 constexpr Tratto kTrattoRos{.colore = kGriglia, .rgb = "#606060", .spessore = 1.5, .trattini = "8 5"};
 
 disegno::Punto punto(Complesso g) { return {g.real(), g.imag()}; }
@@ -170,11 +172,13 @@ double didascalia(disegno::Figura& f, const Carta& c, Mezzo m) {
 }
 
 // What the locus and the dashed circle are; the screen's keys back.
-void legenda(disegno::Figura& f, double y, Mezzo m) {
+void legenda(disegno::Figura& f, const Carta& c, double y, Mezzo m) {
+  const bool banda = !c.banda.empty();
   if (m == Mezzo::schermo) {
     f << testo(kColonnaDidascalia, y + 12, "luogo: carico-generatore", kLuogo);
     f << testo(kColonnaDidascalia, y + 26, "tratteggio: cerchio ROS", kGriglia);
-    f << testo(kColonnaDidascalia, 330, "Z o INVIO per tornare");
+    if (banda) f << testo(kColonnaDidascalia, y + 40, c.bandalogaritmica ? "verde: Zi, F/100-100F" : "verde: Zi, da 0 a 4F", kBanda);
+    f << testo(kColonnaDidascalia, 330, banda ? "B o INVIO per tornare" : "Z o INVIO per tornare");
     return;
   }
   const double x = kColonnaFigura, r = 560;
@@ -182,7 +186,26 @@ void legenda(disegno::Figura& f, double y, Mezzo m) {
   f << disegno::Linea{.a = {x, r - 5}, .b = {x + 40, r - 5}, .tratto = kTrattoLuogo};
   f << testo(x + 50, r, "Γ(d), dal carico al generatore");
   f << disegno::Linea{.a = {x, r + 25}, .b = {x + 40, r + 25}, .tratto = kTrattoRos};
-  f << testo(x + 50, r + 30, "cerchio ROS, |Γ| = |Γ(0)|") << FineGruppo{};
+  f << testo(x + 50, r + 30, "cerchio ROS, |Γ| = |Γ(0)|");
+  if (banda) {
+    f << disegno::Linea{.a = {x, r + 55}, .b = {x + 40, r + 55}, .tratto = kTrattoBanda};
+    f << testo(x + 50, r + 60, std::string("Γ all'ingresso, F da ") + (c.bandalogaritmica ? "F/100 a 100 F" : "0 a 4 F"));
+  }
+  f << FineGruppo{};
+}
+
+// The input's Gamma over the band, the pass's F named where it lies.
+void banda(disegno::Figura& f, const Carta& c, Mezzo m) {
+  if (c.banda.empty()) return;
+  disegno::Polilinea l{.tratto = kTrattoBanda, .piano = true};
+  l.punti.reserve(c.banda.size());
+  for (const Complesso& g : c.banda) l.punti.push_back(punto(g));
+  f << Gruppo{.id = "banda", .riempimento = "none", .tratto = kTrattoBanda} << std::move(l) << FineGruppo{};
+  const bool schermo = m == Mezzo::schermo;
+  f << Gruppo{.id = "frequenza-del-passo", .dimensione = 15, .inlinea = true};
+  f << Testo{.at = punto(c.banda[c.indicebanda]), .testo = "F", .colore = kBanda, .dx = schermo ? -14.0 : -20.0,
+             .dy = schermo ? -4.0 : 5.0, .piano = true};
+  f << FineGruppo{};
 }
 
 void luogo(disegno::Figura& f, const Carta& c) {
@@ -247,7 +270,8 @@ disegno::Figura figura(const Carta& c, Mezzo m) {
     << FineGruppo{};
   if (!schermo) luogo(f, c);
   punti(f, c, m);
-  legenda(f, didascalia(f, c, m), m);
+  legenda(f, c, didascalia(f, c, m), m);
+  banda(f, c, m);
   if (schermo) luogo(f, c);  // last, from the load to the generator: nothing hides it
   return f;
 }

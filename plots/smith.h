@@ -6,6 +6,7 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,11 @@ struct Carta {
   double roscarico, rosingresso;  // the standing-wave ratios of both ends
   bool rosdefinito[2];            // at the load, at the input: false where the exact model's is undefined
   std::vector<Complesso> luogo;   // Gamma(d), kPunti points, d = 0 to l
+  // The input's Gamma over a frequency band (frequenza.h), in order of
+  // frequency, when the chart shows it (B): empty otherwise.
+  std::vector<Complesso> banda;
+  std::size_t indicebanda = 0;    // the pass's F among them
+  bool bandalogaritmica = false;  // from F/100 to 100 F, else from 0 to 4 F
 };
 Carta carta(const DatiLinea& d);
 
@@ -60,7 +66,7 @@ Complesso gammad(const Carta& c, double d);
 // circle and the real axis, the ROS circle dashed, the locus of Gamma(d)
 // from the load to the generator, the load and input points, the caption
 // (zc, zi, |Gamma| and its phase, the ROS of both ends) and what the locus
-// and the dashed circle are; the screen's in its 8x8 font, 24 characters
+// and the dashed circle are, and with a band its locus, F marked on it; the screen's in its 8x8 font, 24 characters
 // right of the chart, the figure's (figurasmith.h) on an A4 page.
 disegno::Figura figura(const Carta& c, disegno::Mezzo m);
 

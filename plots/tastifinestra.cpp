@@ -85,6 +85,33 @@ void carta(Piano* p) {
   if (p) p->tieni(viste::smith());
 }
 
+// B: the line across frequencies, held as Z holds the chart; while the
+// chart shows, the input's Gamma over the band drawn over it.
+void banda(Piano* p) {
+  if (!p) return;
+  const VistaTenuta* t = p->tenuta();
+  if (t == &viste::smith() || t == &viste::smithbanda()) p->sovrapponi(viste::smithbanda());
+  else p->tieni(viste::frequenza());
+}
+
+// K: Ri and Xi in place of |Zi| and its phase, or back, for the rest of the run.
+void cambiaparti(Piano* p) {
+  if (!p) return;
+  bool& parti = p->sessione().impostazioni.parti;
+  parti = !parti;
+  if (p->tenuta() == &viste::frequenza()) p->ridisegna();
+}
+
+// L: the band from F/100 to 100 F on a logarithmic axis, or 0 to 4 F, for
+// the rest of the run.
+void cambiascala(Piano* p) {
+  if (!p) return;
+  bool& logaritmica = p->sessione().impostazioni.logaritmica;
+  logaritmica = !logaritmica;
+  const VistaTenuta* t = p->tenuta();
+  if (t == &viste::frequenza() || t == &viste::smithbanda()) p->ridisegna();
+}
+
 const tastifinestra::Tasto kTasti[] = {
     {{PhysicalKey::kPause, ""}, pausa, "Pausa", "Pause", {"ferma l'animazione fino al tasto seguente"}},
     {{PhysicalKey::kF12, ""}, fotografa, "F12", "F12", {"salva l'immagine (PNG) nella cartella corrente"},
@@ -95,6 +122,12 @@ const tastifinestra::Tasto kTasti[] = {
     {{PhysicalKey::kNone, "tT"}, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
     {{PhysicalKey::kNone, "aA"}, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
     {{PhysicalKey::kNone, "zZ"}, carta, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
+    {{PhysicalKey::kNone, "bB", true}, banda, "B", "B",
+     {"risposta in frequenza, S salva; B o Invio torna", "sulla carta di Smith: Zi lungo la banda"}, nullptr, true},
+    {{PhysicalKey::kNone, "kK", true}, cambiaparti, "K", "K", {"risposta in frequenza: Ri e Xi, o |Zi| e fase"},
+     nullptr, true},
+    {{PhysicalKey::kNone, "lL", true}, cambiascala, "L", "L", {"frequenze su scala lineare o logaritmica"},
+     nullptr, true},
     {{PhysicalKey::kF11, ""}, schermointero, "F11", "F11", {"schermo intero o finestra"}},
     {{PhysicalKey::kF1, ""}, mostraelenco, "F1", "F1", {"questo elenco"}},
 };
@@ -164,18 +197,34 @@ const std::vector<std::string>& riquadro(Ospite dove) {
   return dove == Ospite::kPagina ? pagina : finestra;
 }
 
-void installa(Ospite dove) {
-  ospite = dove;
-  static const auto legami = [] {
-    std::array<WindowKeyBinding, std::size(kTasti)> l{};
-    for (std::size_t k = 0; k < l.size(); ++k) l[k] = kTasti[k].tasto;
+namespace {
+
+// The table's keys for the window, with plots running or without: a key
+// that acts on plots alone is no binding without them.
+const WindowKeyBinding* legami(bool piano) {
+  static const auto fatti = [] {
+    std::array<std::array<WindowKeyBinding, std::size(kTasti)>, 2> l{};
+    for (std::size_t k = 0; k < std::size(kTasti); ++k) {
+      l[1][k] = kTasti[k].tasto;
+      l[0][k] = kTasti[k].conpiano ? WindowKeyBinding{PhysicalKey::kNone, ""} : kTasti[k].tasto;
+    }
     return l;
   }();
-  setwindowkeys(legami.data(), static_cast<int>(legami.size()));
+  return fatti[piano ? 1 : 0].data();
+}
+
+}  // namespace
+
+void installa(Ospite dove) {
+  ospite = dove;
+  setwindowkeys(legami(false), static_cast<int>(std::size(kTasti)));
   setwindowhandler(gestisci, nullptr);
 }
 
-void collega(Piano* p) { setwindowhandler(gestisci, p); }
+void collega(Piano* p) {
+  setwindowkeys(legami(p != nullptr), static_cast<int>(std::size(kTasti)));
+  setwindowhandler(gestisci, p);
+}
 
 std::string resoconto(const Saved& saved, const char* salvato, const char* non) {
   std::string text;

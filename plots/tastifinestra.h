@@ -21,6 +21,7 @@ struct Tasto {
   const char* nome_readme;  // its name in the README, in English
   const char* righe[2];  // what it does, in F1's box: one line or two (nullptr: one)
   const char* pagina = nullptr;  // its first line where saves are downloads (nullptr: righe[0])
+  bool conpiano = false;  // the window's only while plots run: elsewhere an ordinary key
 };
 
 // Where the program runs: a window, whose saves are files in the current
@@ -43,7 +44,8 @@ const std::vector<std::string>& riquadro(Ospite ospite = Ospite::kFinestra);
 // their action, between frames or in a key wait, on the plots connected;
 // F1 shows riquadro(ospite).
 void installa(Ospite ospite = Ospite::kFinestra);
-// The plots the keys act on from now (nullptr: none run).
+// The plots the keys act on from now (nullptr: none run); the keys that
+// act on plots alone are the window's only while some run.
 void collega(Piano* p);
 // What saving did: `salvato` and each path, then `non` with the reason and
 // the path wanted, each on a line of its own.

@@ -74,12 +74,14 @@ enum class PhysicalKey { kNone, kF1, kF11, kF12, kPause };
 struct WindowKeyBinding {
   PhysicalKey key;
   const char* chars;
+  bool ends_pause = false;  // pressed during a pause, it only ends the pause, as an ordinary key does
 };
 
 // From now on the window keeps the `count` keys of `bindings` (kept by the
 // caller) for itself: a press of one, once however long it is held, is
 // queued for the program's handler (setwindowhandler) and never given to the
-// keyboard queue; it ends a pause only if its action does. A key the
+// keyboard queue; it ends a pause only if its action does (or, marked
+// `ends_pause`, it does nothing else then). A key the
 // program does not take is an ordinary key. nullptr: none.
 void setwindowkeys(const WindowKeyBinding* bindings, int count);
 

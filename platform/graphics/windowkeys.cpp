@@ -52,6 +52,8 @@ int find(char typed) {
 
 bool taken(int index) { return handler && index >= 0 && index < count; }
 
+bool ends_pause(int index) { return taken(index) && bindings[index].ends_pause; }
+
 void run(const WindowEvent& event) {
   if (handler) handler(handler_context, event);
 }

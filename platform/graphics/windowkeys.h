@@ -14,6 +14,8 @@ int find(PhysicalKey key);
 int find(char typed);
 // Whether `index` is one of the bindings the program took.
 bool taken(int index);
+// Whether that binding, pressed during a pause, only ends it.
+bool ends_pause(int index);
 // Hands `event` to the program's handler; with none, nothing.
 void run(const WindowEvent& event);
 
