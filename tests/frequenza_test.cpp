@@ -303,10 +303,19 @@ TEST(Frequenza, BKAndLInTheWindow) {
   EXPECT_STREQ(offerti[0].suffix, "-frequenza.svg");
   EXPECT_STREQ(offerti[1].suffix, "-frequenza.csv");
   const gfx::Page lineare = s.page(1);
+  // S's files are the band as the picture shows it: linear here, then
+  // logarithmic once L is pressed.
+  EXPECT_EQ(offerti[0].content(), frequenza::svg(frequenza::risposta(prova::sessione.linea, false), false));
+  EXPECT_EQ(offerti[1].content(), frequenza::csv(frequenza::risposta(prova::sessione.linea, false)));
+  EXPECT_EQ(tastifinestra::resoconto({{"/w/a-frequenza.svg", "/w/a-frequenza.csv"}, "", ""}, viste::frequenza().salvata,
+                                     viste::frequenza().nonsalvata),
+            "Risposta in frequenza salvata:\n/w/a-frequenza.svg\n/w/a-frequenza.csv\n");
   premi('L');
   EXPECT_TRUE(prova::sessione.impostazioni.logaritmica);
   EXPECT_FALSE(s.page(1) == lineare);
   EXPECT_EQ(piano.tenuta(), &viste::frequenza());
+  offerti = display::offered(quanti);
+  EXPECT_EQ(offerti[1].content(), frequenza::csv(frequenza::risposta(prova::sessione.linea, true)));
   const gfx::Page logaritmica = s.page(1);
   premi('k');
   EXPECT_FALSE(s.page(1) == logaritmica);
