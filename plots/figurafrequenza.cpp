@@ -2,7 +2,6 @@
 // three plots one over the other on a common frequency axis.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -75,7 +74,7 @@ double tondo(double v) {
 }
 
 // The largest finite value of `campo` over the band, no more than `tetto`.
-double massimo(const Risposta& r, const std::function<double(const Campione&)>& campo, double tetto) {
+double massimo(const Risposta& r, double (*campo)(const Campione&), double tetto) {
   double m = 0;
   for (const Campione& c : r.punti) {
     const double v = std::fabs(campo(c));
@@ -106,7 +105,7 @@ disegno::Linea linea(Punto a, Punto b, const Tratto& t) { return {.a = a, .b = b
 // A curve of the band on one plot, in page units: a value that is no number
 // breaks it.
 disegno::Polilinea curva(const Risposta& r, const Quadro& q, const Asse& a,
-                         const std::function<double(const Campione&)>& campo, const Tratto& t) {
+                         double (*campo)(const Campione&), const Tratto& t) {
   disegno::Polilinea p{.tratto = t};
   p.punti.reserve(r.punti.size());
   for (const Campione& c : r.punti) {
@@ -118,7 +117,7 @@ disegno::Polilinea curva(const Risposta& r, const Quadro& q, const Asse& a,
 
 // One plot: what it shows and on which axes.
 struct Serie {
-  std::function<double(const Campione&)> campo;
+  double (*campo)(const Campione&);
   const Tratto* tratto;
   bool destra;  // on the right axis
 };
