@@ -45,7 +45,8 @@ resistiva, uguale alla resistenza interna del generatore: c'è una sola
 riflessione, sul carico. Il programma chiede le costanti primarie della linea
 (R, C, G, L per chilometro), la frequenza, la lunghezza in lunghezze d'onda,
 il carico (Rc, Xc) e la tensione efficace sul carico (per un cortocircuito,
-Rc e Xc nulli, la corrente efficace Ic); un valore che nessuna linea può avere
+Rc e Xc nulli, la corrente efficace Ic; per un circuito aperto, aperto, inf o
+∞ a Rc, e Xc non è chiesta); un valore che nessuna linea può avere
 (una frequenza nulla, una lunghezza oltre 10 lunghezze d'onda, una resistenza
 negativa...) è rifiutato e chiesto di nuovo. Stampa pagina per pagina
 le grandezze della linea; poi mostra in una finestra grafica le onde diretta
@@ -87,10 +88,10 @@ Uso:
 Un file di tasti contiene ciò che si scriverebbe, nello stesso ordine: un
 tasto per la pagina del titolo, un valore per riga (R, C, G, L, F, la
 lunghezza), una pausa, il carico (Rc, Xc, Vc; o 0, 0 e Ic per un
-cortocircuito), cinque pause, poi e per uscire
-all'ultima domanda (senza e il programma passa ai grafici). Una pausa è una
-riga vuota (INVIO); la virgola vale come punto decimale. Nulla è ripetuto a
-schermo e il rapporto è testo UTF-8 senza colori. Esempio, la linea
+cortocircuito; o aperto e Vc per un circuito aperto), cinque pause, poi e
+per uscire all'ultima domanda (senza e il programma passa ai grafici). Una
+pausa è una riga vuota (INVIO); la virgola vale come punto decimale. Nulla è
+ripetuto a schermo e il rapporto è testo UTF-8 senza colori. Esempio, la linea
 dell'esempio lunga due lunghezze d'onda su un carico di 50 + j30 ohm:
   printf '\n10\n40\n1\n0,4\n1000\n2\n\n50\n30\n100\n\n\n\n\n\ne' > tasti.txt
   simlinea < tasti.txt > rapporto.txt
@@ -134,22 +135,41 @@ Tasti nella finestra:
   sull'inviluppo, mostra la carta di Smith della linea, con il luogo del
   coefficiente di riflessione dal carico al generatore, e ferma il resto
   fino a Z o INVIO, che riportano l'immagine com'era; S, con la carta
-  mostrata, la salva come simlinea-AAAAMMGG-HHMMSS-smith.svg; B (maiuscola
-  o minuscola), nell'animazione o sull'inviluppo, mostra la risposta in
-  frequenza della linea, calcolata come il rapporto a 2000 frequenze con la
-  lunghezza in metri del passo: |Zi| e fase di Zi, |Γ| all'ingresso e
-  perdita di ritorno in dB, attenuazione α·l in dB, da 0 a 4 F, la F del
-  passo segnata e in grigio la banda dove il modello semplificato non vale;
-  ferma il resto fino a B o INVIO, e S la salva come
-  simlinea-AAAAMMGG-HHMMSS-frequenza.svg e .csv; sulla carta di Smith, B vi
-  traccia Zi lungo la banda, fino a B o INVIO; K (maiuscola o minuscola)
-  mostra Ri e Xi al posto di |Zi| e della fase, o viceversa; L (maiuscola o
-  minuscola) passa alla scala logaritmica da F/100 a 100 F, o viceversa;
-  F11 passa
+  mostrata, la salva come simlinea-AAAAMMGG-HHMMSS-smith.svg; sulla carta
+  la scala del bordo dà le lunghezze d'onda verso il generatore; Y, sulla
+  carta, mostra o nasconde la griglia delle ammettenze; M, sulla carta o
+  sull'inviluppo, mostra o nasconde l'adattamento del carico: il
+  trasformatore lambda/4 al primo massimo e al primo minimo (d, R, Zt) e
+  le due soluzioni dello stub in parallelo (d, suscettanza, lunghezza in
+  corto e aperto), il percorso della scelta sulla carta e l'inviluppo con
+  l'adattamento in posto; S, con l'adattamento mostrato, lo salva nella
+  figura e nei dati; 1 e 2 scelgono lo stub, Q il trasformatore (di
+  nuovo: l'altro punto); B (maiuscola o minuscola), nell'animazione o
+  sull'inviluppo, mostra la risposta in frequenza della linea, calcolata
+  come il rapporto a 2000 frequenze con la lunghezza in metri del passo:
+  |Zi| e fase di Zi, |Γ| all'ingresso e perdita di ritorno in dB,
+  attenuazione α·l in dB, da 0 a 4 F, la F del passo segnata e in grigio
+  la banda dove il modello semplificato non vale; ferma il resto fino a B
+  o INVIO, e S la salva come simlinea-AAAAMMGG-HHMMSS-frequenza.svg e
+  .csv; sulla carta di Smith, B vi traccia Zi lungo la banda, fino a B o
+  INVIO; K (maiuscola o minuscola) mostra Ri e Xi al posto di |Zi| e della
+  fase, o viceversa; L (maiuscola o minuscola) passa alla scala
+  logaritmica da F/100 a 100 F, o viceversa; F11 passa
   dalla finestra allo schermo intero e viceversa (su X serve un gestore di
   finestre); F1 mostra l'elenco dei tasti fino al tasto successivo, che
   chiude soltanto l'elenco; Ctrl-C termina il programma; chiudere la
   finestra termina il programma.
+
+Sonda e valori, nella finestra dei grafici:
+  frecce sinistra e destra spostano la sonda di 1/200 della linea (con
+  Maiusc di 1/2000), Home e Fine la portano al generatore e al carico: un
+  riquadro ne dà le distanze, |V|, |I|, Z(d), il coefficiente di
+  riflessione e la distanza dal massimo e dal minimo di tensione più
+  vicini. V apre e chiude il pannello dei valori della linea: freccia su e
+  giù scelgono il valore, + e - lo cambiano (serie E24, la lunghezza di
+  lambda/48), INVIO lo fa scrivere con le regole delle domande; ogni
+  cambiamento ricalcola e ridisegna tutto, è scritto nel rapporto, e la
+  simulazione seguente propone i valori finali.
 
 Stato di uscita:
   0    fine chiesta con e, input terminato, finestra chiusa

@@ -1,6 +1,7 @@
 // The envelope's table and figure from arbitrary values: the line's and the
 // load's fields, then points, each a float of the input (NaN, infinities,
-// zero and negative lengths included). Every table row has four values and
+// zero and negative lengths included). Every table row has the columns its
+// heading names (four values, and a note where values are out of range) and
 // every coordinate of the figure is a plain finite number.
 #include <cstdint>
 #include <cstdlib>
@@ -28,12 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     inv.punti.push_back({distcarico, V, I});
   }
   const std::string csv = csvinviluppo(inv), svg = svginviluppo(inv);
-  std::size_t commas = 0, lines = 0;
+  std::size_t commas = 0, lines = 0, heading = 0;
   for (char c : csv) {
     commas += c == ',';
     lines += c == '\n';
+    if (lines == 0) heading += c == ',';
   }
-  if (lines != inv.punti.size() + 1 || commas != 3 * lines) std::abort();
+  if (lines != inv.punti.size() + 1 || heading < 3 || commas != heading * lines) std::abort();
   if (!coordinate_finite(svg) || svg.compare(svg.size() - 7, 7, "</svg>\n") != 0) std::abort();
   return 0;
 }

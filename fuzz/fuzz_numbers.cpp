@@ -10,13 +10,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string line(reinterpret_cast<const char*>(data), size);
   for (int u = 0; u <= static_cast<int>(Unit::kAmpere); ++u) {
-    float value = 0;
+    double value = 0;
     const console::Verdict v = console::scan_answer(line, static_cast<Unit>(u), value);
     if (console::refusal(v, NumberPrompt{static_cast<Unit>(u), nullptr, ""}).empty()) std::abort();
   }
   for (;;) {
     std::size_t before = line.size();
-    float value = 0;
+    double value = 0;
     console::Scan s = console::scan_number(line, value);
     if (s != console::Scan::kNumber) {
       if (!line.empty()) std::abort();  // an invalid word drops the rest of the line

@@ -11,20 +11,25 @@ namespace {
 using pagina::Turno;
 
 // The prompts: the unit each value is asked in, and what it may be.
-const NumberPrompt kRc{Unit::kOhm, pagina::nonnegativo,
-                       "LA RESISTENZA DI CARICO DEVE ESSERE UN NUMERO FINITO, NON NEGATIVO"};
-const NumberPrompt kXc{Unit::kOhm, pagina::finito, "LA REATTANZA DEVE ESSERE UN NUMERO FINITO"};
-const NumberPrompt kVc{Unit::kVolt, pagina::positivo, "LA TENSIONE DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
-const NumberPrompt kIc{Unit::kAmpere, pagina::positivo, "LA CORRENTE DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+const NumberPrompt& kRc = pagina::domande::Rc;
+const NumberPrompt& kXc = pagina::domande::Xc;
+const NumberPrompt& kVc = pagina::domande::Vc;
+const NumberPrompt& kIc = pagina::domande::Ic;
 
 bool resistenzacarico(DatiLinea& d, Turno t) {
   print("  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):");
   if (!pagina::leggi(d.digitati.Rc, d.usati.Rc, kRc, t)) return false;
+  d.digitati.aperto = d.usati.aperto = circuitoaperto(d.digitati.Rc);
   print("\n");
   return true;
 }
 
+// An open end has no reactance to ask: the way passes over it, either way.
 bool reattanzacarico(DatiLinea& d, Turno t) {
+  if (d.usati.aperto) {
+    d.usati.Xc = 0;
+    return t.avanti;
+  }
   print("  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):");
   if (!pagina::leggi(d.digitati.Xc, d.usati.Xc, kXc, t)) return false;
   print("\n");
@@ -76,9 +81,11 @@ void leggicarico(DatiLinea& d) {
 
 void caricolinea(DatiLinea& d) {
   leggicarico(d);
+  d.proposti = false;  // the window's values offered once, in this pass
   const Carico& c = d.risultati.carico = carico(d.usati);
   print("\n");
   print("\n");
+  if (d.usati.aperto) print("  IL CARICO E' UN CIRCUITO APERTO: Zc INFINITA, NESSUNA CORRENTE (Ic = 0)\n");
   print("  COMPONENTE Icr DELLA CORRENTE DI CARICO\n");
   print("  IN FASE CON LA TENSIONE Vc:%f (A)\n", pagina::f(c.Icr));
   print("  COMPONENTE Ici DELLA CORRENTE DI CARICO Ic\n");

@@ -4,22 +4,19 @@
 #include "datilinea.h"
 #include "grandezze.h"
 #include "pagina.h"
+#include "ritocchi.h"
 
 namespace {
 
 using pagina::Turno;
 
 // The prompts: the unit each value is asked in, and what it may be.
-const NumberPrompt kR{Unit::kOhmPerKm, pagina::nonnegativo,
-                      "LA RESISTENZA R DEVE ESSERE UN NUMERO FINITO, NON NEGATIVO"};
-const NumberPrompt kC{Unit::kNanofaradPerKm, pagina::positivo,
-                      "LA CAPACITA' C DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
-const NumberPrompt kG{Unit::kMicrosiemensPerKm, pagina::nonnegativo,
-                      "LA CONDUTTANZA G DEVE ESSERE UN NUMERO FINITO, NON NEGATIVO"};
-const NumberPrompt kL{Unit::kMillihenryPerKm, pagina::positivo,
-                      "L'INDUTTANZA L DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
-const NumberPrompt kF{Unit::kHertz, pagina::positivo, "LA FREQUENZA DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
-const NumberPrompt kLunghezza{Unit::kWavelengths, pagina::lunghezza, "LA LUNGHEZZA VA DA 0 (ESCLUSO) A 10 LAMBDA"};
+const NumberPrompt& kR = pagina::domande::R;
+const NumberPrompt& kC = pagina::domande::C;
+const NumberPrompt& kG = pagina::domande::G;
+const NumberPrompt& kL = pagina::domande::L;
+const NumberPrompt& kF = pagina::domande::F;
+const NumberPrompt& kLunghezza = pagina::domande::lunghezza;
 
 bool resistenza(DatiLinea& d, Turno t) {
   print("  RESISTENZA KILOMETRICA R (da 5 a 30 OHM/Km)\n");
@@ -138,6 +135,15 @@ void finepagina(DatiLinea& d, int da) {
 void costantilinea(DatiLinea& d) {
   clrscr();
   d.percorso = Percorso{};  // a new pass: nothing answered yet
+  // After values changed in the window, each prompt has its final value
+  // ready, for Enter to accept.
+  if (d.proposti) {
+    const Ingressi& t = d.digitati;
+    for (const double* campo : {&t.resistenzak, &t.capacitak, &t.conduttanzak, &t.induttanzak, &t.F, &t.num_onde,
+                                &t.Rc, &t.Xc, &t.Vc, &t.Ic}) {
+      offernumber(*campo, ritocchi::testo(*campo).c_str());
+    }
+  }
   print("\n");
   print("  INSERIRE I VALORI DELLE COSTANTI PRIMARIE\n");
   finepagina(d, 0);

@@ -33,6 +33,8 @@ struct Ingressi {
   bool corto = false;   // the load is a short: Rc and Xc typed as 0, so the load
                         // is given by its current Ic and its voltage is 0
   double Ic = 0;        // RMS current in the short (its phase reference), A
+  bool aperto = false;  // the load is an open circuit: Rc typed as "aperto"
+                        // (infinite), so no current flows and Xc is not asked
 };
 
 // The secondary constants of the line (the primary constants page).
@@ -115,6 +117,8 @@ struct DatiLinea {
   Modello modello = Modello::semplificato;  // the model the pass is computed in
   Risultati risultati;
   Percorso percorso;  // this pass's answers so far, for the way back
+  double vcaccantonata = 0;  // V: the load's voltage kept while the window's panel made it a short
+  bool proposti = false;     // the window changed values: the next pass's prompts have them ready
 };
 
 // A real turned into a pixel coordinate: truncation toward zero into a 16-bit
@@ -150,11 +154,18 @@ constexpr bool cortocircuito(double Rc, double Xc) { return Rc == 0 && Xc == 0; 
 // by its current), else as typed.
 constexpr double tensionecarico(bool corto, double Vc) { return corto ? 0.0 : Vc; }
 
+// Whether a typed Rc makes the load an open circuit: "aperto" is read as an
+// infinite resistance, which no number typed within range can be.
+constexpr bool circuitoaperto(double Rc) { return Rc == std::numeric_limits<double>::infinity(); }
+
 // The values the formulas read for the values typed: as typed, a short's
-// voltage 0. No formula divides by a value that may be typed as 0.
+// voltage 0, an open end's reactance 0 (it is not asked). No formula divides
+// by a value that may be typed as 0, nor by an open end's infinite Rc.
 constexpr Ingressi letti(const Ingressi& d) {
   Ingressi u = d;
-  u.corto = cortocircuito(d.Rc, d.Xc);
+  u.aperto = circuitoaperto(d.Rc);
+  if (u.aperto) u.Xc = 0;
+  u.corto = cortocircuito(u.Rc, u.Xc);
   u.Vc = tensionecarico(u.corto, d.Vc);
   return u;
 }

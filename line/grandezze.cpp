@@ -69,14 +69,28 @@ double impedenzacaratteristica(const Ingressi& u) {
 
 // ---- Waves ----
 
-// (Zc - Zo) / (Zc + Zo): its modulus, and its phase as the difference of the
-// phases of numerator and denominator, brought back into (-pi, pi].
+// (Zc - Zo) / (Zc + Zo): its modulus, and its phase. With a real Zo, the
+// difference of the phases of numerator and denominator, brought back into
+// (-pi, pi]; with a complex one, the phase of N D*, which is in (-pi, pi]
+// already: a difference of two phases near pi may round past it, and a
+// short's -1 would print -180 degrees. An open end reflects all, in phase.
 void coefficienteriflessione(const Ingressi& u, const Costanti& k, Onde& o) {
+  if (u.aperto) {
+    o.R = 1;
+    o.argR = 0;
+    return;
+  }
   const double Rc = u.Rc, Xc = u.Xc, Ro = k.Zo.real(), Xo = k.Zo.imag();
   o.R = std::hypot(Rc - Ro, Xc - Xo) / std::hypot(Rc + Ro, Xc + Xo);
-  double a = std::atan2(Xc - Xo, Rc - Ro) - std::atan2(Xc + Xo, Rc + Ro);
-  if (a > kPi) a -= kDuePi;
-  else if (a <= -kPi) a += kDuePi;
+  double a = 0;
+  if (Xo == 0) {
+    a = std::atan2(Xc - Xo, Rc - Ro) - std::atan2(Xc + Xo, Rc + Ro);
+    if (a > kPi) a -= kDuePi;
+    else if (a <= -kPi) a += kDuePi;
+  } else {
+    const double nr = Rc - Ro, ni = Xc - Xo, dr = Rc + Ro, di = Xc + Xo;
+    a = std::atan2(ni * dr - nr * di, nr * dr + ni * di);
+  }
   o.argR = o.R < kZero ? 0.0 : a * 180 / kPi;
 }
 
@@ -250,10 +264,12 @@ Distorsione distorsione(const Ingressi& u) {
 // Icr + jIci = Vc / (Rc + jXc): an inductive load (Xc > 0) makes Ici
 // negative. Typed values keep a float's range, so Rc^2 + Xc^2 neither
 // overflows nor underflows in double, and it is 0 only for the short, which
-// is given by its current, the phase reference then.
+// is given by its current, the phase reference then. An open end takes no
+// current at all: 0 exactly, not Vc over an infinite impedance.
 Carico carico(const Ingressi& u) {
   Carico c{};
   const double Vc = u.Vc, Rc = u.Rc, Xc = u.Xc;
+  if (u.aperto) return c;
   c.Icr = u.corto ? u.Ic : Vc * Rc / (Rc * Rc + Xc * Xc);
   c.Ici = u.corto ? 0.0 : -Vc * Xc / (Rc * Rc + Xc * Xc);
   c.Ic = modulo(c.Icr, c.Ici);
@@ -291,7 +307,10 @@ Onde onde(const Ingressi& u, const Costanti& k, const Carico& c) {
   correnti(u, k, o);
   o.generatore = puntolinea(k, o, lunghezza(u, k), u.num_onde);
   const PuntoLinea& g = o.generatore;
-  o.Zi = Complesso(g.Vrex, g.Vimx) / Complesso(g.Irex, g.Iimx);
+  // No current at the input (an open end a whole number of half waves
+  // away): the input is itself an open, an infinite resistance.
+  const bool nessunacorrente = g.Irex == 0 && g.Iimx == 0 && (g.Vrex != 0 || g.Vimx != 0);
+  o.Zi = nessunacorrente ? Complesso(kInf, 0) : Complesso(g.Vrex, g.Vimx) / Complesso(g.Irex, g.Iimx);
   return o;
 }
 
@@ -325,7 +344,7 @@ double ros(const Estremi& e) {
   return e.Vmax / e.Vmin;
 }
 
-bool rosdefinito(const Estremi& e) { return e.Vmin > 0; }
+bool rosdefinito(const Estremi& e) { return e.Vmin >= 0; }
 
 Risultati risultati(const Ingressi& u, Modello m) {
   Risultati r{};

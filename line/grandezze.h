@@ -73,7 +73,9 @@ Potenze potenze(const Ingressi& u, const Costanti& k, const Carico& c, const Ond
 // (total reflection) makes it infinite.
 double ros(const Estremi& e);
 // In the exact model the ratio has no meaning where the reflected wave is
-// not smaller than the incident one (|Gamma| >= 1, which a complex Zo allows).
+// larger than the incident one (|Gamma| > 1, which a complex Zo allows);
+// where the two are equal (a short, an open end) it is infinite, as in the
+// simplified model.
 bool rosdefinito(const Estremi& e);
 
 // The whole report, page after page.

@@ -34,8 +34,10 @@ double f(double v) {
 }
 
 bool percorri(const Passo* passi, int n, int da, int& risposte, DatiLinea& d, bool indietro) {
+  bool avanti = true;
   for (int k = da; k < n;) {
-    if (passi[k](d, Turno{k < risposte, k > 0 || indietro})) {
+    avanti = passi[k](d, Turno{k < risposte || d.proposti, k > 0 || indietro, avanti});
+    if (avanti) {
       ++k;
       risposte = std::max(risposte, k);
     } else if (k == 0) {
@@ -46,6 +48,28 @@ bool percorri(const Passo* passi, int n, int da, int& risposte, DatiLinea& d, bo
   }
   return true;
 }
+
+namespace domande {
+
+const NumberPrompt R{Unit::kOhmPerKm, nonnegativo,
+                      "LA RESISTENZA R DEVE ESSERE UN NUMERO FINITO, NON NEGATIVO"};
+const NumberPrompt C{Unit::kNanofaradPerKm, positivo,
+                      "LA CAPACITA' C DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+const NumberPrompt G{Unit::kMicrosiemensPerKm, nonnegativo,
+                      "LA CONDUTTANZA G DEVE ESSERE UN NUMERO FINITO, NON NEGATIVO"};
+const NumberPrompt L{Unit::kMillihenryPerKm, positivo,
+                      "L'INDUTTANZA L DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+const NumberPrompt F{Unit::kHertz, positivo, "LA FREQUENZA DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+const NumberPrompt lunghezza{Unit::kWavelengths, pagina::lunghezza, "LA LUNGHEZZA VA DA 0 (ESCLUSO) A 10 LAMBDA"};
+
+// Rc also takes "aperto" (or inf, ∞): an open end.
+const NumberPrompt Rc{Unit::kOhm, nonnegativo,
+                      "LA RESISTENZA DI CARICO DEVE ESSERE UN NUMERO FINITO, NON NEGATIVO, O aperto", true};
+const NumberPrompt Xc{Unit::kOhm, finito, "LA REATTANZA DEVE ESSERE UN NUMERO FINITO"};
+const NumberPrompt Vc{Unit::kVolt, positivo, "LA TENSIONE DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+const NumberPrompt Ic{Unit::kAmpere, positivo, "LA CORRENTE DEVE ESSERE UN NUMERO FINITO MAGGIORE DI 0"};
+
+}  // namespace domande
 
 double e(double v) { return v == 0 || std::isnan(v) ? std::fabs(v) : v; }
 

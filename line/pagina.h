@@ -18,12 +18,21 @@ bool nonnegativo(double v);  // finite and not below 0: R, G, Rc
 bool finito(double v);       // finite: Xc
 bool lunghezza(double v);    // finite, above 0 and at most 10 wavelengths
 
+// The prompts of the values typed: the unit each is asked in, and what it
+// may be. Vc on a load, Ic on a short.
+namespace domande {
+extern const NumberPrompt R, C, G, L, F, lunghezza, Rc, Xc, Vc, Ic;
+}  // namespace domande
+
 // How a prompt is asked: `pronto` when it was answered before in this pass
 // (its value is then on the line, ready to edit), `indietro` when there is
-// a prompt before it to go back to.
+// a prompt before it to go back to, `avanti` when it is reached going
+// forward (false: coming back from the prompt after it). A step with
+// nothing to ask for these values returns `avanti`, and the way goes on.
 struct Turno {
   bool pronto;
   bool indietro;
+  bool avanti;
 };
 
 // A value typed at a prompt into `digitato`, and `usato` set from it as the

@@ -235,6 +235,7 @@ bool Animazione::fotogramma(float shift, const Impostazioni& vista) {
   dirette(shift, kRosso);
   riflesse(shift, kVerde);
   if (totale) totali(kBianco);
+  if (sopra_) sopra_();
   showframe(kFotogrammi);
   cancelladirette();
   cancellatotali();
@@ -242,12 +243,15 @@ bool Animazione::fotogramma(float shift, const Impostazioni& vista) {
   return kbhit() != 0;
 }
 
-void Animazione::anima(const Impostazioni& vista) {
-  float shift = 0;
+void Animazione::anima(const Impostazioni& vista) { anima(vista, 0, [] { return false; }); }
+
+float Animazione::anima(const Impostazioni& vista, float shift, const std::function<bool()>& finita) {
   while (shift < 1000000) {
     if (fotogramma(shift, vista)) break;
     shift = reale(shift + kAvanzamento);  // 2 pi / 48: a period in 48 frames
+    if (finita()) break;
   }
+  return shift;
 }
 
 }  // namespace animazione

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -88,6 +89,12 @@ class Animazione {
   // a key stops them (it stays queued for the envelope); `vista` is read at
   // every frame, so the window's keys take effect at the next one.
   void anima(const Impostazioni& vista);
+  // The same from the phase `shift`, until a key or until `finita` says
+  // the frames are to stop; the phase reached then.
+  float anima(const Impostazioni& vista, float shift, const std::function<bool()>& finita);
+  // What each frame draws over the waves before it is shown (the window's
+  // probe and panel); it is erased with the frame's page cleared.
+  void sovrapponi(std::function<void()> sopra) { sopra_ = std::move(sopra); }
 
   // What every point of a trace shares, each value the very subexpression
   // the point formulas compute, so that the pixels do not depend on it.
@@ -134,6 +141,7 @@ class Animazione {
   std::vector<gfx::Point> direttidisegnati_, riflessidisegnati_, totalidisegnati_;
   std::vector<Istante> valoridiretti_, valoririflessi_, valoritotali_;
   bool totalescritto_ = false;  // the page may hold the total wave's caption
+  std::function<void()> sopra_;  // drawn over each frame, if any
 };
 
 }  // namespace animazione

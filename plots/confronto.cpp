@@ -7,10 +7,11 @@
 
 namespace confronto {
 
+// An open end's Xc was not read: 0.
 std::string didascalia(const DatiLinea& d) {
   char b[96];
   std::snprintf(b, sizeof b, "  precedente: grigio (Rc %.3g, Xc %.3g, ROS %.3g)", double(d.digitati.Rc),
-                double(d.digitati.Xc), ros(d.risultati.potenze.uscita));
+                d.usati.aperto ? 0.0 : double(d.digitati.Xc), ros(d.risultati.potenze.uscita));
   return b;
 }
 

@@ -87,6 +87,12 @@ std::string campi(const Inviluppo& inv, std::size_t k) {
   return breve(dagen(inv, p)) + ',' + breve(p.distcarico) + ',' + breve(p.Vx) + ',' + breve(p.Ix);
 }
 
+// |V| and |I| of point `k` of the matched envelope, or two empty fields.
+std::string campiadattati(const Inviluppo& inv, std::size_t k) {
+  if (k >= inv.punti.size()) return ",";
+  return breve(inv.punti[k].Vx) + ',' + breve(inv.punti[k].Ix);
+}
+
 // What the table's last column says of a row of a line beyond the
 // calculation's range: "valori fuori scala" where a value is no finite number.
 std::string nota(const Inviluppo& inv, std::size_t k) {
@@ -104,13 +110,14 @@ bool esatto(const Inviluppo* inv) { return inv && inv->dati->modello == Modello:
 
 }  // namespace
 
-std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
+std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente, const Adattato* adattato) {
   const bool fuori = fuoriscala(inv);
   std::string t = "distanza_dal_generatore_m,distanza_dal_carico_m,modulo_V_V,modulo_I_A";
   if (precedente) {
     t += ",precedente_distanza_dal_generatore_m,precedente_distanza_dal_carico_m,precedente_modulo_V_V,"
          "precedente_modulo_I_A";
   }
+  if (adattato) t += ",adattato_modulo_V_V,adattato_modulo_I_A";
   // Where the exact model computed a pass, the last columns name each pass's
   // model (the simplified model's file is as it always was).
   const bool modelli = esatto(&inv) || esatto(precedente);
@@ -122,6 +129,7 @@ std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
   for (std::size_t k = 0; k < righe; ++k) {
     t += campi(inv, k);
     if (precedente) t += ',' + campi(*precedente, k);
+    if (adattato) t += ',' + campiadattati(adattato->inviluppo, k);
     if (modelli) t += std::string(",") + nomemodello(inv) + (precedente ? std::string(",") + nomemodello(*precedente) : "");
     if (fuori) t += nota(inv, k);
     t += '\n';
@@ -294,8 +302,23 @@ const Tratto kCorrente{.rgb = "#006400", .spessore = 2, .trattini = "9 5"};
 // The previous pass's, grey and dashed, each in its own way.
 const Tratto kTensionePrecedente{.rgb = "#808080", .spessore = 2, .trattini = "3 3"};
 const Tratto kCorrentePrecedente{.rgb = "#808080", .spessore = 2, .trattini = "9 3 3 3"};
+// The matched line's, blue, over the others.
+const Tratto kTensioneAdattata{.rgb = "#1f4fd0", .spessore = 2};
+const Tratto kCorrenteAdattata{.rgb = "#1f4fd0", .spessore = 2, .trattini = "2 3"};
+constexpr double kPiuAdattato = 60;  // the page's extra height with the match
 
-void legenda(disegno::Figura& f, bool precedente) {
+// The match's name, in the captions.
+std::string nomeadattato(const Adattato& a, bool ascii) {
+  switch (a.soluzione) {
+    case adattamento::Soluzione::stub1: return "stub 1";
+    case adattamento::Soluzione::stub2: return "stub 2";
+    case adattamento::Soluzione::massimo: return ascii ? "lambda/4 al massimo" : "λ/4 al massimo";
+    case adattamento::Soluzione::minimo: return ascii ? "lambda/4 al minimo" : "λ/4 al minimo";
+  }
+  return "";
+}
+
+void legenda(disegno::Figura& f, bool precedente, const Adattato* adattato) {
   const double y = kBasso + 92;
   f << Gruppo{.id = "legenda", .dimensione = 17};
   f << linea({240, y - 5}, {300, y - 5}, kTensione) << testo(310, y, "|V|, tensione: asse a sinistra");
@@ -304,7 +327,22 @@ void legenda(disegno::Figura& f, bool precedente) {
     f << linea({240, y + 21}, {300, y + 21}, kTensionePrecedente) << testo(310, y + 26, "|V| precedente");
     f << linea({600, y + 21}, {660, y + 21}, kCorrentePrecedente) << testo(670, y + 26, "|I| precedente");
   }
+  if (adattato) {
+    const double ya = y + (precedente ? 52 : 26);
+    f << linea({240, ya - 5}, {300, ya - 5}, kTensioneAdattata) << testo(310, ya, "|V| adattato");
+    f << linea({600, ya - 5}, {660, ya - 5}, kCorrenteAdattata) << testo(670, ya, "|I| adattato");
+  }
   f << FineGruppo{};
+}
+
+// The match's place on the distance axis, and the matched curves.
+void curveadattate(disegno::Figura& f, const Adattato& a, const Scala& x, const Scala& v, const Scala& i) {
+  const double p = x.at((lunghezzalinea(a.inviluppo) - a.d) / 1000);
+  f << Gruppo{.id = "adattamento", .dimensione = 16};
+  f << linea({p, kAlto}, {p, kBasso}, {.rgb = "#1f4fd0", .spessore = 1.5, .trattini = "6 4"});
+  f << testo(p, kBasso - 8, nomeadattato(a, false), 0, Ancora::centro) << FineGruppo{};
+  curva(f, a.inviluppo, "curva-tensione-adattata", kTensioneAdattata, x, v, &PuntoInviluppo::Vx);
+  curva(f, a.inviluppo, "curva-corrente-adattata", kCorrenteAdattata, x, i, &PuntoInviluppo::Ix);
 }
 
 // The load end's standing-wave ratio, as the report gives it; an infinite
@@ -323,8 +361,9 @@ std::string carico(const Inviluppo& inv) {
 // The load as typed, |Γ| and the load end's ROS.
 std::string datocarico(const Inviluppo& inv) {
   const Ingressi& d = inv.dati->digitati;
+  const std::string zc = inv.dati->usati.aperto ? "circuito aperto" : "Zc = " + carico(inv);
   const std::string dato = d.corto ? "cortocircuito,  Ic = " + cifre(d.Ic) + " A"
-                                   : "Zc = " + carico(inv) + ",  Vc = " + cifre(d.Vc) + " V";
+                                   : zc + ",  Vc = " + cifre(d.Vc) + " V";
   return dato + ";  |Γ| = " + cifre(inv.dati->risultati.onde.R) + ",  ROS al carico = " + rosalcarico(inv);
 }
 
@@ -360,7 +399,8 @@ void limiti(disegno::Figura& f, const Inviluppo& inv, double y) {
 }
 
 // The caption's lines from row `y`, centred on the page.
-void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente, double y) {
+void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente, const Adattato* adattato,
+                double y) {
   const Ingressi& d = inv.dati->digitati;
   const double x = kLarghezza / 2;
   f << Gruppo{.id = "didascalia", .dimensione = 17, .ancora = Ancora::centro};
@@ -372,8 +412,18 @@ void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* prece
              "Lunghezza: " + cifre(d.num_onde) + " λ = " + cifre(lunghezzalinea(inv)) + " m  (λ = " +
                  cifre(inv.dati->risultati.costanti.lambda) + " m)");
   f << testo(x, y + 60, "Carico: " + datocarico(inv));
-  if (precedente) f << testo(x, y + 90, didascaliaprecedente(*precedente));
-  limiti(f, inv, y + (precedente ? 120 : 90));
+  double riga = y + 90;
+  if (precedente) {
+    f << testo(x, riga, didascaliaprecedente(*precedente));
+    riga += 30;
+  }
+  if (adattato) {
+    f << testo(x, riga,
+               "Adattato (blu): " + nomeadattato(*adattato, false) + " a d = " + cifre(adattato->d) +
+                   " m dal carico;  ROS verso il generatore = " + cifre(adattato->ros));
+    riga += 30;
+  }
+  limiti(f, inv, riga);
   f << FineGruppo{};
 }
 
@@ -388,10 +438,10 @@ void fuoriscalafigura(disegno::Figura& f, const Inviluppo& inv) {
 }
 
 // The page, A4 landscape; a unit is a quarter of a millimetre.
-disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
+disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente, const Adattato* adattato) {
   disegno::Figura f;
   f.larghezza = kLarghezza;
-  f.altezza = kAltezza + (precedente ? kPiuPrecedente : 0);
+  f.altezza = kAltezza + (precedente ? kPiuPrecedente : 0) + (adattato ? kPiuAdattato : 0);
   f.titolo = "Inviluppo delle onde stazionarie";
   f << testo(kLarghezza / 2, 40, "Inviluppo delle onde stazionarie lungo la linea", 24, Ancora::centro);
   const Scala x = scaladistanza(inv, precedente);
@@ -408,9 +458,10 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente) {
   }
   curva(f, inv, "curva-tensione", kTensione, x, v, &PuntoInviluppo::Vx);
   curva(f, inv, "curva-corrente", kCorrente, x, i, &PuntoInviluppo::Ix);
+  if (adattato) curveadattate(f, *adattato, x, v, i);
   fuoriscalafigura(f, inv);
-  legenda(f, precedente != nullptr);
-  didascalia(f, inv, precedente, kBasso + 140 + (precedente ? 26 : 0));
+  legenda(f, precedente != nullptr, adattato);
+  didascalia(f, inv, precedente, adattato, kBasso + 140 + (precedente ? 26 : 0) + (adattato ? 26 : 0));
   return f;
 }
 
@@ -447,7 +498,22 @@ void punti(disegno::Pixels& px, const Inviluppo& inv, std::size_t da, std::size_
   }
 }
 
-disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool valori) {
+// The matched envelope over the plain one: its place a white line, its
+// caption under the key prompt.
+void adattatoschermo(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente, const Adattato& a) {
+  const double l = lunghezzalinea(inv);
+  const double x = std::floor(gfx::kWidth * 0.8 * (l - a.d) / l);
+  f << disegno::Linea{.a = {x, 0}, .b = {x, geometria::altezza()}, .tratto = {.colore = gfx::kWhite}};
+  char ros[32];
+  std::snprintf(ros, sizeof ros, "%.4g", a.ros);
+  f << Testo{.at = {0, 62}, .testo = "  adattato (" + nomeadattato(a, true) + "): bianco e blu, ROS " + ros,
+             .colore = gfx::kWhite};
+  disegno::Pixels px;
+  punti(px, a.inviluppo, 0, a.inviluppo.punti.size(), scalaschermo(inv, precedente), gfx::kWhite, gfx::kLightBlue);
+  f << std::move(px);
+}
+
+disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool valori, const Adattato* adattato) {
   disegno::Figura f;
   const double S = scalaschermo(inv, precedente);
   if (fuoriscala(inv)) f << testofuoriscala();
@@ -460,6 +526,7 @@ disegno::Figura schermo(const Inviluppo& inv, const Inviluppo* precedente, bool 
   }
   if (valori) etichette::nellafigura(f, etichette::inviluppo(S, std::abs(inv.dati->risultati.costanti.Zo), inv.dati->usati.num_onde));
   f << pixelinviluppo(inv, precedente, 0, inv.punti.size());
+  if (adattato) adattatoschermo(f, inv, precedente, *adattato);
   return f;
 }
 
@@ -473,17 +540,18 @@ disegno::Pixels pixelinviluppo(const Inviluppo& inv, const Inviluppo* precedente
 }
 
 disegno::Figura figurainviluppo(const Inviluppo& inv, const Inviluppo* precedente, disegno::Mezzo mezzo,
-                                bool valori) {
-  return mezzo == disegno::Mezzo::schermo ? schermo(inv, precedente, valori) : foglio(inv, precedente);
+                                bool valori, const Adattato* adattato) {
+  return mezzo == disegno::Mezzo::schermo ? schermo(inv, precedente, valori, adattato)
+                                          : foglio(inv, precedente, adattato);
 }
 
-std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente) {
-  return disegno::svg(figurainviluppo(inv, precedente, disegno::Mezzo::figura));
+std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente, const Adattato* adattato) {
+  return disegno::svg(figurainviluppo(inv, precedente, disegno::Mezzo::figura, false, adattato));
 }
 
 std::string testonumero(double v) { return breve(v); }
 
 void didascalialinea(disegno::Figura& f, const DatiLinea& d, double y) {
   const Inviluppo inv{&d, {}};
-  didascalia(f, inv, nullptr, y);
+  didascalia(f, inv, nullptr, nullptr, y);
 }

@@ -12,7 +12,10 @@
 // from the load (m), |V| (V), |I| (A); commas between, a point before the
 // decimals, each value the shortest text that reads back as the same double.
 // With `precedente`, four more columns, the same of its points, row by row.
-std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente = nullptr);
+// With `adattato` (M), two more columns after those: |V| and |I| of the
+// line with the match in place, adattato_modulo_V_V and adattato_modulo_I_A.
+std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente = nullptr,
+                         const Adattato* adattato = nullptr);
 
 // A print-ready figure, SVG on a white background: |V| (left axis) and |I|
 // (right axis) against the distance from the generator in km, a legend and
@@ -20,7 +23,11 @@ std::string csvinviluppo(const Inviluppo& inv, const Inviluppo* precedente = nul
 // With `precedente`, its curves too, dashed grey, on axes that hold both,
 // named in the legend and in a caption line of their own; the page is then
 // 200 mm tall instead of 185.
-std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente = nullptr);
+// With `adattato` (M), its curves over them, blue, the match's place marked,
+// named in the legend and in a caption line with the ROS toward the
+// generator; the page 15 mm taller.
+std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente = nullptr,
+                         const Adattato* adattato = nullptr);
 
 // The envelope's picture, beside `precedente`'s if any. In the figure, the
 // whole page svginviluppo writes. On the screen, what lies over its frame
@@ -28,8 +35,11 @@ std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente = nul
 // full scale is no finite number, the previous pass's caption and its
 // curves in grey, the values on the axes with `valori`, then the pixels of
 // the points of `inv` so far (pixelinviluppo).
+// With `adattato`, on the screen its curves over those of `inv`, voltage
+// white and current light blue, the match's place a white line, and a
+// caption line in white.
 disegno::Figura figurainviluppo(const Inviluppo& inv, const Inviluppo* precedente, disegno::Mezzo mezzo,
-                                bool valori = false);
+                                bool valori = false, const Adattato* adattato = nullptr);
 
 // The screen's pixels of the points [da, a) of `inv`, a point a column: its
 // voltage in light red, its current times Ro in light green, on the full

@@ -2,4 +2,6 @@
 
 #include "disegno.h"
 
-std::string svgsmith(const smith::Carta& c) { return disegno::svg(smith::figura(c, disegno::Mezzo::figura)); }
+std::string svgsmith(const smith::Carta& c, const Impostazioni& v) {
+  return disegno::svg(smith::figura(c, disegno::Mezzo::figura, v));
+}

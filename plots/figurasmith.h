@@ -13,4 +13,6 @@
 // Gamma(d) from the load to the generator (id "luogo", one point per
 // point of the chart's locus), the load and input points, a legend and a
 // caption: zc, zi, |Gamma| and its phase, the ROS of both ends.
-std::string svgsmith(const smith::Carta& c);
+// As the window shows it with `v`: the admittance grid (Y), the matches and
+// their list under the chart, the page taller by it (M).
+std::string svgsmith(const smith::Carta& c, const Impostazioni& v = Impostazioni{});

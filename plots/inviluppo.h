@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "adattamento.h"
 #include "datilinea.h"
 #include "savefile.h"
 #include "sessione.h"
@@ -26,6 +28,19 @@ struct Inviluppo {
 };
 // The envelope of the line `d`, its points as the envelope plot computes them.
 Inviluppo calcolainviluppo(const DatiLinea& d);
+// The envelope of the line `d` with the match `s` in place (M), at the
+// points of `semplice`, its envelope as it is: from the load to the stub or
+// the transformer the same; beyond, toward the generator, the wave of the
+// matched line, one incident wave (flat on a lossless line); inside the
+// transformer's quarter wave, its own standing wave. Its `dati` is `d`;
+// no points where the match cannot be made.
+struct Adattato {
+  Inviluppo inviluppo;
+  adattamento::Soluzione soluzione{};
+  double d = 0;    // the match's distance from the load, m
+  double ros = 1;  // the standing-wave ratio toward the generator from it
+};
+Adattato calcolaadattato(const DatiLinea& d, adattamento::Soluzione s, const Inviluppo& semplice);
 // Its full scale: the load end's maximum carried back to the generator, V.
 double fondoscala(const Inviluppo& inv);
 // Whether part of it is beyond the calculation's range, so that the window
@@ -53,11 +68,23 @@ class VistaInviluppo {
   // that, nothing (the drawing in progress looks once it is done).
   void ridisegna();
 
+  // The line changed, or what is drawn over it: once drawn, the envelope is
+  // computed and drawn again whole at once; while it is drawn, the drawing
+  // stops at its next frame and so ends.
+  void aggiorna();
+  // The envelope C shows under it from now on (nullptr: none).
+  void confrontacon(const DatiLinea* precedente);
+  // What is drawn over the envelope once it is drawn (the window's probe and
+  // panel).
+  void sovrapponi(std::function<void()> sopra) { sopra_ = std::move(sopra); }
+
   bool disegnato() const { return stato_ == Stato::disegnato; }
   // The envelope drawn, its points from the generator so far.
   const Inviluppo& mostrato() const { return mostrato_; }
   // The previous pass's envelope drawn under it, or nullptr when it shows none.
   const Inviluppo* confrontato() const;
+  // The envelope with the match in place drawn over it (M), or nullptr.
+  const Adattato* adattato() const;
   // Why the previous pass's envelope cannot be drawn beside this one
   // (confronto::ostacolo()), or nullptr when it can or there is none. C
   // shows nothing of it then.
@@ -69,6 +96,8 @@ class VistaInviluppo {
   struct Aspetto {
     bool confronto;  // the previous pass's envelope, in grey
     bool valori;     // the values on the axes
+    bool adattamento;  // the envelope with the match in place, over it
+    adattamento::Soluzione soluzione;  // which match
     bool operator==(const Aspetto&) const = default;
   };
   enum class Stato { nascosto, disegno, disegnato };
@@ -82,7 +111,10 @@ class VistaInviluppo {
   const Impostazioni& vista_;
   Inviluppo mostrato_;
   std::optional<Inviluppo> precedente_;  // computed the first time it is shown
+  std::optional<Adattato> adattato_;     // computed for the match drawn, once the envelope is
   Stato stato_ = Stato::nascosto;
   Aspetto disegnatocon_{};  // what the page was drawn with
+  bool rifare_ = false;     // the line changed while it was drawn
+  std::function<void()> sopra_;
   std::array<SaveFile, 2> file_;
 };

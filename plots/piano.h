@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "inviluppo.h"
+#include "misura.h"
+#include "ritocchi.h"
 #include "savefile.h"
 #include "sessione.h"
 #include "viste.h"
@@ -35,16 +38,51 @@ class Piano {
   const VistaTenuta* tenuta() const;
   // `v` in place of the picture held, on the same page, until `v` again or
   // Enter gives that picture back as it was; with none held, nothing.
-  void sovrapponi(const VistaTenuta& v);
-  // The picture held drawn again, for what the window's keys now ask of it.
-  void ridisegna();
+  void tienisopra(const VistaTenuta& v);
   // A key pressed in the window while a picture is held, as getch gives
   // it: Enter takes the picture off (or the one over it).
   void tastotenuto(int codice);
+  // The picture held drawn again, as the session's settings are now (K, L,
+  // Y, M, 1, 2, Q changed them); nothing if none is held.
+  void aggiornatenuta();
+  // The load's matches, in the session record, the first time in the pass
+  // that M shows them.
+  void annotaadattamenti();
+  // The transformer nearer the load: at the first maximum or minimum.
+  adattamento::Soluzione trasformatorevicino() const;
+
+  // The probe along the line, shown from the first of its keys: moved by
+  // `passi` 2000ths of the line toward the load (negative: the generator),
+  // stopping at the ends.
+  void spostasonda(int passi);
+  // V: the panel of the line's values opened, on the first, or closed.
+  void pannello();
+  // In the panel: the value `verso` rows below selected; the selected value
+  // stepped up or down (ritocchi::passo); Enter, which starts typing it.
+  void scegli(int verso);
+  void ritocca(int verso);
+  void invio();
+  // A key typed into the panel's value: a character, Enter (13), which
+  // takes it as its prompt would, Backspace (8), Esc (27), which gives up.
+  void digita(int codice);
+  // `v` typed as `nuovo`, as its prompt would take it: the session record
+  // says so, everything shown follows. False when the prompt refuses it.
+  bool cambia(ritocchi::Valore v, double nuovo);
+  const misura::Sopra& sopra() const { return sopra_; }
 
  private:
   void chiudi();
   void mostra(const VistaTenuta& v);
+  // What is drawn over the picture changed, or the line: the picture held
+  // is drawn again, the envelope whole, and the animation starts its
+  // frames anew.
+  void aggiorna();
+  void disegnatenuta();
+  // The probe and the panel over the page being drawn.
+  void sovrapponi(misura::Sotto sotto);
+  // The window's keys for what is shown: the chart's while it is held,
+  // else the envelope's once it is drawn.
+  void aggiornacontesto();
 
   Sessione& sessione_;
   VistaInviluppo inviluppo_;
@@ -60,6 +98,14 @@ class Piano {
     int quanti = 0;
     std::array<SaveFile, 2> figura;  // what S saves while it shows: a figure, and a table if any
   } tenuta_;
+  misura::Sopra sopra_;  // the probe and the panel
+  misura::Posti posti_;  // where their boxes are, until the next change
+  std::uint64_t versione_ = 0;  // counts the changes of the line and of what is over it
+  bool animazione_ = false;     // the animation runs (else the envelope is drawn, or to be)
+  std::optional<DatiLinea> primacambio_;  // the line before the last change: C's previous
+  bool inviluppo_iniziato_ = false;  // the envelope drawn or being drawn: its keys are the window's
+  bool adattamenti_annotati_ = false;  // the session record has this pass's matches
+
 };
 
 // The plots of the session's pass, beside the previous pass's when the

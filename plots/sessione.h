@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "adattamento.h"
 #include "datilinea.h"
 
 // What the window's keys show or hide, for the rest of the run; all hidden
@@ -16,6 +17,9 @@ struct Impostazioni {
   bool valori = false;     // A: the plots show the values on their axes
   bool parti = false;        // K: the frequency response shows Ri and Xi, not |Zi| and its phase
   bool logaritmica = false;  // L: the frequency response's axis from F/100 to 100 F, not 0 to 4 F
+  bool ammettenze = false;  // Y: the Smith chart shows the admittance grid too
+  bool adattamento = false;  // M: the chart and the envelope show the load's matches
+  adattamento::Soluzione soluzione = adattamento::Soluzione::stub1;  // 1, 2, Q: the match drawn
 };
 
 struct Sessione {

@@ -8,11 +8,14 @@
 #include <complex>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "adattamento.h"
 #include "datilinea.h"
 #include "disegno.h"
 #include "screen.h"
+#include "sessione.h"
 
 namespace smith {
 
@@ -55,6 +58,8 @@ struct Carta {
   std::vector<Complesso> banda;
   std::size_t indicebanda = 0;    // the pass's F among them
   bool bandalogaritmica = false;  // from F/100 to 100 F, else from 0 to 4 F
+  adattamento::Linea linea;       // the line as its matches see it: Gamma, alfa, beta, lambda, |Zo|, l
+  adattamento::Adattamenti adattamenti;  // the load's matches on it
 };
 Carta carta(const DatiLinea& d);
 
@@ -66,14 +71,23 @@ Complesso gammad(const Carta& c, double d);
 // circle and the real axis, the ROS circle dashed, the locus of Gamma(d)
 // from the load to the generator, the load and input points, the caption
 // (zc, zi, |Gamma| and its phase, the ROS of both ends) and what the locus
-// and the dashed circle are, and with a band its locus, F marked on it; the screen's in its 8x8 font, 24 characters
-// right of the chart, the figure's (figurasmith.h) on an A4 page.
-disegno::Figura figura(const Carta& c, disegno::Mezzo m);
+// and the dashed circle are, and with a band its locus, F marked on it; the
+// screen's in its 8x8 font, 24 characters right of the chart, the figure's
+// (figurasmith.h) on an A4 page. Always the rim's scale of wavelengths
+// toward the generator, ticks every 0.01 lambda and values every 0.05; as
+// `v` asks, the admittance grid (Y), and the matches (M): the chosen one's
+// path from the load along the locus to the circle g = 1 (or the real axis)
+// and on to the centre, and the list of them all in the caption.
+disegno::Figura figura(const Carta& c, disegno::Mezzo m, const Impostazioni& v = Impostazioni{});
 
 // The chart of `c` on the active page of `g`, over the whole of it (its
 // viewport, colour and position are left as the chart needs them): grid,
 // locus, the load and input points, the caption. The window shows it on a
 // black background.
-void disegna(gfx::Screen& g, const Carta& c);
+void disegna(gfx::Screen& g, const Carta& c, const Impostazioni& v = Impostazioni{});
+
+// The matches as the session record gets them, a line each, every distance
+// and length in wavelengths and metres.
+std::vector<std::string> resoconto(const Carta& c);
 
 }  // namespace smith

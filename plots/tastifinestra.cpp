@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "messages.h"
+#include "misura.h"
 #include "piano.h"
 #include "viste.h"
 
@@ -63,10 +65,14 @@ void cambiavalori(Piano* p) {
 }
 
 tastifinestra::Ospite ospite = tastifinestra::Ospite::kFinestra;  // set once, by installa()
+bool installata = false;  // installa() has run: the plots' keys may be taken too
+unsigned mostrati = 0;  // the pictures whose keys are the window's now (Contesto), set by contesto()
+tastifinestra::Modo modopreso = tastifinestra::Modo::kPiano;  // how the plots take keys, set by modo()
+bool conpiano = false;  // plots run (collega): the probe's and the panel's keys are taken too
 
 // F1: the box of riquadro() over the picture, until the next key.
 void mostraelenco(Piano*) {
-  const std::vector<std::string>& righe = tastifinestra::riquadro(ospite);
+  const std::vector<std::string>& righe = tastifinestra::riquadro(ospite, mostrati);
   showhelp(righe.data(), static_cast<int>(righe.size()));
 }
 
@@ -90,7 +96,7 @@ void carta(Piano* p) {
 void banda(Piano* p) {
   if (!p) return;
   const VistaTenuta* t = p->tenuta();
-  if (t == &viste::smith() || t == &viste::smithbanda()) p->sovrapponi(viste::smithbanda());
+  if (t == &viste::smith() || t == &viste::smithbanda()) p->tienisopra(viste::smithbanda());
   else p->tieni(viste::frequenza());
 }
 
@@ -99,7 +105,7 @@ void cambiaparti(Piano* p) {
   if (!p) return;
   bool& parti = p->sessione().impostazioni.parti;
   parti = !parti;
-  if (p->tenuta() == &viste::frequenza()) p->ridisegna();
+  if (p->tenuta() == &viste::frequenza()) p->aggiornatenuta();
 }
 
 // L: the band from F/100 to 100 F on a logarithmic axis, or 0 to 4 F, for
@@ -109,7 +115,54 @@ void cambiascala(Piano* p) {
   bool& logaritmica = p->sessione().impostazioni.logaritmica;
   logaritmica = !logaritmica;
   const VistaTenuta* t = p->tenuta();
-  if (t == &viste::frequenza() || t == &viste::smithbanda()) p->ridisegna();
+  if (t == &viste::frequenza() || t == &viste::smithbanda()) p->aggiornatenuta();
+}
+
+// The chart held, redrawn with the settings as they are now; the envelope
+// likewise, once drawn; the matches noted in the session record the first
+// time they show.
+void aggiorna(Piano* p) {
+  p->aggiornatenuta();
+  p->vistainviluppo().ridisegna();
+  p->annotaadattamenti();
+}
+
+// Y: the chart's admittance grid shown if hidden, hidden if shown.
+void cambiaammettenze(Piano* p) {
+  if (!p) return;
+  bool& ammettenze = p->sessione().impostazioni.ammettenze;
+  ammettenze = !ammettenze;
+  aggiorna(p);
+}
+
+// M: the load's matches shown on the chart and in the envelope, or hidden.
+void cambiaadattamento(Piano* p) {
+  if (!p) return;
+  bool& adattamento = p->sessione().impostazioni.adattamento;
+  adattamento = !adattamento;
+  aggiorna(p);
+}
+
+// 1, 2, Q: the match drawn, shown if hidden. Q takes the transformer at the
+// first maximum or minimum, whichever is nearer the load, and again the
+// other one.
+void scegli(Piano* p, adattamento::Soluzione s) {
+  if (!p) return;
+  Impostazioni& v = p->sessione().impostazioni;
+  v.soluzione = s;
+  v.adattamento = true;
+  aggiorna(p);
+}
+void stub1(Piano* p) { scegli(p, adattamento::Soluzione::stub1); }
+void stub2(Piano* p) { scegli(p, adattamento::Soluzione::stub2); }
+void trasformatore(Piano* p) {
+  if (!p) return;
+  using adattamento::Soluzione;
+  const Soluzione ora = p->sessione().impostazioni.soluzione;
+  if (ora == Soluzione::massimo || ora == Soluzione::minimo) {
+    return scegli(p, ora == Soluzione::massimo ? Soluzione::minimo : Soluzione::massimo);
+  }
+  scegli(p, p->trasformatorevicino());
 }
 
 const tastifinestra::Tasto kTasti[] = {
@@ -122,15 +175,64 @@ const tastifinestra::Tasto kTasti[] = {
     {{PhysicalKey::kNone, "tT"}, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
     {{PhysicalKey::kNone, "aA"}, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
     {{PhysicalKey::kNone, "zZ"}, carta, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
-    {{PhysicalKey::kNone, "bB", true}, banda, "B", "B",
-     {"risposta in frequenza, S salva; B o Invio torna", "sulla carta di Smith: Zi lungo la banda"}, nullptr, true},
-    {{PhysicalKey::kNone, "kK", true}, cambiaparti, "K", "K", {"risposta in frequenza: Ri e Xi, o |Zi| e fase"},
-     nullptr, true},
-    {{PhysicalKey::kNone, "lL", true}, cambiascala, "L", "L", {"frequenze su scala lineare o logaritmica"},
-     nullptr, true},
+    {.tasto = {.key = PhysicalKey::kNone, .chars = "bB", .ends_pause = true}, .azione = banda, .nome = "B", .nome_readme = "B",
+     .righe = {"risposta in frequenza, S salva; B o Invio torna", "sulla carta di Smith: Zi lungo la banda"},
+     .conpiano = true},
+    {.tasto = {.key = PhysicalKey::kNone, .chars = "kK", .ends_pause = true}, .azione = cambiaparti, .nome = "K", .nome_readme = "K",
+     .righe = {"risposta in frequenza: Ri e Xi, o |Zi| e fase"}, .conpiano = true},
+    {.tasto = {.key = PhysicalKey::kNone, .chars = "lL", .ends_pause = true}, .azione = cambiascala, .nome = "L", .nome_readme = "L",
+     .righe = {"frequenze su scala lineare o logaritmica"}, .conpiano = true},
+    {{PhysicalKey::kNone, "yY"}, cambiaammettenze, "Y", "Y", {"griglia delle ammettenze sulla carta"}, nullptr,
+     tastifinestra::kCarta},
+    {{PhysicalKey::kNone, "mM"}, cambiaadattamento, "M", "M", {"adattamento del carico: carta e inviluppo"}, nullptr,
+     tastifinestra::kCarta | tastifinestra::kInviluppo},
+    {{PhysicalKey::kNone, "11"}, stub1, "1", "1", {"adattamento con lo stub della soluzione 1"}, nullptr,
+     tastifinestra::kCarta | tastifinestra::kInviluppo},
+    {{PhysicalKey::kNone, "22"}, stub2, "2", "2", {"adattamento con lo stub della soluzione 2"}, nullptr,
+     tastifinestra::kCarta | tastifinestra::kInviluppo},
+    {{PhysicalKey::kNone, "qQ"}, trasformatore, "Q", "Q", {"trasformatore lambda/4 al massimo o al minimo"}, nullptr,
+     tastifinestra::kCarta | tastifinestra::kInviluppo},
     {{PhysicalKey::kF11, ""}, schermointero, "F11", "F11", {"schermo intero o finestra"}},
     {{PhysicalKey::kF1, ""}, mostraelenco, "F1", "F1", {"questo elenco"}},
 };
+
+// The probe: moved by a 200th of the line, a 2000th with Shift, or to an end.
+void sondasinistra(Piano* p) { if (p) p->spostasonda(-10); }
+void sondadestra(Piano* p) { if (p) p->spostasonda(10); }
+void sondapocosinistra(Piano* p) { if (p) p->spostasonda(-1); }
+void sondapocodestra(Piano* p) { if (p) p->spostasonda(1); }
+void sondageneratore(Piano* p) { if (p) p->spostasonda(-misura::kPassi); }
+void sondacarico(Piano* p) { if (p) p->spostasonda(misura::kPassi); }
+// V and the panel's keys.
+void pannello(Piano* p) { if (p) p->pannello(); }
+void precedente(Piano* p) { if (p) p->scegli(-1); }
+void seguente(Piano* p) { if (p) p->scegli(1); }
+void aumenta(Piano* p) { if (p) p->ritocca(1); }
+void diminuisce(Piano* p) { if (p) p->ritocca(-1); }
+void invio(Piano* p) { if (p) p->invio(); }
+
+const tastifinestra::Tasto kTastiMisura[] = {
+    {{PhysicalKey::kLeft, ""}, sondasinistra, "Sinistra", "Left", {"sonda di 1/200 della linea verso il generatore"}},
+    {{PhysicalKey::kRight, ""}, sondadestra, "Destra", "Right", {"sonda di 1/200 della linea verso il carico"}},
+    {{PhysicalKey::kShiftLeft, ""}, sondapocosinistra, "Maiusc+Sinistra", "Shift+Left", {"sonda di 1/2000 verso il generatore"}},
+    {{PhysicalKey::kShiftRight, ""}, sondapocodestra, "Maiusc+Destra", "Shift+Right", {"sonda di 1/2000 verso il carico"}},
+    {{PhysicalKey::kHome, ""}, sondageneratore, "Inizio", "Home", {"sonda al generatore"}},
+    {{PhysicalKey::kEnd, ""}, sondacarico, "Fine", "End", {"sonda al carico"}},
+    {{PhysicalKey::kNone, "vV"}, pannello, "V", "V", {"apre o chiude il pannello dei valori della linea"}},
+    {{PhysicalKey::kUp, ""}, precedente, "Su", "Up", {"nel pannello, il valore precedente"}, nullptr, 0, true},
+    {{PhysicalKey::kDown, ""}, seguente, "Giu'", "Down", {"nel pannello, il valore seguente"}, nullptr, 0, true},
+    {{PhysicalKey::kNone, "+"}, aumenta, "+", "+", {"nel pannello, il valore scelto al passo seguente"}, nullptr, 0, true},
+    {{PhysicalKey::kNone, "-"}, diminuisce, "-", "-", {"nel pannello, il valore scelto al passo precedente"}, nullptr, 0, true},
+    {{PhysicalKey::kEnter, ""}, invio, "Invio", "Enter", {"nel pannello, scrive il valore scelto"}, nullptr, 0, true},
+};
+
+// While a value is typed into the panel: each printable character is a
+// key of its own, then Enter, Backspace and Esc.
+constexpr int kPrimo = 0x20, kUltimo = 0x7e;
+constexpr std::size_t kCaratteri = kUltimo - kPrimo + 1;
+constexpr std::size_t kBase = std::size(kTasti) + std::size(kTastiMisura);  // the first character's index
+constexpr PhysicalKey kFineRiga[] = {PhysicalKey::kEnter, PhysicalKey::kBackspace, PhysicalKey::kEscape};
+constexpr int kCodiciFine[] = {13, 8, 27};
 
 // What F1's box says of keys that are not the window's own.
 struct Voce {
@@ -150,12 +252,31 @@ void aggiungi(std::vector<std::string>& box, const char* nome, const char* const
   if (righe[1]) box.push_back(std::string(kColonna, ' ') + righe[1]);
 }
 
+// The keys F1's box lists on the chart and on the envelope, which hold no
+// more lines: those that act there, 1, 2 and Q on the line of 1.
+constexpr std::string_view kSullaCarta[] = {"Pausa", "F12", "S", "Z", "B", "L", "Y", "M", "1", "F11", "F1"};
+constexpr std::string_view kSullInviluppo[] = {"F12", "S", "C", "A", "Z", "B", "M", "1", "F11", "F1"};
+constexpr Voce kSoluzioni = {"1, 2, Q", {"stub 1, stub 2, lambda/4 (Q di nuovo: l'altro)"}};
+
+bool elencato(const tastifinestra::Tasto& t, unsigned dove) {
+  const std::span<const std::string_view> elenco = dove & tastifinestra::kCarta ? std::span(kSullaCarta)
+                                                   : dove != 0                  ? std::span(kSullInviluppo)
+                                                                                : std::span<const std::string_view>{};
+  if (elenco.empty()) return t.contesti == 0;
+  return std::find(elenco.begin(), elenco.end(), t.nome) != elenco.end();
+}
+
 // All of F1's box, as riquadro() describes it; a page has no window to
 // close.
-std::vector<std::string> componi(tastifinestra::Ospite dove) {
+std::vector<std::string> componi(tastifinestra::Ospite dove, unsigned contesti) {
   std::vector<std::string> box = {"TASTI DELLA FINESTRA", ""};
-  aggiungi(box, kPrima.nome, kPrima.righe);
+  if (!(contesti & tastifinestra::kCarta)) aggiungi(box, kPrima.nome, kPrima.righe);
   for (const tastifinestra::Tasto& t : kTasti) {
+    if (!elencato(t, contesti)) continue;
+    if (std::string_view(t.nome) == "1") {
+      aggiungi(box, kSoluzioni.nome, kSoluzioni.righe);
+      continue;
+    }
     const char* const righe[2] = {tastifinestra::primariga(t, dove), t.righe[1]};
     aggiungi(box, t.nome, righe);
   }
@@ -176,9 +297,71 @@ void gestisci(void* piano, const WindowEvent& evento) {
     if (p) p->tastotenuto(evento.value);
     return;
   }
-  if (evento.value >= 0 && static_cast<std::size_t>(evento.value) < std::size(kTasti)) {
-    kTasti[evento.value].azione(p);
+  if (evento.value < 0) return;
+  const auto k = static_cast<std::size_t>(evento.value);
+  if (k < std::size(kTasti)) return kTasti[k].azione(p);
+  if (k < kBase) return kTastiMisura[k - std::size(kTasti)].azione(p);
+  if (!p) return;
+  if (k < kBase + kCaratteri) return p->digita(static_cast<int>(k - kBase) + kPrimo);
+  if (k < kBase + kCaratteri + std::size(kFineRiga)) p->digita(kCodiciFine[k - kBase - kCaratteri]);
+}
+
+// The bindings of each way of taking keys, index for index: the window's
+// own keys, the probe's and the panel's, each character typed, the ends of
+// a line; those not taken in a way never match.
+struct Legami {
+  std::array<WindowKeyBinding, kBase + kCaratteri + std::size(kFineRiga)> legami{};
+  std::array<char, 2 * kCaratteri> caratteri{};  // each character as a string of its own
+};
+
+const Legami& tabella(tastifinestra::Modo m) {
+  static const auto fai = [](tastifinestra::Modo modo) {
+    Legami l;
+    const bool digita = modo == tastifinestra::Modo::kDigitazione;
+    for (WindowKeyBinding& b : l.legami) b = {PhysicalKey::kNone, ""};
+    for (std::size_t k = 0; k < std::size(kTasti); ++k) {
+      const WindowKeyBinding& t = kTasti[k].tasto;
+      if (!digita || t.key != PhysicalKey::kNone) l.legami[k] = t;
+    }
+    for (std::size_t k = 0; k < std::size(kTastiMisura); ++k) {
+      const tastifinestra::Tasto& t = kTastiMisura[k];
+      const bool preso = digita ? t.tasto.key != PhysicalKey::kNone && t.tasto.key != PhysicalKey::kEnter &&
+                                      !t.pannello
+                                : !t.pannello || modo == tastifinestra::Modo::kPannello;
+      if (preso) l.legami[std::size(kTasti) + k] = t.tasto;
+    }
+    if (!digita) return l;
+    for (std::size_t k = 0; k < kCaratteri; ++k) {
+      l.caratteri[2 * k] = static_cast<char>(kPrimo + static_cast<int>(k));
+      l.legami[kBase + k] = {PhysicalKey::kNone, &l.caratteri[2 * k]};
+    }
+    for (std::size_t k = 0; k < std::size(kFineRiga); ++k) l.legami[kBase + kCaratteri + k] = {kFineRiga[k], ""};
+    return l;
+  };
+  static const Legami piano = fai(tastifinestra::Modo::kPiano);
+  static const Legami pannello = fai(tastifinestra::Modo::kPannello);
+  static const Legami digitazione = fai(tastifinestra::Modo::kDigitazione);
+  switch (m) {
+    case tastifinestra::Modo::kPannello: return pannello;
+    case tastifinestra::Modo::kDigitazione: return digitazione;
+    case tastifinestra::Modo::kPiano: break;
   }
+  return piano;
+}
+
+// The window takes, from now on: the table's own keys, those of pictures
+// not shown off (ordinary keys there), those of plots alone none while no
+// plots run, and while plots run the probe's and the panel's as they take
+// keys now.
+void prendi() {
+  static Legami ora;
+  ora = tabella(modopreso);
+  for (std::size_t k = 0; k < std::size(kTasti); ++k) {
+    if (kTasti[k].conpiano && !conpiano) ora.legami[k] = {PhysicalKey::kNone, ""};
+    ora.legami[k].off = kTasti[k].contesti != 0 && (kTasti[k].contesti & mostrati) == 0;
+  }
+  const std::size_t quanti = conpiano ? ora.legami.size() : std::size(kTasti);
+  setwindowkeys(ora.legami.data(), static_cast<int>(quanti));
 }
 
 }  // namespace
@@ -191,39 +374,53 @@ const char* primariga(const Tasto& t, Ospite dove) {
   return dove == Ospite::kPagina && t.pagina ? t.pagina : t.righe[0];
 }
 
-const std::vector<std::string>& riquadro(Ospite dove) {
-  static const std::vector<std::string> finestra = componi(Ospite::kFinestra);
-  static const std::vector<std::string> pagina = componi(Ospite::kPagina);
-  return dove == Ospite::kPagina ? pagina : finestra;
-}
-
-namespace {
-
-// The table's keys for the window, with plots running or without: a key
-// that acts on plots alone is no binding without them.
-const WindowKeyBinding* legami(bool piano) {
-  static const auto fatti = [] {
-    std::array<std::array<WindowKeyBinding, std::size(kTasti)>, 2> l{};
-    for (std::size_t k = 0; k < std::size(kTasti); ++k) {
-      l[1][k] = kTasti[k].tasto;
-      l[0][k] = kTasti[k].conpiano ? WindowKeyBinding{PhysicalKey::kNone, ""} : kTasti[k].tasto;
+const std::vector<std::string>& riquadro(Ospite dove, unsigned contesti) {
+  // The box of each host, for each set of pictures shown: the chart's when
+  // it is among them.
+  static const auto riquadri = [] {
+    std::array<std::array<std::vector<std::string>, 3>, 2> r;
+    for (const Ospite o : {Ospite::kFinestra, Ospite::kPagina}) {
+      for (const unsigned c : {0U, unsigned{kInviluppo}, unsigned{kCarta}}) {
+        r[o == Ospite::kPagina ? 1 : 0][c == 0 ? 0 : c == kInviluppo ? 1 : 2] = componi(o, c);
+      }
     }
-    return l;
+    return r;
   }();
-  return fatti[piano ? 1 : 0].data();
+  const std::size_t quale = contesti & kCarta ? 2 : contesti != 0 ? 1 : 0;
+  return riquadri[dove == Ospite::kPagina ? 1 : 0][quale];
 }
 
-}  // namespace
 
 void installa(Ospite dove) {
   ospite = dove;
-  setwindowkeys(legami(false), static_cast<int>(std::size(kTasti)));
+  installata = true;
+  conpiano = false;
+  mostrati = 0;
+  prendi();
   setwindowhandler(gestisci, nullptr);
 }
 
+std::span<const Tasto> tastimisura() { return kTastiMisura; }
+
+// With no plots running the window takes its own keys alone, as it always
+// has: the arrows, Home and End are keys like any other.
 void collega(Piano* p) {
-  setwindowkeys(legami(p != nullptr), static_cast<int>(std::size(kTasti)));
+  mostrati = 0;
+  if (p) modo(Modo::kPiano);
+  else if (installata) installa(ospite);
   setwindowhandler(gestisci, p);
+}
+
+void modo(Modo m) {
+  if (!installata) return;
+  conpiano = true;
+  modopreso = m;
+  prendi();
+}
+
+void contesto(unsigned contesti) {
+  mostrati = contesti;
+  if (installata) prendi();
 }
 
 std::string resoconto(const Saved& saved, const char* salvato, const char* non) {

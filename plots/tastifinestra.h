@@ -14,6 +14,11 @@ class Piano;
 
 namespace tastifinestra {
 
+// Where a key is the window's: everywhere (0), or only while the Smith
+// chart is held or the envelope is drawn; elsewhere it stays the ordinary
+// key it was (it stops the animation, chooses the next pass).
+enum Contesto : unsigned { kCarta = 1, kInviluppo = 2 };
+
 struct Tasto {
   WindowKeyBinding tasto;  // the key: F1, F11, F12, Pause, or the letter typed, in both cases
   void (*azione)(Piano* p);  // what pressing it does, to the plots that run (nullptr: none)
@@ -21,8 +26,23 @@ struct Tasto {
   const char* nome_readme;  // its name in the README, in English
   const char* righe[2];  // what it does, in F1's box: one line or two (nullptr: one)
   const char* pagina = nullptr;  // its first line where saves are downloads (nullptr: righe[0])
+  unsigned contesti = 0;  // Contesto: where it is the window's (0: everywhere)
+  bool pannello = false;  // taken only while the panel of values (V) is open
   bool conpiano = false;  // the window's only while plots run: elsewhere an ordinary key
 };
+
+// The keys of the probe along the line and of the panel of values, taken
+// while the plots run (collega): the arrows, Home and End move the probe;
+// V opens and closes the panel, where Up and Down select a value, + and -
+// step it and Enter types it.
+std::span<const Tasto> tastimisura();
+
+// What the keys are taken for: the plots running (the probe's keys and V),
+// the panel open (its keys too), or a value typed into it (every character
+// typed, Enter, Backspace and Esc; the letters and + and - are no longer
+// the table's, so that units can be typed).
+enum class Modo { kPiano, kPannello, kDigitazione };
+void modo(Modo m);
 
 // Where the program runs: a window, whose saves are files in the current
 // folder and which a student can close, or a browser page, whose saves are
@@ -36,9 +56,13 @@ const char* primariga(const Tasto& t, Ospite ospite);
 std::span<const Tasto> tasti();
 
 // F1's box, line by line: its title, what any key does, each key of
-// tasti(), the two ways out of the program, and how the box closes. Each
-// key's name starts its line, its description from column 20.
-const std::vector<std::string>& riquadro(Ospite ospite = Ospite::kFinestra);
+// tasti() that is the window's everywhere, the two ways out of the
+// program, and how the box closes. Each key's name starts its line, its
+// description from column 20. With `contesti` (Contesto bits) the box of
+// those pictures: on the chart, or else on the envelope, the keys that act
+// there, which the box has room for (the chart's lists no key that any
+// key is, since every key goes to the chart).
+const std::vector<std::string>& riquadro(Ospite ospite = Ospite::kFinestra, unsigned contesti = 0);
 
 // From now on the window keeps the keys of tasti() for itself and runs
 // their action, between frames or in a key wait, on the plots connected;
@@ -47,6 +71,10 @@ void installa(Ospite ospite = Ospite::kFinestra);
 // The plots the keys act on from now (nullptr: none run); the keys that
 // act on plots alone are the window's only while some run.
 void collega(Piano* p);
+// The pictures shown now (Contesto bits): the keys of those and the keys of
+// everywhere are the window's, the others ordinary keys, until the next
+// call. installa() and collega() start with none.
+void contesto(unsigned mostrati);
 // What saving did: `salvato` and each path, then `non` with the reason and
 // the path wanted, each on a line of its own.
 std::string resoconto(const Saved& saved, const char* salvato, const char* non);

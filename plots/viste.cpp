@@ -19,8 +19,9 @@ smith::Carta cartabanda(const DatiLinea& d, const Impostazioni& i) {
 }
 
 const VistaTenuta kTenute[] = {
-    {[](gfx::Screen& g, const DatiLinea& d, const Impostazioni&) { smith::disegna(g, smith::carta(d)); }, gfx::kBlack,
-     "-smith.svg", [](const DatiLinea& d, const Impostazioni&) { return svgsmith(smith::carta(d)); },
+    {[](gfx::Screen& g, const DatiLinea& d, const Impostazioni& i) { smith::disegna(g, smith::carta(d), i); },
+     gfx::kBlack, "-smith.svg",
+     [](const DatiLinea& d, const Impostazioni& i) { return svgsmith(smith::carta(d), i); },
      "Carta di Smith salvata:", "Carta di Smith non salvata: "},
     {[](gfx::Screen& g, const DatiLinea& d, const Impostazioni& i) {
        frequenza::disegna(g, frequenza::risposta(d, i.logaritmica), i.parti);
@@ -29,9 +30,9 @@ const VistaTenuta kTenute[] = {
      [](const DatiLinea& d, const Impostazioni& i) { return frequenza::svg(frequenza::risposta(d, i.logaritmica), i.parti); },
      "Risposta in frequenza salvata:", "Risposta in frequenza non salvata: ", "-frequenza.csv",
      [](const DatiLinea& d, const Impostazioni& i) { return frequenza::csv(frequenza::risposta(d, i.logaritmica)); }},
-    {[](gfx::Screen& g, const DatiLinea& d, const Impostazioni& i) { smith::disegna(g, cartabanda(d, i)); },
+    {[](gfx::Screen& g, const DatiLinea& d, const Impostazioni& i) { smith::disegna(g, cartabanda(d, i), i); },
      gfx::kBlack, "-smith.svg",
-     [](const DatiLinea& d, const Impostazioni& i) { return svgsmith(cartabanda(d, i)); }, "Carta di Smith salvata:",
+     [](const DatiLinea& d, const Impostazioni& i) { return svgsmith(cartabanda(d, i), i); }, "Carta di Smith salvata:",
      "Carta di Smith non salvata: "},
 };
 

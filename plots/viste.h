@@ -10,8 +10,8 @@
 #include <string>
 
 #include "datilinea.h"
-#include "screen.h"
 #include "sessione.h"
+#include "screen.h"
 
 struct VistaTenuta {
   // The whole picture of the line `d` on the active page of `g`, a screen of

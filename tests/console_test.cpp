@@ -18,6 +18,15 @@
 
 namespace {
 
+// The keys a decoder makes of `bytes`, whatever is still pending flushed.
+std::vector<int> decoded(const std::string& bytes) {
+  keyboard::KeyDecoder d;
+  std::vector<int> out;
+  for (const char b : bytes) d.feed(static_cast<unsigned char>(b), out);
+  d.flush(out);
+  return out;
+}
+
 constexpr char kNotice[] = "  VALORE NON VALIDO, REINSERIRE:";
 
 class Console : public ::testing::Test {
@@ -135,13 +144,7 @@ TEST(KeyDecoder, TerminalBytesBecomeOneKeyPerPress) {
       {"\xc3" "a", {kOther, 'a'}},     // broken character
       {"\xff", {kOther}},
   };
-  for (const Case& k : cases) {
-    keyboard::KeyDecoder d;
-    std::vector<int> out;
-    for (const char b : k.bytes) d.feed(static_cast<unsigned char>(b), out);
-    d.flush(out);
-    EXPECT_EQ(out, k.keys) << k.bytes;
-  }
+  for (const Case& k : cases) EXPECT_EQ(decoded(k.bytes), k.keys) << k.bytes;
 }
 
 TEST(KeyDecoder, LoneEscapeWaitsForTheTimeout) {
@@ -411,13 +414,7 @@ TEST(KeyDecoder, EditingKeysTable) {
       {"\x1b[2~\x1b[15~", {kOther, kOther}},  // Insert, F5
       {"\x1b[13~", {kOther}},                 // F3 on some: not Delete
   };
-  for (const Case& k : cases) {
-    keyboard::KeyDecoder d;
-    std::vector<int> out;
-    for (const char b : k.bytes) d.feed(static_cast<unsigned char>(b), out);
-    d.flush(out);
-    EXPECT_EQ(out, k.keys) << k.bytes;
-  }
+  for (const Case& k : cases) EXPECT_EQ(decoded(k.bytes), k.keys) << k.bytes;
 }
 
 // Keys in the middle of a line, as a shell's editor takes them: the line,

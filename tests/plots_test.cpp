@@ -949,25 +949,29 @@ TEST_F(Plots, TotalStaysInItsHalf) {
   }
 }
 
+// Whether page `pagina` holds "valori fuori scala" at the plot's top right:
+// yellow in the 8x8 font from column 368 of row 2 of the plot.
+bool scrittofuoriscala(int pagina) {
+  gfx::Screen s;
+  s.reset();
+  s.setviewport(kLeft, kTop, 576, 315, 1);
+  s.setcolor(kGiallo);
+  s.moveto(368, 2);
+  s.outtext("valori fuori scala");
+  for (int y = 2; y < 10; ++y) {
+    for (int x = 368; x < 512; ++x) {
+      if (s.at(0, kLeft + x, kTop + y) == kGiallo && pixel_at(pagina, x, y) != kGiallo) return false;
+    }
+  }
+  return true;
+}
+
 // A line whose generator values are beyond the calculation's range draws
 // no wave: the animation and the envelope say so at the plot's top right,
 // "valori fuori scala" in the 8x8 font from column 368 of row 2; a line
 // within range does not.
 TEST_F(Plots, OutOfRangeIsSaid) {
-  auto scritta = [](int pagina) {
-    gfx::Screen s;
-    s.reset();
-    s.setviewport(kLeft, kTop, 576, 315, 1);
-    s.setcolor(kGiallo);
-    s.moveto(368, 2);
-    s.outtext("valori fuori scala");
-    for (int y = 2; y < 10; ++y) {
-      for (int x = 368; x < 512; ++x) {
-        if (s.at(0, kLeft + x, kTop + y) == kGiallo && pixel_at(pagina, x, y) != kGiallo) return false;
-      }
-    }
-    return true;
-  };
+  const auto scritta = &scrittofuoriscala;
   for (bool fuori : {true, false}) {
     SCOPED_TRACE(fuori ? "out of range" : "in range");
     SetUp();
@@ -1140,22 +1144,6 @@ DatiLinea lineadigitata(double R, double F, double num_onde, double Vc) {
 DatiLinea fuoriportata() { return lineadigitata(100000, 50000, 10, 100); }
 DatiLinea ordinaria(float Vc = 100) { return lineadigitata(10, 50000, 2, Vc); }
 
-// Whether page `pagina` holds "valori fuori scala" at the plot's top right:
-// yellow in the 8x8 font from column 368 of row 2 of the plot.
-bool scrittofuoriscala(int pagina) {
-  gfx::Screen s;
-  s.reset();
-  s.setviewport(kLeft, kTop, 576, 315, 1);
-  s.setcolor(kGiallo);
-  s.moveto(368, 2);
-  s.outtext("valori fuori scala");
-  for (int y = 2; y < 10; ++y) {
-    for (int x = 368; x < 512; ++x) {
-      if (s.at(0, kLeft + x, kTop + y) == kGiallo && pixel_at(pagina, x, y) != kGiallo) return false;
-    }
-  }
-  return true;
-}
 
 // The line the prompt suggests, beyond the calculation's range near its
 // generator, says so in all three: the envelope's caption at the plot's top

@@ -98,7 +98,7 @@ TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
   ASSERT_FALSE(help.empty());
   ASSERT_FALSE(manual.empty());
   ASSERT_FALSE(readme.empty());
-  ASSERT_EQ(tastifinestra::tasti().size(), 12u);
+  ASSERT_EQ(tastifinestra::tasti().size(), 17u);
   for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
     SCOPED_TRACE(t.nome);
     EXPECT_TRUE(has_word(help, t.nome));

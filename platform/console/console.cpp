@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -253,7 +254,10 @@ Answer readnumber(double& field, const NumberPrompt& prompt, bool ready, bool ba
     if (end == LineEnd::kBack) return Answer::kBack;
     double value = 0;
     const console::Verdict verdict = console::scan_answer(line, prompt.unit, value);
-    if (verdict == console::Verdict::kNumber && (!prompt.accept || prompt.accept(value))) {
+    // An open circuit is no number: its word stands for an infinite value.
+    const bool open = prompt.open && console::open_word(line);
+    if (open) value = std::numeric_limits<double>::infinity();
+    if (open || (verdict == console::Verdict::kNumber && (!prompt.accept || prompt.accept(value)))) {
       field = value;
       if (editing) history.add(line);
       taken[&field] = line;
@@ -263,6 +267,8 @@ Answer readnumber(double& field, const NumberPrompt& prompt, bool ready, bool ba
     line.clear();
   }
 }
+
+void offernumber(const double& field, const char* line) { taken[&field] = line; }
 
 void platform::message(const std::string& text) {
   flush();

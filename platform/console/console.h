@@ -89,11 +89,14 @@ enum class Unit {
 
 // What a number prompt takes: the unit of its value, the values that have a
 // meaning there (nullptr: every number), and in one line of Italian, at most
-// 76 characters, the rule that refuses the others.
+// 76 characters, the rule that refuses the others. With `open`, the line
+// "aperto", "inf" or "∞" alone (ASCII letters in any case) is taken too, as
+// +infinity: an open circuit, which no number within range can stand for.
 struct NumberPrompt {
   Unit unit;
   bool (*accept)(double value);
   const char* rule;
+  bool open = false;
 };
 
 // How a number prompt was answered.
@@ -113,6 +116,9 @@ enum class Answer {
 // prompt before; with `ready` the line taken here last is on the line,
 // ready to edit; with `back`, Escape alone ends the read with kBack.
 Answer readnumber(double& field, const NumberPrompt& prompt, bool ready, bool back);
+// `line` becomes the line taken last at the prompt that reads `field`: what
+// a read with `ready` puts on the line, for Enter to accept.
+void offernumber(const double& field, const char* line);
 
 // Waits for one key and returns its code without echo: characters as typed,
 // Enter 13, and 0 for a key that sends several codes (arrows, function keys).

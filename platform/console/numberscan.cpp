@@ -236,6 +236,14 @@ Verdict scan_answer(const std::string& line, Unit unit, double& value) {
   return Verdict::kNumber;
 }
 
+bool open_word(const std::string& line) {
+  const std::size_t start = skip_blanks(line, 0);
+  std::size_t end = line.size();
+  while (end > start && blank(line[end - 1])) --end;
+  const std::string word = line.substr(start, end - start);
+  return same_symbol(word, "aperto") || same_symbol(word, "inf") || word == "\xe2\x88\x9e";  // infinity sign
+}
+
 const char* unit_name(Unit unit) { return spec(unit).name; }
 
 std::string refusal(Verdict verdict, const NumberPrompt& prompt) {

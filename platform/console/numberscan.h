@@ -38,6 +38,10 @@ enum class Verdict {
 // prefix moves the decimal exponent, "2,5 MHz" is read as "2.5e6").
 Verdict scan_answer(const std::string& line, Unit unit, double& value);
 
+// Whether `line` is a word for an open circuit: "aperto", "inf" or "∞"
+// alone, with blanks around it, ASCII letters in any case.
+bool open_word(const std::string& line);
+
 // The unit as the prompts write it ("Hz", "nF/Km"); empty for kNone.
 const char* unit_name(Unit unit);
 

@@ -67,13 +67,20 @@ void showframe(int per_second);
 
 // The keys the window may keep for itself, as the window sees them: those
 // that type no character. Letters are known by the characters they type.
-enum class PhysicalKey { kNone, kF1, kF11, kF12, kPause };
+// The arrows held with Shift are keys of their own.
+enum class PhysicalKey {
+  kNone, kF1, kF11, kF12, kPause,
+  kLeft, kRight, kShiftLeft, kShiftRight, kHome, kEnd, kUp, kDown, kEnter, kBackspace, kEscape
+};
 
 // One key the program takes: the physical key, or the characters it types
-// ("sS": both cases; "" for none).
+// ("sS": both cases; "" for none). With `off` the binding keeps its place
+// (its index) but the key is an ordinary one for now: a key that is the
+// program's in some pictures only.
 struct WindowKeyBinding {
   PhysicalKey key;
   const char* chars;
+  bool off = false;         // for now an ordinary key, as if not taken
   bool ends_pause = false;  // pressed during a pause, it only ends the pause, as an ordinary key does
 };
 
@@ -81,8 +88,10 @@ struct WindowKeyBinding {
 // caller) for itself: a press of one, once however long it is held, is
 // queued for the program's handler (setwindowhandler) and never given to the
 // keyboard queue; it ends a pause only if its action does (or, marked
-// `ends_pause`, it does nothing else then). A key the
-// program does not take is an ordinary key. nullptr: none.
+// `ends_pause`, it does nothing else then). A key the program does not take
+// is an ordinary key, as is one whose binding is off; a binding that is off
+// pressed by name (a page's button) is its first character typed. nullptr:
+// none. Called again, the keys are those of the new `bindings` from then on.
 void setwindowkeys(const WindowKeyBinding* bindings, int count);
 
 // What the window queued for the program: kOwnKey, the index in the
@@ -99,8 +108,9 @@ struct WindowEvent {
 // waits; never inside a drawing call. nullptr: none, and no key is taken.
 void setwindowhandler(void (*handle)(void* context, const WindowEvent& event), void* context);
 
-// The name a keyboard gives `key`: "F1", "F11", "F12", "Pause"; "" for
-// kNone.
+// The name a keyboard gives `key`, as a browser's KeyboardEvent.key does:
+// "F1", "F11", "F12", "Pause", "ArrowLeft", "Shift+ArrowLeft", "Home",
+// "Enter"...; "" for kNone.
 const char* physicalkeyname(PhysicalKey key);
 
 // What the window can do for those keys' actions; with no window they do

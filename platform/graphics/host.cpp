@@ -141,6 +141,10 @@ Routed Host::own(int index) {
     close_help();
     return Routed::kHelpClosed;
   }
+  if (const char c = windowkeys::typed_when_off(index); c != '\0') {
+    const char typed[] = {c, '\0'};
+    return text(typed, false, false);
+  }
   if (!windowkeys::taken(index)) return Routed::kIgnored;
   queue(WindowEvent::kOwnKey, index);
   return Routed::kQueued;

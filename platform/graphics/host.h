@@ -104,7 +104,8 @@ class Host {
   // character beyond ASCII is one key the program cannot read.
   Routed text(const char* utf8, bool repeat, bool modified = false);
   // The binding `index` pressed by name (a button of the page): closes F1's
-  // box, or is queued if the program took it.
+  // box, or is queued if the program took it; one whose binding is off is
+  // its first character typed (text).
   Routed own(int index);
   // A key typed in the terminal: while F1's box shows or a pause holds, it
   // is the press that ends them, and goes no further (true).

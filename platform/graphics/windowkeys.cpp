@@ -27,6 +27,17 @@ const char* physicalkeyname(PhysicalKey key) {
     case PhysicalKey::kF11: return "F11";
     case PhysicalKey::kF12: return "F12";
     case PhysicalKey::kPause: return "Pause";
+    case PhysicalKey::kLeft: return "ArrowLeft";
+    case PhysicalKey::kRight: return "ArrowRight";
+    case PhysicalKey::kShiftLeft: return "Shift+ArrowLeft";
+    case PhysicalKey::kShiftRight: return "Shift+ArrowRight";
+    case PhysicalKey::kHome: return "Home";
+    case PhysicalKey::kEnd: return "End";
+    case PhysicalKey::kUp: return "ArrowUp";
+    case PhysicalKey::kDown: return "ArrowDown";
+    case PhysicalKey::kEnter: return "Enter";
+    case PhysicalKey::kBackspace: return "Backspace";
+    case PhysicalKey::kEscape: return "Escape";
     case PhysicalKey::kNone: break;
   }
   return "";
@@ -37,7 +48,7 @@ namespace windowkeys {
 int find(PhysicalKey key) {
   if (key == PhysicalKey::kNone || !handler) return -1;
   for (int k = 0; k < count; ++k) {
-    if (bindings[k].key == key) return k;
+    if (bindings[k].key == key && !bindings[k].off) return k;
   }
   return -1;
 }
@@ -45,12 +56,17 @@ int find(PhysicalKey key) {
 int find(char typed) {
   if (typed == '\0' || !handler) return -1;
   for (int k = 0; k < count; ++k) {
-    if (bindings[k].chars && std::strchr(bindings[k].chars, typed)) return k;
+    if (bindings[k].chars && std::strchr(bindings[k].chars, typed) && !bindings[k].off) return k;
   }
   return -1;
 }
 
-bool taken(int index) { return handler && index >= 0 && index < count; }
+bool taken(int index) { return handler && index >= 0 && index < count && !bindings[index].off; }
+
+char typed_when_off(int index) {
+  if (!handler || index < 0 || index >= count || !bindings[index].off || !bindings[index].chars) return '\0';
+  return bindings[index].chars[0];
+}
 
 bool ends_pause(int index) { return taken(index) && bindings[index].ends_pause; }
 

@@ -223,9 +223,20 @@ int key_code(SDL_Keycode key) {
   }
 }
 
-// The keys the program may take that type no character, as SDL names them.
-PhysicalKey physical_key(SDL_Keycode key) {
+// The keys the program may take that type no character, as SDL names them;
+// the arrows held with Shift are keys of their own.
+PhysicalKey physical_key(SDL_Keycode key, Uint16 mod) {
+  const bool shift = (mod & KMOD_SHIFT) != 0;
   switch (key) {
+    case SDLK_LEFT: return shift ? PhysicalKey::kShiftLeft : PhysicalKey::kLeft;
+    case SDLK_RIGHT: return shift ? PhysicalKey::kShiftRight : PhysicalKey::kRight;
+    case SDLK_HOME: return PhysicalKey::kHome;
+    case SDLK_END: return PhysicalKey::kEnd;
+    case SDLK_UP: return PhysicalKey::kUp;
+    case SDLK_DOWN: return PhysicalKey::kDown;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return PhysicalKey::kEnter;
+    case SDLK_BACKSPACE: return PhysicalKey::kBackspace;
+    case SDLK_ESCAPE: return PhysicalKey::kEscape;
     case SDLK_F1: return PhysicalKey::kF1;
     case SDLK_F11: return PhysicalKey::kF11;
     case SDLK_F12: return PhysicalKey::kF12;
@@ -245,7 +256,7 @@ void on_key(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL)) platform::interrupt();
   typing_repeat = key.repeat != 0;
   typing_modified = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
-  const host::Routed routed = state().core.key(physical_key(key.keysym.sym), key_code(key.keysym.sym), typing_repeat,
+  const host::Routed routed = state().core.key(physical_key(key.keysym.sym, key.keysym.mod), key_code(key.keysym.sym), typing_repeat,
                                                typing_modified);
   if (routed == host::Routed::kHelpClosed) present_due();
 }

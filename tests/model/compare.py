@@ -8,7 +8,9 @@ The cases come from a fixed seed: typical lines and loads, and the corners a
 student reaches (loads below, at and above Zo, pure reactances, shorts, near
 shorts and opens, matched loads and a zero reflected wave, a lossless and a
 very lossy line, lines whose generator end is beyond the float range, and
-values refused at every prompt, then typed again). Prints every case that
+values refused at every prompt, then typed again), in the simplified
+model; then a table of lines (a telephone pair, a coaxial cable, a lossy,
+a distortionless and a lossless line) and loads in the exact model. Prints every case that
 differs, with the differing lines side by side; exits 1 if any does.
 """
 import argparse
@@ -123,6 +125,48 @@ def cases(seed, count):
     out += new_cases(rng)
     while len(out) < count:
         out.append(("typical", typical_line(rng) + typical_load(rng)))
+    return [(label, values, False) for label, values in out] + exact_cases(random.Random(seed + 1))
+
+
+# Lines for the exact model: the telephone pair at audio frequencies, a
+# coaxial cable, a lossy line, a distortionless one (R/L = G/C) and a
+# lossless one, each with its frequencies.
+EXACT_LINES = [("telephone pair", ["130", "50", "1", "0,6"], ["300", "1000", "3400"]),
+               ("coaxial", ["20", "100", "0.01", "0.25"], ["1e5", "1e7", "1e9"]),
+               ("lossy", ["500", "40", "50", "0.4"], ["1000", "1e4"]),
+               ("distortionless", ["10", "40", "1000", "0.4"], ["50", "1000", "1e5"]),
+               ("lossless", ["0", "40", "0", "0.4"], ["1000", "1e6"])]
+# Loads: matched to the lossless line, resistive, reactive both ways, a
+# short, a pure reactance, an open end; and Rc 0, Xc 300 on the telephone pair, whose
+# |Gamma| exceeds 1 with its complex Zo (ROS "non definito").
+EXACT_LOADS = [["600", "0", "0,775"], ["100", "0", "100"], ["50", "30", "100"], ["20", "-300", "10"],
+               ["0", "0", "2"], ["0", "300", "1"], ["1e6", "0", "100"], ["aperto", "", "1"]]
+
+
+def exact_cases(rng):
+    """(label, nine typed values, True) for the exact model: every line of
+    the table at each of its frequencies and lengths with every load, then
+    random lines and loads and the refusals."""
+    out = []
+    for label, line, freqs in EXACT_LINES:
+        for F in freqs:
+            for n in ["0.1", "0.25", "1", "2.125"]:
+                for load in EXACT_LOADS:
+                    out.append(("exact " + label, line + [F, n] + load, True))
+    for _ in range(60):
+        out.append(("exact typical", typical_line(rng) + typical_load(rng), True))
+    for R, G in (("100000", "1"), ("10", "100000")):
+        for F in ["1000", "50000"]:
+            for n in ["0.5", "2", "10"]:
+                out.append(("exact R or G 100000", [R, "40", G, "0.4", F, n, "50", "30", "100"], True))
+    good = ["130", "50", "1", "0.6", "1000", "0.1", "600", "0", "0.775"]
+    for label, line, freqs in EXACT_LINES:
+        for n in ["0.125", "0.25", "0.5", "1", "2.125"]:
+            out.append(("exact open end", line + [freqs[-1], n, "aperto", "", "1"], True))
+    for field, typed in [(0, "-1|130"), (4, "0|1 kHz"), (5, "11|0.1"), (6, "nan|600"), (8, "0|0.775")]:
+        values = list(good)
+        values[field] = typed
+        out.append(("exact refused value", values, True))
     return out
 
 
@@ -167,7 +211,7 @@ def new_cases(rng):
                4: ["0|1000", "-1000|1000", "-0|50000", "nan|1000", "inf|50", "1e39|1000", "1e-50|1000"],
                5: ["0|2", "-1|2", "10.5|2", "11|10", "nan|1", "inf|2", "1e39|0.25", "1e-50|3",
                    "10.000001|2", "10.0000001|10", "10", "10,0"],
-               6: ["-1|50", "-0.001|0", "nan|50", "inf|50", "1e39|100", "-1e39|0"],
+               6: ["-1|50", "-0.001|0", "nan|50", "-inf|50", "1e39|100", "-1e39|0"],
                7: ["nan|30", "inf|-30", "-inf|30", "1e39|0", "-1e39|30"],
                8: ["0|100", "-100|100", "nan|100", "inf|100", "1e39|100", "-0|5", "1e-50|5"]}
     for field, typings in sorted(refused.items()):
@@ -181,6 +225,16 @@ def new_cases(rng):
         out.append(("short typed otherwise", good[:6] + [rc, xc, "3"]))
     for rc, xc in (("-1|0", "0"), ("0", "nan|0"), ("1e39|0", "1e39|0")):
         out.append(("refused, then a short", good[:6] + [rc, xc, "0|2"]))
+    # Open ends, typed each way, on lossless and lossy lines: Xc is not asked.
+    for line in (["0", "40", "0", "0.4"], ["10", "40", "1", "0.4"], ["0", "100", "0", "0.25"],
+                 ["100000", "40", "1", "0.4"]):
+        for F in ["1000", "50000", "1e6"]:
+            for n in ["0.125", "0.25", "0.5", "1", "2.125", "10"]:
+                out.append(("open end", line + [F, n, rng.choice(["aperto", "inf", "\u221e", " APERTO "]),
+                                                "", rng.choice(["1", "10", "100", "0.775"])]))
+    for typed in ["-1|aperto", "abc|Inf", "aperto x|\u221e", "1e39|aperto"]:
+        out.append(("open end after a refusal", good[:6] + [typed, "", "100"]))
+    out.append(("open end, Vc refused", good[:6] + ["aperto", "", "0|-5|100"]))
     # The prompt's own R or G of 100000: the generator end is beyond the float range.
     for R, G in (("100000", "1"), ("10", "100000"), ("100000", "100000")):
         for F in ["1000", "50000", "1e6"]:
@@ -195,8 +249,9 @@ def without_nan_sign(text):
     return text.replace(b"-nan", b"nan").replace(b"+nan", b"nan")
 
 
-def run_program(program, values):
-    done = subprocess.run([program], input=report_model.keys(values), capture_output=True,
+def run_program(program, values, exact):
+    args = [program] + (["--modello", "esatto"] if exact else [])
+    done = subprocess.run(args, input=report_model.keys(values), capture_output=True,
                           timeout=60, env=dict(os.environ, DISPLAY=""))
     return done.stdout
 
@@ -226,10 +281,10 @@ def main():
     args = ap.parse_args()
     todo = cases(args.seed, args.count)
     with ThreadPoolExecutor(max_workers=4) as pool:
-        have = list(pool.map(lambda c: run_program(args.program, c[1]), todo))
+        have = list(pool.map(lambda c: run_program(args.program, c[1], c[2]), todo))
     differ = 0
-    for (label, values), got in zip(todo, have):
-        want = report_model.transcript(values)
+    for (label, values, exact), got in zip(todo, have):
+        want = report_model.transcript(values, exact)
         if got == want or (not args.nan_sign and without_nan_sign(got) == without_nan_sign(want)):
             continue
         differ += 1

@@ -10,11 +10,19 @@ float's range. The maths functions, the complex square root and printf are
 the C library's own, called through ctypes, so that infinities and NaNs
 come out as C gives them; the complex division is C's, written out here.
 
-    report_model.py R C G L F n Rc Xc Vc     prints the model's transcript
+    report_model.py [--esatto] R C G L F n Rc Xc Vc
+                                      prints the model's transcript
+
+With --esatto the pass is computed in the exact model of the line, as the
+program computes it with --modello esatto: Zo = sqrt((R + jwL)/(G + jwC))
+and gamma = alfa + j beta = sqrt((R + jwL)(G + jwC)), both complex, worked
+out here with Python's own complex numbers.
 
 Each value is what is typed at its prompt; "abc|40" types two lines, the
 first refused and the second read. When Rc and Xc are typed as 0 the load is
-a short and the last value is the short's current Ic instead of Vc.
+a short and the last value is the short's current Ic instead of Vc. When Rc
+is typed as "aperto" (or "inf", or the sign of infinity) the load is an
+open circuit: Xc is not asked, and its value is not typed.
 """
 import cmath
 import ctypes
@@ -221,13 +229,21 @@ def answer(line, units):
     return None if power is None else typed_value(number, power)
 
 
-def read(typed, out, accept=finite, units=None):
+OPEN_WORDS = ("aperto", "inf", "\u221e")
+
+
+def read(typed, out, accept=finite, units=None, open_end=False):
     """A number read at a prompt. `typed` holds the lines typed, separated
     by '|': a line that is not one number (perhaps with the prompt's unit),
     or whose number read into a float is not accepted, is refused, and the
-    number is asked again."""
+    number is asked again. With `open_end` a line holding only a word for
+    an open circuit is read as an infinite value."""
     words = typed.split("|")
     for k, word in enumerate(words):
+        if open_end and word.strip().lower() in OPEN_WORDS:
+            if k != len(words) - 1:
+                raise ValueError("words typed after an accepted one: " + typed)
+            return INF
         value = answer(word, units or {})
         if value is not None and accept(value):
             if k != len(words) - 1:
@@ -282,23 +298,63 @@ def constants_page(d, R, C, G, L, F, n, out):
     out.append("\n")
     R, C, G, L = d.resistenzak, d.capacitak, d.conduttanzak, d.induttanzak
     d.Vf = div(1, sqrt(L * 1e-6 * C * 1e-12))
-    out += ["\n", cfmt("  LA VELOCITA' DI FASE VALE V = 1/\u221a(LC) %f (km/s)\n", pf(d.Vf * 0.001)),
+    lossless_v = "SENZA PERDITE" if d.exact else "VALE"
+    out += ["\n", cfmt("  LA VELOCITA' DI FASE " + lossless_v + " V = 1/\u221a(LC) %f (km/s)\n", pf(d.Vf * 0.001)),
             "\n", "  FREQUENZA, F (Hz):"]
     d.F = F = read(F, out, positive, UNITS["F"])
     out.append("\n")
     d.alfa = gamma(d)[0]
     out += [cfmt("  LA COSTANTE DI ATTENUAZIONE ALFA VALE %e (/m):\n", pe(d.alfa)), "\n"]
-    d.beta = sqrt(L * 1e-6 * C * 1e-12) * (F * TWO_PI)
-    out.append(cfmt("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", pe(d.beta)))
-    out += limits_notice(d)
-    out.append("\n")
-    d.lam = div(TWO_PI, d.beta)
-    out += [cfmt("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", pf(d.lam)), "\n"]
-    d.Ro = sqrt(div(L * 1000000, C))
-    d.Xo = 0.0
+    if d.exact:
+        exact_constants(d, out)
+    else:
+        d.beta = sqrt(L * 1e-6 * C * 1e-12) * (F * TWO_PI)
+        out.append(cfmt("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", pe(d.beta)))
+        out += limits_notice(d)
+        out.append("\n")
+        d.lam = div(TWO_PI, d.beta)
+        out += [cfmt("  LA LUNGHEZZA D'ONDA LAMBDA VALE:%f (m)\n", pf(d.lam)), "\n"]
+        d.Ro = sqrt(div(L * 1000000, C))
+        d.Xo = 0.0
     out.append("  LUNGHEZZA DELLA LINEA ESPRESSA IN LAMBDA (<=10):")
     d.num_onde = read(n, out, a_length, UNITS["n"])
+    if d.exact:
+        out += ["\n", cfmt("  LA LUNGHEZZA DELLA LINEA VALE %f (m)\n", pf(d.num_onde * d.lam))]
     out += ["  PREMERE INVIO PER CONTINUARE\n", "\n"]
+
+
+def exact_line(d):
+    """The series impedance Z = R + jwL and shunt admittance Y = G + jwC of
+    a metre of line, as Python's complex numbers."""
+    w = TWO_PI * d.F
+    Z = complex(d.resistenzak * 0.001, w * (d.induttanzak * 1e-6))
+    Y = complex(d.conduttanzak * 1e-9, w * (d.capacitak * 1e-12))
+    return Z, Y
+
+
+def exact_constants(d, out):
+    """The exact model's constants: beta = Im sqrt(ZY), Zo = sqrt(Z/Y), the
+    phase velocity w/beta, lambda = 2 pi/beta, and whether R/L = G/C."""
+    Z, Y = exact_line(d)
+    d.beta = cmath.sqrt(Z * Y).imag
+    zo = cmath.sqrt(Z / Y)
+    d.Ro, d.Xo = zo.real, zo.imag
+    d.Vf = div(TWO_PI * d.F, d.beta)
+    d.lam = div(TWO_PI, d.beta)
+    mod = abs(zo)
+    rl = div(d.resistenzak * 0.001, d.induttanzak * 1e-6)
+    gc = div(d.conduttanzak * 1e-9, d.capacitak * 1e-12)
+    distortionless = abs(rl - gc) <= 0.01 * max(rl, gc)
+    out += [cfmt("  LA COSTANTE DI FASE BETA VALE %e (rad/m)\n", pe(d.beta)),
+            cfmt("  LA VELOCITA' DI FASE A QUESTA FREQUENZA V = \u03c9/\u03b2 %f (km/s)\n", pf(d.Vf * 0.001)),
+            cfmt("  L'IMPEDENZA CARATTERISTICA Zo VALE %f %+f j (OHM)\n", pf(d.Ro), pf(d.Xo)),
+            cfmt("  MODULO DI Zo %f (OHM), FASE DI Zo %f \u00b0\n", pf(mod),
+                 pf(phase_of(mod, cmath.phase(zo) * 180 / M_PI))),
+            cfmt("  R/L = %e (1/s), G/C = %e (1/s)\n", pe(rl), pe(gc)),
+            "  LINEA NON DISTORCENTE: R/L = G/C ENTRO L'1 %\n" if distortionless
+            else "  LINEA CHE DISTORCE: R/L E G/C DIFFERISCONO DI PIU' DELL'1 %\n",
+            "  MODELLO ESATTO: NESSUNA IPOTESI DI BASSE PERDITE\n", "\n",
+            cfmt("  LA LUNGHEZZA D'ONDA LAMBDA = 2\u03c0/\u03b2 VALE:%f (m)\n", pf(d.lam)), "\n"]
 
 
 def limits_notice(d):
@@ -321,20 +377,33 @@ def limits_notice(d):
 
 
 def load_page(d, Rc, Xc, Vc, out):
-    out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pf(d.Ro)),
-            "\n", "  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"]
-    d.Rc = read(Rc, out, not_negative, UNITS["Rc"])
-    out += ["\n", "  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):"]
-    d.Xc = read(Xc, out, finite, UNITS["Xc"])
+    if d.exact:
+        out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA COMPLESSA Zo VALE %f %+f j (OHM)\n", pf(d.Ro), pf(d.Xo))]
+    else:
+        out += ["\n", cfmt("  L'IMPEDENZA CARATTERISTICA Zo (REALE) VALE %f (OHM)\n", pf(d.Ro))]
+    out += ["\n", "  PARTE REALE DELL'IMPEDENZA DI CARICO, Rc(OHM):"]
+    d.Rc = read(Rc, out, not_negative, UNITS["Rc"], open_end=True)
+    out.append("\n")
+    # An open end: infinite Rc, no reactance asked (its typed value unused).
+    d.open = d.Rc == INF
+    if d.open:
+        d.Xc = 0.0
+    else:
+        out.append("  PARTE IMMAGINARIA (REATTANZA) DELL'IMPEDENZA DI CARICO, Xc (OHM):")
+        d.Xc = read(Xc, out, finite, UNITS["Xc"])
+        out.append("\n")
     d.short = d.Rc == 0 and d.Xc == 0
     if d.short:
-        out += ["\n", "  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):"]
+        out.append("  CORRENTE (VALORE EFFICACE) NEL CORTOCIRCUITO Ic (A):")
         short_current = read(Vc, out, positive, UNITS["Ic"])
     else:
-        out += ["\n", "  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):"]
+        out.append("  TENSIONE (VALORE EFFICACE) AI CAPI DEL CARICO Vc (V):")
         d.Vc = read(Vc, out, positive, UNITS["Vc"])
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n", "\n", "\n", "\n"]
-    if d.short:
+    if d.open:
+        out.append("  IL CARICO E' UN CIRCUITO APERTO: Zc INFINITA, NESSUNA CORRENTE (Ic = 0)\n")
+        d.Icr, d.Ici = 0.0, 0.0
+    elif d.short:
         d.Vc, d.Icr, d.Ici = 0.0, short_current, 0.0
     else:
         Rc, Xc, Vc = d.Rc, d.Xc, d.Vc
@@ -396,11 +465,31 @@ def reflection(d):
     d.argR = phase_of(d.R, a * 180 / M_PI)
 
 
+def exact_reflection(d):
+    """Gamma = N/D = (Zc - Zo)/(Zc + Zo) with the complex Zo: its modulus
+    |N|/|D| may exceed 1; its phase is that of N D*, which has the sign of
+    Gamma's imaginary part exactly (a quotient rounded to -0 would turn a
+    short's 180 degrees into -180). A real Zo (a lossless line) reflects
+    as in the simplified model."""
+    if d.Xo == 0:
+        return reflection(d)
+    zc, zo = complex(d.Rc, d.Xc), complex(d.Ro, d.Xo)
+    n, den = zc - zo, zc + zo
+    d.R = div(abs(n), abs(den))
+    d.argR = phase_of(d.R, cmath.phase(n * den.conjugate()) * 180 / M_PI)
+
+
 def waves_page(d, out):
-    reflection(d)
+    if d.open:
+        d.R, d.argR = 1.0, 0.0  # Zc infinite: all reflected, in phase
+    elif d.exact:
+        exact_reflection(d)
+    else:
+        reflection(d)
     ref = "Ic" if d.short else "Vc"
     ref_name = "LA CORRENTE Ic" if d.short else "LA TENSIONE Vc"
-    out += ["\n", cfmt("  MODULO DEL COEFFICIENTE DI RIFLESSIONE (0 <= R <= 1):%f", pf(d.R)), "\n",
+    bounds = "" if d.exact else " (0 <= R <= 1)"
+    out += ["\n", cfmt("  MODULO DEL COEFFICIENTE DI RIFLESSIONE" + bounds + ":%f", pf(d.R)), "\n",
             cfmt("  FASE DEL COEFFICIENTE DI RIFLESSIONE %f:\u00b0", pf(d.argR)), "\n", "\n",
             "  N.B.:PER LE ROTAZIONI DI FASE DI TENSIONI E CORRENTI\n",
             "  SI ASSUME COME VETTORE DI RIFERIMENTO %s\n" % ref_name, "\n"]
@@ -425,17 +514,26 @@ def waves_page(d, out):
                      " SUPERANO LA SCALA DEL CALCOLO\n", pe(d.al)),
                 "  (RIDURRE R O G, LA LUNGHEZZA, O AUMENTARE LA FREQUENZA)\n"]
     out += ["\n", "  PREMERE INVIO PER CONTINUARE\n"]
-    d.Idcr, d.Idci = complex_div(d.Vdcr, d.Vdci, d.Ro, d.Xo)
+    if d.exact:
+        incident = complex(d.Vdcr, d.Vdci) / complex(d.Ro, d.Xo)
+        reflected = -(complex(d.Vrcr, d.Vrci) / complex(d.Ro, d.Xo))
+    d.Idcr, d.Idci = (incident.real, incident.imag) if d.exact else complex_div(d.Vdcr, d.Vdci, d.Ro, d.Xo)
     d.Idc, d.argIdc = wave_block("CORRENTE INCIDENTE SUL CARICO", "A", d.Idcr, d.Idci, ref, out)
-    ir, ii = complex_div(d.Vrcr, d.Vrci, d.Ro, d.Xo)
-    d.Ircr, d.Irci = -ir, -ii
+    if d.exact:
+        d.Ircr, d.Irci = reflected.real, reflected.imag
+    else:
+        ir, ii = complex_div(d.Vrcr, d.Vrci, d.Ro, d.Xo)
+        d.Ircr, d.Irci = -ir, -ii
     out += ["\n", "\n"]
     d.Irc, d.argIrc = wave_block("CORRENTE RIFLESSA DAL CARICO", "A", d.Ircr, d.Irci, ref, out)
     out += ["\n", "\n"]
     d.Idg = d.Idc * exp(d.al)
     d.Irg = d.Irc * exp(-d.al)
     ire, iim, ig = at_generator(d, d.Idcr, d.Idci, d.Ircr, d.Irci)
-    zr, zi = complex_div(vre, vim, ire, iim)
+    if ire == 0 and iim == 0 and (vre != 0 or vim != 0):
+        zr, zi = INF, 0.0  # no current at the input: it is itself an open
+    else:
+        zr, zi = complex_div(vre, vim, ire, iim)
     out += [cfmt("  MODULO DELLA CORRENTE EROGATA DAL GENERATORE:%f (A)\n", pf(ig)),
             cfmt("  IMPEDENZA D'INGRESSO DELLA LINEA Zi = V/I:%f %+f j (OHM)\n", pf(zr), pf(zi)),
             "\n", "\n", "  PREMERE INVIO PER CONTINUARE\n"]
@@ -540,6 +638,16 @@ def loss_db(p_out, p_diss):
     return 10 * log1p(div(p_diss, p_out)) / LN10
 
 
+def ros_lines(d, vmax, vmin):
+    """The standing-wave ratio of one end; in the exact model a reflected
+    wave larger than the incident one leaves it without meaning (equal, it
+    is infinite: total reflection)."""
+    if d.exact and not vmin >= 0:
+        return ["                 ROS = Vmax/Vmin =Imax/Imin :non definito\n",
+                "                 (|V-| >= |V+|: Vmin = |V+| - |V-| NON E' POSITIVO)\n"]
+    return [cfmt("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", pf(ros(vmax, vmin)))]
+
+
 def powers_page(d, out):
     d.Pdg = wave_power(d, d.Vdg)
     d.Prg = wave_power(d, d.Vrg)
@@ -552,7 +660,10 @@ def powers_page(d, out):
             cfmt("  POTENZA D'INGRESSO TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pf(d.Prg)),
             cfmt("  POTENZA IMMESSA NELLA LINEA:%f (W)\n", pf(p_in))]
     out += ["\n", cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA DIRETTA:%f (W)\n", pf(d.Pdc)),
-            cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pf(d.Prc)), "\n",
+            cfmt("  POTENZA D'USCITA TRASPORTATA DALL'ONDA RIFLESSA:%f (W)\n", pf(d.Prc))]
+    if d.exact:
+        out.append("  (CON Zo COMPLESSA LA POTENZA NETTA NON E' DIRETTA MENO RIFLESSA)\n")
+    out += ["\n",
             cfmt("  POTENZA FORNITA AL CARICO:%f (W)\n", pf(p_out)),
             cfmt("  POTENZA DISSIPATA PER LE PERDITE OHMICHE DELLA LINEA:%f (W)\n", pf(p_diss)), "\n"]
     d.perditelineadB = loss_db(p_out, p_diss)
@@ -561,11 +672,11 @@ def powers_page(d, out):
     vmax, vmin, imax, imin = standing(d.Vdg, d.Vrg, d.Idg, d.Irg)
     out += [cfmt("  INGRESSO LINEA:Vmax = %f (V) ;Vmin = %f (V);\n", pf(vmax), pf(vmin)),
             cfmt("                 Imax = %f (A); Imin =%f  (A);\n", pf(imax), pf(imin)),
-            cfmt("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", pf(ros(vmax, vmin))), "\n"]
+            *ros_lines(d, vmax, vmin), "\n"]
     vmax, vmin, imax, imin = standing(d.Vdc, d.Vrc, d.Idc, d.Irc)
     out += [cfmt("  USCITA LINEA  :Vmax = %f (V) ;Vmin = %f (V);\n", pf(vmax), pf(vmin)),
             cfmt("                 Imax = %f (A) ;Imin = %f (A);\n", pf(imax), pf(imin)),
-            cfmt("                 ROS = Vmax/Vmin =Imax/Imin :%f\n", pf(ros(vmax, vmin)))]
+            *ros_lines(d, vmax, vmin)]
     d.attenuazlineadB = 20 * d.al / LN10
     out += ["  ATTENUAZIONE DI TENSIONE E DI CORRENTE IN dB\n",
             cfmt("  TRA L'INGRESSO E L'USCITA DELLA LINEA:%f (dB)\n", pf(d.attenuazlineadB)),
@@ -584,12 +695,29 @@ TITLE = ("\n\n"
          "\n\n")
 
 
-def transcript(values):
+TITLE_EXACT = ("\n\n"
+               "                    SIMULAZIONE DI UNA LINEA DI TRASMISSIONE\n"
+               "                    CON IMPEDENZA CARATTERISTICA COMPLESSA\n"
+               "                  UGUALE ALL'IMPEDENZA INTERNA DEL GENERATORE\n"
+               "                  MODELLO ESATTO: Zo E GAMMA = ALFA + j BETA\n"
+               "                  DALLE COSTANTI PRIMARIE, SENZA APPROSSIMAZIONI\n"
+               "\n"
+               "                      Programma didattico di elettrotecnica\n"
+               "                      Linee di trasmissione in regime sinusoidale\n"
+               "\n"
+               "                  PREMERE INVIO PER CONTINUARE, e PER USCIRE\n"
+               "                  M PER IL MODELLO SEMPLIFICATO\n"
+               "\n\n")
+
+
+def transcript(values, exact=False):
     """The piped transcript of one pass for the nine typed values (strings),
-    from the title page to the last prompt, which is answered with `e`."""
+    from the title page to the last prompt, which is answered with `e`; in
+    the exact model with `exact`, as --modello esatto starts the program."""
     R, C, G, L, F, n, Rc, Xc, Vc = values
     d = Line()
-    out = [TITLE]
+    d.exact = exact
+    out = [TITLE_EXACT if exact else TITLE]
     constants_page(d, R, C, G, L, F, n, out)
     load_page(d, Rc, Xc, Vc, out)
     waves_page(d, out)
@@ -597,14 +725,25 @@ def transcript(values):
     return "".join(out).encode("utf-8")
 
 
+def open_end(rc):
+    """Whether the load resistance typed (its last line) is an open end."""
+    return rc.split("|")[-1].strip().lower() in OPEN_WORDS
+
+
 def keys(values):
-    """The keys the program is fed for the same pass."""
+    """The keys the program is fed for the same pass; an open end's Xc is
+    not asked, so not typed."""
     R, C, G, L, F, n, Rc, Xc, Vc = (v.replace("|", "\n") for v in values)
+    load = [Rc, Vc] if open_end(values[6]) else [Rc, Xc, Vc]
     return ("\n" + "\n".join([R, C, G, L, F, n]) + "\n\n"
-            + "\n".join([Rc, Xc, Vc]) + "\n" + "\n" * 5 + "e").encode()
+            + "\n".join(load) + "\n" + "\n" * 5 + "e").encode()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 10:
+    args = sys.argv[1:]
+    exact = args[:1] == ["--esatto"]
+    if exact:
+        args = args[1:]
+    if len(args) != 9:
         sys.exit(__doc__)
-    sys.stdout.buffer.write(transcript(sys.argv[1:]))
+    sys.stdout.buffer.write(transcript(args, exact))
