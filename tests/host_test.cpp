@@ -105,7 +105,9 @@ Routed press(host::Host& core, const Press& p) {
 // A binding marked to end a pause is the program's but in a pause, which
 // it only ends, as an ordinary key does; held, it is still the program's.
 TEST_F(Host, AKeyThatEndsAPauseOnlyEndsIt) {
-  const WindowKeyBinding bindings[] = {{PhysicalKey::kF1, ""}, {PhysicalKey::kNone, "tT"}, {.key = PhysicalKey::kNone, .chars = "bB", .ends_pause = true}};
+  const WindowKeyBinding bindings[] = {{PhysicalKey::kF1, ""},
+                                       {PhysicalKey::kNone, "tT"},
+                                       {.key = PhysicalKey::kNone, .chars = "bB", .ends_pause = true}};
   struct Case {
     const char* name;
     State state;
