@@ -146,7 +146,17 @@ Tasti nella finestra:
   corto e aperto), il percorso della scelta sulla carta e l'inviluppo con
   l'adattamento in posto; S, con l'adattamento mostrato, lo salva nella
   figura e nei dati; 1 e 2 scelgono lo stub, Q il trasformatore (di
-  nuovo: l'altro punto); F11 passa
+  nuovo: l'altro punto); B (maiuscola o minuscola), nell'animazione o
+  sull'inviluppo, mostra la risposta in frequenza della linea, calcolata
+  come il rapporto a 2000 frequenze con la lunghezza in metri del passo:
+  |Zi| e fase di Zi, |Γ| all'ingresso e perdita di ritorno in dB,
+  attenuazione α·l in dB, da 0 a 4 F, la F del passo segnata e in grigio
+  la banda dove il modello semplificato non vale; ferma il resto fino a B
+  o INVIO, e S la salva come simlinea-AAAAMMGG-HHMMSS-frequenza.svg e
+  .csv; sulla carta di Smith, B vi traccia Zi lungo la banda, fino a B o
+  INVIO; K (maiuscola o minuscola) mostra Ri e Xi al posto di |Zi| e della
+  fase, o viceversa; L (maiuscola o minuscola) passa alla scala
+  logaritmica da F/100 a 100 F, o viceversa; F11 passa
   dalla finestra allo schermo intero e viceversa (su X serve un gestore di
   finestre); F1 mostra l'elenco dei tasti fino al tasto successivo, che
   chiude soltanto l'elenco; Ctrl-C termina il programma; chiudere la

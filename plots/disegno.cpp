@@ -212,8 +212,8 @@ std::string marca(const Mappa& m, const Marca& c) {
 
 std::string rettangolo(const Rettangolo& r) {
   return std::string("<rect id=\"") + r.id + "\" x=\"" + svg::coord(r.x) + "\" y=\"" + svg::coord(r.y) +
-         "\" width=\"" + svg::coord(r.larghezza) + "\" height=\"" + svg::coord(r.altezza) + "\" fill=\"none\" " +
-         stile(r.tratto) + "/>\n";
+         "\" width=\"" + svg::coord(r.larghezza) + "\" height=\"" + svg::coord(r.altezza) + "\" fill=\"" +
+         (r.riempimento ? r.riempimento : "none") + "\" " + stile(r.tratto) + "/>\n";
 }
 
 std::string elemento(const Mappa& m, const Elemento& e) {

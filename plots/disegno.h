@@ -109,11 +109,13 @@ struct Pixels {
   std::vector<Pixel> pixel{};
 };
 
-// A rectangle of the figure's page, unfilled.
+// A rectangle of the figure's page, unfilled unless `riempimento` names
+// its fill ("#rrggbb"); no stroke is written when `tratto.rgb` is nullptr.
 struct Rettangolo {
   const char* id = nullptr;
   double x{}, y{}, larghezza{}, altezza{};
   Tratto tratto{};
+  const char* riempimento = nullptr;
 };
 
 // The figure's groups: what their elements share (font, anchor, fill,

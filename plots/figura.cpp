@@ -411,9 +411,11 @@ void limiti(disegno::Figura& f, const Inviluppo& inv, double y) {
              "Zo esatta = " + formato::rettangolare(m->Zo, formato::comeresoconto, " − j") + " Ω,  β esatta = " + cifre(m->beta) + " rad/m");
 }
 
-void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente, const Adattato* adattato) {
+// The caption's lines from row `y`, centred on the page.
+void didascalia(disegno::Figura& f, const Inviluppo& inv, const Inviluppo* precedente, const Adattato* adattato,
+                double y) {
   const Ingressi& d = inv.dati->digitati;
-  const double y = kBasso + 140 + (precedente ? 26 : 0) + (adattato ? 26 : 0), x = kLarghezza / 2;
+  const double x = kLarghezza / 2;
   f << Gruppo{.id = "didascalia", .dimensione = 17, .ancora = Ancora::centro};
   f << testo(x, y,
              "Linea: R = " + cifre(d.resistenzak) + " Ω/km,  C = " + cifre(d.capacitak) + " nF/km,  G = " +
@@ -473,7 +475,7 @@ disegno::Figura foglio(const Inviluppo& inv, const Inviluppo* precedente, const 
   if (adattato) curveadattate(f, *adattato, x, u, v, i);
   fuoriscalafigura(f, inv);
   legenda(f, precedente != nullptr, adattato);
-  didascalia(f, inv, precedente, adattato);
+  didascalia(f, inv, precedente, adattato, kBasso + 140 + (precedente ? 26 : 0) + (adattato ? 26 : 0));
   return f;
 }
 
@@ -573,4 +575,11 @@ disegno::Figura figurainviluppo(const Inviluppo& inv, const Inviluppo* precedent
 
 std::string svginviluppo(const Inviluppo& inv, const Inviluppo* precedente, const Adattato* adattato) {
   return disegno::svg(figurainviluppo(inv, precedente, disegno::Mezzo::figura, false, adattato));
+}
+
+std::string testonumero(double v) { return breve(v); }
+
+void didascalialinea(disegno::Figura& f, const DatiLinea& d, double y) {
+  const Inviluppo inv{&d, {}};
+  didascalia(f, inv, nullptr, nullptr, y);
 }

@@ -46,3 +46,13 @@ disegno::Figura figurainviluppo(const Inviluppo& inv, const Inviluppo* precedent
 // scale the load end's maximum carried back to the generator (the larger of
 // the two lines' with `precedente`), zero at the plot's bottom row.
 disegno::Pixels pixelinviluppo(const Inviluppo& inv, const Inviluppo* precedente, std::size_t da, std::size_t a);
+
+// A value as the tables write it: the shortest text that reads back as the
+// same double, a point before the decimals.
+std::string testonumero(double v);
+
+// The envelope's caption of the line `d` alone, centred on the figure's
+// page of 1080 units from row `y`, 30 units a line: its constants as typed,
+// its length, its load, and where the simplified model does not hold (or
+// the exact model's Zo and constants).
+void didascalialinea(disegno::Figura& f, const DatiLinea& d, double y);

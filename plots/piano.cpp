@@ -56,7 +56,7 @@ void Piano::inviluppo() {
 
 void Piano::aggiornacontesto() {
   const VistaTenuta* v = tenuta();
-  tastifinestra::contesto(v == &viste::smith()     ? tastifinestra::kCarta
+  tastifinestra::contesto(v == &viste::smith() || v == &viste::smithbanda() ? tastifinestra::kCarta
                           : v == nullptr && inviluppo_iniziato_ ? tastifinestra::kInviluppo
                                                                : 0U);
 }
@@ -74,8 +74,7 @@ adattamento::Soluzione Piano::trasformatorevicino() const {
 }
 
 void Piano::aggiornatenuta() {
-  const VistaTenuta* v = tenuta();
-  if (v && v->disegnacon) disegnatenuta();
+  if (tenuta()) disegnatenuta();
 }
 
 const VistaTenuta* Piano::tenuta() const {
@@ -89,6 +88,7 @@ const VistaTenuta* Piano::tenuta() const {
 void Piano::chiudi() {
   Tenuta& t = tenuta_;
   t.vista = nullptr;
+  t.sotto = nullptr;
   holdframes(false);
   setsavefiles(t.file, t.quanti);
   setbkcolor(t.sfondo);
@@ -101,35 +101,58 @@ void Piano::chiudi() {
 // colour and position untouched.
 void Piano::tieni(const VistaTenuta& v) {
   const VistaTenuta* mostrata = tenuta();
+  const VistaTenuta* base = tenuta_.sotto ? tenuta_.sotto : mostrata;
   if (mostrata) chiudi();
-  if (mostrata == &v) return;
+  if (base == &v) return;
   Tenuta& t = tenuta_;
   const gfx::Screen& g = gfx::screen();
   t.visibile = g.visual_page();
   t.sfondo = g.background();
   t.file = savefilesoffered(t.quanti);
   t.pagina = 1 - t.visibile;
-  t.vista = &v;
-  holdframes(true);
-  setbkcolor(v.sfondo);
-  disegnatenuta();
-  t.figura[0] = {v.suffisso, [this, &v] {
-                   return v.figuracon ? v.figuracon(sessione_.linea, sessione_.impostazioni) : v.figura(sessione_.linea);
-                 }};
-  setsavefiles(t.figura.data(), 1);
+  mostra(v);
   setvisualpage(t.pagina);
   aggiornacontesto();
   if (&v == &viste::smith()) annotaadattamenti();
 }
 
-// On a screen of its own, then on the page it is held on.
+// `v` drawn on the held page, and what S saves of it on offer.
+void Piano::mostra(const VistaTenuta& v) {
+  Tenuta& t = tenuta_;
+  t.vista = &v;
+  holdframes(true);
+  setbkcolor(v.sfondo);
+  disegnatenuta();
+  t.figura[0] = {v.suffisso, [this, &v] { return v.figura(sessione_.linea, sessione_.impostazioni); }};
+  if (v.tabella) {
+    t.figura[1] = {v.suffissotabella, [this, &v] { return v.tabella(sessione_.linea, sessione_.impostazioni); }};
+  }
+  setsavefiles(t.figura.data(), v.tabella ? 2 : 1);
+}
+
+void Piano::tienisopra(const VistaTenuta& v) {
+  const VistaTenuta* mostrata = tenuta();
+  if (!mostrata) return;
+  Tenuta& t = tenuta_;
+  if (mostrata == &v && t.sotto) {
+    const VistaTenuta* sotto = t.sotto;
+    t.sotto = nullptr;
+    mostra(*sotto);
+  } else if (mostrata != &v) {
+    if (!t.sotto) t.sotto = mostrata;
+    mostra(v);
+  }
+  aggiornacontesto();
+}
+
+// On a screen of its own, then on the page it is held on; the probe and
+// the panel over the chart (the band's plots have no place for them).
 void Piano::disegnatenuta() {
   Tenuta& t = tenuta_;
   const auto tela = std::make_unique<gfx::Screen>();
   tela->reset();
-  if (t.vista->disegnacon) t.vista->disegnacon(*tela, sessione_.linea, sessione_.impostazioni);
-  else t.vista->disegna(*tela, sessione_.linea);
-  if (sopra_.sonda >= 0 || sopra_.pannello) {
+  t.vista->disegna(*tela, sessione_.linea, sessione_.impostazioni);
+  if (t.vista != &viste::frequenza() && (sopra_.sonda >= 0 || sopra_.pannello)) {
     misura::Posti posti;
     disegno::disegna(*tela, misura::figura(sessione_.linea, sopra_, misura::Sotto::smith, *tela, tela->active_page(), posti));
   }
@@ -231,8 +254,12 @@ bool Piano::cambia(ritocchi::Valore v, double nuovo) {
 
 void Piano::tastotenuto(int codice) {
   if (codice != 13) return;
-  if (tenuta()) chiudi();
-  else holdframes(false);  // the program has moved on: nothing to give back
+  if (const VistaTenuta* mostrata = tenuta()) {
+    if (tenuta_.sotto) tienisopra(*mostrata);
+    else chiudi();
+  } else {
+    holdframes(false);  // the program has moved on: nothing to give back
+  }
 }
 
 int ondeplot(Sessione& s) {

@@ -36,11 +36,14 @@ class Piano {
   void tieni(const VistaTenuta& v);
   // The picture held on the screen now, or nullptr.
   const VistaTenuta* tenuta() const;
+  // `v` in place of the picture held, on the same page, until `v` again or
+  // Enter gives that picture back as it was; with none held, nothing.
+  void tienisopra(const VistaTenuta& v);
   // A key pressed in the window while a picture is held, as getch gives
-  // it: Enter takes the picture off.
+  // it: Enter takes the picture off (or the one over it).
   void tastotenuto(int codice);
-  // The picture held drawn again, as the session's settings are now (Y, M,
-  // 1, 2, Q changed them), if it follows them; nothing if none is held.
+  // The picture held drawn again, as the session's settings are now (K, L,
+  // Y, M, 1, 2, Q changed them); nothing if none is held.
   void aggiornatenuta();
   // The load's matches, in the session record, the first time in the pass
   // that M shows them.
@@ -69,6 +72,7 @@ class Piano {
 
  private:
   void chiudi();
+  void mostra(const VistaTenuta& v);
   // What is drawn over the picture changed, or the line: the picture held
   // is drawn again, the envelope whole, and the animation starts its
   // frames anew.
@@ -86,12 +90,13 @@ class Piano {
   // (the screen changed since: it is no longer on it), and what it covered.
   struct Tenuta {
     const VistaTenuta* vista = nullptr;
+    const VistaTenuta* sotto = nullptr;  // the picture `vista` is drawn over, given back by Enter
     int pagina = 0;
     std::uint64_t versione = 0;
     int visibile = 0, sfondo = 0;  // the page shown before, and its background
     const SaveFile* file = nullptr;  // what S saved before, `quanti` of them
     int quanti = 0;
-    std::array<SaveFile, 1> figura;  // what S saves while it shows
+    std::array<SaveFile, 2> figura;  // what S saves while it shows: a figure, and a table if any
   } tenuta_;
   misura::Sopra sopra_;  // the probe and the panel
   misura::Posti posti_;  // where their boxes are, until the next change

@@ -15,6 +15,8 @@ struct Impostazioni {
   bool totale = false;     // T: the animation draws the total wave, direct + reflected
   bool confronto = false;  // C: the envelope shows the previous pass's under it, in grey
   bool valori = false;     // A: the plots show the values on their axes
+  bool parti = false;        // K: the frequency response shows Ri and Xi, not |Zi| and its phase
+  bool logaritmica = false;  // L: the frequency response's axis from F/100 to 100 F, not 0 to 4 F
   bool ammettenze = false;  // Y: the Smith chart shows the admittance grid too
   bool adattamento = false;  // M: the chart and the envelope show the load's matches
   adattamento::Soluzione soluzione = adattamento::Soluzione::stub1;  // 1, 2, Q: the match drawn

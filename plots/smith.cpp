@@ -23,6 +23,7 @@ constexpr int kGriglia = gfx::kLightCyan;  // circles of constant r and x, their
 constexpr int kBordo = gfx::kYellow;       // the unit circle (r = 0), the real axis, the caption
 constexpr int kLuogo = gfx::kLightRed;     // Gamma(d): the voltage's colour
 constexpr int kPunto = gfx::kWhite;        // the load and input points
+constexpr int kBanda = gfx::kLightGreen;   // the input's Gamma over a band of frequencies
 constexpr int kScala = gfx::kLightGray;    // the rim's scale of wavelengths
 constexpr int kAmmettenza = gfx::kLightMagenta;  // the admittance grid and its values (Y)
 constexpr int kAdattamento = gfx::kLightGreen;   // the chosen match: its path, points and lines (M)
@@ -51,6 +52,7 @@ constexpr disegno::Mappa kSchermo{kCentroX, kCentroY, kRaggioX, kRaggioY};
 constexpr Tratto kTrattoGriglia{.colore = kGriglia};
 constexpr Tratto kTrattoBordo{.colore = kBordo, .rgb = "#000000", .spessore = 1.5};
 constexpr Tratto kTrattoLuogo{.colore = kLuogo, .rgb = "#b00000", .spessore = 2.5};
+constexpr Tratto kTrattoBanda{.colore = kBanda, .rgb = "#006400", .spessore = 2, .trattini = "9 5"};
 constexpr Tratto kTrattoAmmettenza{.colore = kAmmettenza};
 constexpr Tratto kTrattoAdattamento{.colore = kAdattamento, .rgb = "#007a00", .spessore = 2.5};
 constexpr Tratto kTrattoRos{.colore = kGriglia, .rgb = "#606060", .spessore = 1.5, .trattini = "8 5"};
@@ -431,7 +433,10 @@ void elencofigura(disegno::Figura& f, const Carta& c, const Impostazioni& v) {
 }
 
 // What the locus and the dashed circle are; the screen's keys back.
+// What the locus and the dashed circle are, and the band's locus if drawn;
+// the screen's keys back.
 void legenda(disegno::Figura& f, double y, Mezzo m, const Carta& c, const Impostazioni& v) {
+  const bool banda = !c.banda.empty();
   if (m == Mezzo::schermo) {
     if (v.adattamento) {
       elencoschermo(f, c, v, y);
@@ -439,8 +444,12 @@ void legenda(disegno::Figura& f, double y, Mezzo m, const Carta& c, const Impost
       f << testo(kColonnaDidascalia, y + 12, "luogo: carico-generatore", kLuogo);
       f << testo(kColonnaDidascalia, y + 26, "tratteggio: cerchio ROS", kGriglia);
       f << testo(kColonnaDidascalia, y + 40, "bordo: lambda verso gen.", kScala);
+      if (banda) {
+        f << testo(kColonnaDidascalia, y + 54, c.bandalogaritmica ? "verde: Zi, F/100-100F" : "verde: Zi, da 0 a 4F",
+                   kBanda);
+      }
     }
-    f << testo(kColonnaDidascalia, 330, "Z o INVIO per tornare");
+    f << testo(kColonnaDidascalia, 330, banda ? "B o INVIO per tornare" : "Z o INVIO per tornare");
     return;
   }
   const double x = kColonnaFigura, r = 560;
@@ -450,12 +459,32 @@ void legenda(disegno::Figura& f, double y, Mezzo m, const Carta& c, const Impost
   f << disegno::Linea{.a = {x, r + 25}, .b = {x + 40, r + 25}, .tratto = kTrattoRos};
   f << testo(x + 50, r + 30, "cerchio ROS, |Γ| = |Γ(0)|");
   f << testo(x, r + 60, "sul bordo: d/λ verso il generatore");
+  double riga = r + 85;
   if (v.ammettenze) {
-    f << disegno::Linea{.a = {x, r + 85}, .b = {x + 40, r + 85}, .tratto = {.rgb = "#c050c0", .spessore = 1}};
-    f << testo(x + 50, r + 90, "ammettenze: g e b costanti");
+    f << disegno::Linea{.a = {x, riga}, .b = {x + 40, riga}, .tratto = {.rgb = "#c050c0", .spessore = 1}};
+    f << testo(x + 50, riga + 5, "ammettenze: g e b costanti");
+    riga += 25;
+  }
+  if (banda) {
+    f << disegno::Linea{.a = {x, riga}, .b = {x + 40, riga}, .tratto = kTrattoBanda};
+    f << testo(x + 50, riga + 5, std::string("Γ all'ingresso, F da ") + (c.bandalogaritmica ? "F/100 a 100 F" : "0 a 4 F"));
   }
   f << FineGruppo{};
   if (v.adattamento) elencofigura(f, c, v);
+}
+
+// The input's Gamma over the band, the pass's F named where it lies.
+void banda(disegno::Figura& f, const Carta& c, Mezzo m) {
+  if (c.banda.empty()) return;
+  disegno::Polilinea l{.tratto = kTrattoBanda, .piano = true};
+  l.punti.reserve(c.banda.size());
+  for (const Complesso& g : c.banda) l.punti.push_back(punto(g));
+  f << Gruppo{.id = "banda", .riempimento = "none", .tratto = kTrattoBanda} << std::move(l) << FineGruppo{};
+  const bool schermo = m == Mezzo::schermo;
+  f << Gruppo{.id = "frequenza-del-passo", .dimensione = 15, .inlinea = true};
+  f << Testo{.at = punto(c.banda[c.indicebanda]), .testo = "F", .colore = kBanda, .dx = schermo ? -14.0 : -20.0,
+             .dy = schermo ? -4.0 : 5.0, .piano = true};
+  f << FineGruppo{};
 }
 
 void luogo(disegno::Figura& f, const Carta& c) {
@@ -531,6 +560,7 @@ disegno::Figura figura(const Carta& c, Mezzo m, const Impostazioni& v) {
   if (!schermo && v.adattamento) percorso(f, c, v, m);
   punti(f, c, m);
   legenda(f, didascalia(f, c, m, v), m, c, v);
+  banda(f, c, m);
   if (schermo) luogo(f, c);  // last, from the load to the generator: nothing hides it
   if (schermo && v.adattamento) percorso(f, c, v, m);
   return f;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ struct Carta {
   double roscarico, rosingresso;  // the standing-wave ratios of both ends
   bool rosdefinito[2];            // at the load, at the input: false where the exact model's is undefined
   std::vector<Complesso> luogo;   // Gamma(d), kPunti points, d = 0 to l
+  // The input's Gamma over a frequency band (frequenza.h), in order of
+  // frequency, when the chart shows it (B): empty otherwise.
+  std::vector<Complesso> banda;
+  std::size_t indicebanda = 0;    // the pass's F among them
+  bool bandalogaritmica = false;  // from F/100 to 100 F, else from 0 to 4 F
   adattamento::Linea linea;       // the line as its matches see it: Gamma, alfa, beta, lambda, |Zo|, l
   adattamento::Adattamenti adattamenti;  // the load's matches on it
 };
@@ -75,7 +81,7 @@ Complesso gammad(const Carta& c, double d);
 // lambda and values every 0.05; as `v` asks, the admittance grid (Y), and
 // the matches (M): the chosen one's path from the load along the locus to
 // the circle g = 1 (or the real axis) and on to the centre, and the list
-// of them all in the caption.
+// of them all in the caption; with a band (B), its locus, F marked on it.
 disegno::Figura figura(const Carta& c, disegno::Mezzo m, const Impostazioni& v = Impostazioni{});
 
 // The chart of `c` on the active page of `g`, over the whole of it (its

@@ -91,6 +91,33 @@ void carta(Piano* p) {
   if (p) p->tieni(viste::smith());
 }
 
+// B: the line across frequencies, held as Z holds the chart; while the
+// chart shows, the input's Gamma over the band drawn over it.
+void banda(Piano* p) {
+  if (!p) return;
+  const VistaTenuta* t = p->tenuta();
+  if (t == &viste::smith() || t == &viste::smithbanda()) p->tienisopra(viste::smithbanda());
+  else p->tieni(viste::frequenza());
+}
+
+// K: Ri and Xi in place of |Zi| and its phase, or back, for the rest of the run.
+void cambiaparti(Piano* p) {
+  if (!p) return;
+  bool& parti = p->sessione().impostazioni.parti;
+  parti = !parti;
+  if (p->tenuta() == &viste::frequenza()) p->aggiornatenuta();
+}
+
+// L: the band from F/100 to 100 F on a logarithmic axis, or 0 to 4 F, for
+// the rest of the run.
+void cambiascala(Piano* p) {
+  if (!p) return;
+  bool& logaritmica = p->sessione().impostazioni.logaritmica;
+  logaritmica = !logaritmica;
+  const VistaTenuta* t = p->tenuta();
+  if (t == &viste::frequenza() || t == &viste::smithbanda()) p->aggiornatenuta();
+}
+
 // The chart held, redrawn with the settings as they are now; the envelope
 // likewise, once drawn; the matches noted in the session record the first
 // time they show.
@@ -148,6 +175,16 @@ const tastifinestra::Tasto kTasti[] = {
     {{PhysicalKey::kNone, "tT"}, cambiatotale, "T", "T", {"mostra o nasconde l'onda totale"}},
     {{PhysicalKey::kNone, "aA"}, cambiavalori, "A", "A", {"mostra o nasconde i valori sugli assi"}},
     {{PhysicalKey::kNone, "zZ"}, carta, "Z", "Z", {"carta di Smith, S la salva; Z o Invio torna"}},
+    {.tasto = {.key = PhysicalKey::kNone, .chars = "bB", .ends_pause = true}, .azione = banda, .nome = "B",
+     .nome_readme = "B",
+     .righe = {"risposta in frequenza, S salva; B o Invio torna", "sulla carta di Smith: Zi lungo la banda"},
+     .conpiano = true},
+    {.tasto = {.key = PhysicalKey::kNone, .chars = "kK", .ends_pause = true}, .azione = cambiaparti, .nome = "K",
+     .nome_readme = "K",
+     .righe = {"risposta in frequenza: Ri e Xi, o |Zi| e fase"}, .conpiano = true},
+    {.tasto = {.key = PhysicalKey::kNone, .chars = "lL", .ends_pause = true}, .azione = cambiascala, .nome = "L",
+     .nome_readme = "L",
+     .righe = {"frequenze su scala lineare o logaritmica"}, .conpiano = true},
     {{PhysicalKey::kNone, "yY"}, cambiaammettenze, "Y", "Y", {"griglia delle ammettenze sulla carta"}, nullptr,
      tastifinestra::kCarta},
     {{PhysicalKey::kNone, "mM"}, cambiaadattamento, "M", "M", {"adattamento del carico: carta e inviluppo"}, nullptr,
@@ -220,8 +257,8 @@ void aggiungi(std::vector<std::string>& box, const char* nome, const char* const
 
 // The keys F1's box lists on the chart and on the envelope, which hold no
 // more lines: those that act there, 1, 2 and Q on the line of 1.
-constexpr std::string_view kSullaCarta[] = {"Pausa", "F12", "S", "Z", "Y", "M", "1", "F11", "F1"};
-constexpr std::string_view kSullInviluppo[] = {"F12", "S", "C", "A", "Z", "M", "1", "F11", "F1"};
+constexpr std::string_view kSullaCarta[] = {"Pausa", "F12", "S", "Z", "B", "L", "Y", "M", "1", "F11", "F1"};
+constexpr std::string_view kSullInviluppo[] = {"F12", "S", "C", "A", "Z", "B", "M", "1", "F11", "F1"};
 constexpr Voce kSoluzioni = {"1, 2, Q", {"stub 1, stub 2, lambda/4 (Q di nuovo: l'altro)"}};
 
 bool elencato(const tastifinestra::Tasto& t, unsigned dove) {
@@ -316,12 +353,14 @@ const Legami& tabella(tastifinestra::Modo m) {
 }
 
 // The window takes, from now on: the table's own keys, those of pictures
-// not shown off (ordinary keys there), and while plots run the probe's and
-// the panel's as they take keys now.
+// not shown off (ordinary keys there), those of plots alone none while no
+// plots run, and while plots run the probe's and the panel's as they take
+// keys now.
 void prendi() {
   static Legami ora;
   ora = tabella(modopreso);
   for (std::size_t k = 0; k < std::size(kTasti); ++k) {
+    if (kTasti[k].conpiano && !conpiano) ora.legami[k] = {PhysicalKey::kNone, ""};
     ora.legami[k].off = kTasti[k].contesti != 0 && (kTasti[k].contesti & mostrati) == 0;
   }
   const std::size_t quanti = conpiano ? ora.legami.size() : std::size(kTasti);

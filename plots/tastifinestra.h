@@ -28,6 +28,7 @@ struct Tasto {
   const char* pagina = nullptr;  // its first line where saves are downloads (nullptr: righe[0])
   unsigned contesti = 0;  // Contesto: where it is the window's (0: everywhere)
   bool pannello = false;  // taken only while the panel of values (V) is open
+  bool conpiano = false;  // the window's only while plots run: elsewhere an ordinary key
 };
 
 // The keys of the probe along the line and of the panel of values, taken
@@ -67,7 +68,8 @@ const std::vector<std::string>& riquadro(Ospite ospite = Ospite::kFinestra, unsi
 // their action, between frames or in a key wait, on the plots connected;
 // F1 shows riquadro(ospite).
 void installa(Ospite ospite = Ospite::kFinestra);
-// The plots the keys act on from now (nullptr: none run).
+// The plots the keys act on from now (nullptr: none run); the keys that
+// act on plots alone are the window's only while some run.
 void collega(Piano* p);
 // The pictures shown now (Contesto bits): the keys of those and the keys of
 // everywhere are the window's, the others ordinary keys, until the next

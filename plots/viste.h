@@ -15,24 +15,29 @@
 
 struct VistaTenuta {
   // The whole picture of the line `d` on the active page of `g`, a screen of
-  // its own: whatever `g` is left with is the picture's alone.
-  void (*disegna)(gfx::Screen& g, const DatiLinea& d);
+  // its own, as the window's keys `i` ask for it: whatever `g` is left with
+  // is the picture's alone.
+  void (*disegna)(gfx::Screen& g, const DatiLinea& d, const Impostazioni& i);
   int sfondo;             // the colour palette entry 0 shows meanwhile
   const char* suffisso;   // the name of the file S saves ends so
-  std::string (*figura)(const DatiLinea& d);  // what that file holds
+  std::string (*figura)(const DatiLinea& d, const Impostazioni& i);  // what that file holds
   const char* salvata;    // what S says on standard error once saved...
   const char* nonsalvata;  // ...or not
-  // The same two, for a picture that follows the session's settings (the
-  // keys that act on it while it is held): drawn and saved with them in
-  // place of the two above. nullptr: it follows none.
-  void (*disegnacon)(gfx::Screen& g, const DatiLinea& d, const Impostazioni& v) = nullptr;
-  std::string (*figuracon)(const DatiLinea& d, const Impostazioni& v) = nullptr;
+  const char* suffissotabella = nullptr;  // a second file S saves beside it, if any
+  std::string (*tabella)(const DatiLinea& d, const Impostazioni& i) = nullptr;  // and what it holds
 };
 
 namespace viste {
 
 // The Smith chart, Z.
 const VistaTenuta& smith();
+
+// The line across frequencies, B.
+const VistaTenuta& frequenza();
+
+// The Smith chart with the input's Gamma over the frequency band drawn over
+// it: B while the chart shows.
+const VistaTenuta& smithbanda();
 
 // All of them, in the order of their keys.
 std::span<const VistaTenuta> tenute();

@@ -181,11 +181,42 @@ TEST(CartaAiuti, ItsKeysAreTheChartsAlone) {
   setwindowhandler(nullptr, nullptr);
 }
 
+// B over the chart keeps the chart's keys, which draw on it with the band;
+// the line across frequencies is no chart: there they are ordinary keys,
+// and B, K and L the window's.
+TEST(CartaAiuti, TheBandOverTheChartKeepsItsKeys) {
+  initgraph(9, 1, " ");
+  prova::reset();
+  tastifinestra::installa();
+  Piano& piano = prova::passata(dati(kEsercizio), nullptr);
+  piano.tieni(viste::smith());
+  premi('b');
+  ASSERT_EQ(piano.tenuta(), &viste::smithbanda());
+  for (char c : {'y', 'm', '1', 'b', 'l'}) EXPECT_GE(windowkeys::find(c), 0) << c;
+  premi('y');
+  premi('q');
+  const Impostazioni& v = prova::sessione.impostazioni;
+  EXPECT_TRUE(v.ammettenze);
+  EXPECT_TRUE(v.adattamento);
+  EXPECT_EQ(piano.tenuta(), &viste::smithbanda());  // drawn again, the band still over it
+  EXPECT_TRUE(vicino(kCx, kCy - kRy, 14));
+  premi('b');
+  EXPECT_EQ(piano.tenuta(), &viste::smith());
+  piano.tieni(viste::smith());
+  piano.tieni(viste::frequenza());
+  ASSERT_EQ(piano.tenuta(), &viste::frequenza());
+  for (char c : {'y', 'm', '1', '2', 'q'}) EXPECT_LT(windowkeys::find(c), 0) << c;
+  for (char c : {'b', 'k', 'l'}) EXPECT_GE(windowkeys::find(c), 0) << c;
+  prova::reset();
+  setwindowkeys(nullptr, 0);
+  setwindowhandler(nullptr, nullptr);
+}
+
 // A binding that is off, pressed by name (a page's button), is its first
 // character typed: it reaches the keyboard as the key it is elsewhere.
 TEST(CartaAiuti, AKeyOffIsTypedByItsButton) {
   keyboard::reset();
-  const WindowKeyBinding legami[] = {{PhysicalKey::kNone, "yY", true}};
+  const WindowKeyBinding legami[] = {{.key = PhysicalKey::kNone, .chars = "yY", .off = true}};
   setwindowkeys(legami, 1);
   setwindowhandler([](void*, const WindowEvent&) {}, nullptr);
   host::Host core;

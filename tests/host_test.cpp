@@ -102,6 +102,38 @@ Routed press(host::Host& core, const Press& p) {
   return p.text ? core.text(p.text, p.repeat) : core.key(p.key, p.code, p.repeat);
 }
 
+// A binding marked to end a pause is the program's but in a pause, which
+// it only ends, as an ordinary key does; held, it is still the program's.
+TEST_F(Host, AKeyThatEndsAPauseOnlyEndsIt) {
+  const WindowKeyBinding bindings[] = {{PhysicalKey::kF1, ""},
+                                       {PhysicalKey::kNone, "tT"},
+                                       {.key = PhysicalKey::kNone, .chars = "bB", .ends_pause = true}};
+  struct Case {
+    const char* name;
+    State state;
+    Routed routed;
+    std::vector<std::string> handled;
+    bool paused_after;
+  };
+  const Case cases[] = {
+      {"plain: the program's", State::kPlain, Routed::kQueued, {"own 2"}, false},
+      {"paused: it ends the pause alone", State::kPaused, Routed::kReleased, {}, false},
+      {"held: the program's", State::kHeld, Routed::kQueued, {"own 2"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    setwindowkeys(bindings, 3);
+    enter(*core_, c.state);
+    EXPECT_EQ(press(*core_, {PhysicalKey::kNone, -1, "b", false}), c.routed);
+    core_->run();
+    EXPECT_EQ(handled, c.handled);
+    EXPECT_TRUE(typed().empty());
+    EXPECT_EQ(core_->pacer().paused(), c.paused_after);
+    TearDown();
+  }
+}
+
 TEST_F(Host, EachKeyGoesWhereItsStateSends) {
   struct Case {
     const char* name;

@@ -65,6 +65,10 @@ TEST(WindowKeys, TheBoxReadsAsItShould) {
       "T                   mostra o nasconde l'onda totale",
       "A                   mostra o nasconde i valori sugli assi",
       "Z                   carta di Smith, S la salva; Z o Invio torna",
+      "B                   risposta in frequenza, S salva; B o Invio torna",
+      "                    sulla carta di Smith: Zi lungo la banda",
+      "K                   risposta in frequenza: Ri e Xi, o |Zi| e fase",
+      "L                   frequenze su scala lineare o logaritmica",
       "F11                 schermo intero o finestra",
       "F1                  questo elenco",
       "Ctrl-C              termina il programma",
@@ -81,7 +85,7 @@ TEST(WindowKeys, ThePagesBoxNamesDownloads) {
   std::vector<std::string> want = tastifinestra::riquadro();
   want[5] = "F12                 scarica l'immagine (PNG)";
   want[6] = "S                   scarica figura (SVG) e dati (CSV), in un ZIP";
-  want.erase(want.begin() + 14);  // "Chiusura finestra"
+  want.erase(want.begin() + 18);  // "Chiusura finestra"
   EXPECT_EQ(tastifinestra::riquadro(tastifinestra::Ospite::kPagina), want);
 }
 
@@ -94,7 +98,7 @@ TEST(WindowKeys, EveryKeyIsInTheHelpTheManualAndTheReadme) {
   ASSERT_FALSE(help.empty());
   ASSERT_FALSE(manual.empty());
   ASSERT_FALSE(readme.empty());
-  ASSERT_EQ(tastifinestra::tasti().size(), 14u);
+  ASSERT_EQ(tastifinestra::tasti().size(), 17u);
   for (const tastifinestra::Tasto& t : tastifinestra::tasti()) {
     SCOPED_TRACE(t.nome);
     EXPECT_TRUE(has_word(help, t.nome));

@@ -80,17 +80,18 @@ enum class PhysicalKey {
 struct WindowKeyBinding {
   PhysicalKey key;
   const char* chars;
-  bool off = false;
+  bool off = false;         // for now an ordinary key, as if not taken
+  bool ends_pause = false;  // pressed during a pause, it only ends the pause, as an ordinary key does
 };
 
 // From now on the window keeps the `count` keys of `bindings` (kept by the
 // caller) for itself: a press of one, once however long it is held, is
 // queued for the program's handler (setwindowhandler) and never given to the
-// keyboard queue; it ends a pause only if its action does. A key the
-// program does not take is an ordinary key, as is one whose binding is off;
-// a binding that is off pressed by name (a page's button) is its first
-// character typed. nullptr: none. Called again, the keys are those of the
-// new `bindings` from then on.
+// keyboard queue; it ends a pause only if its action does (or, marked
+// `ends_pause`, it does nothing else then). A key the program does not take
+// is an ordinary key, as is one whose binding is off; a binding that is off
+// pressed by name (a page's button) is its first character typed. nullptr:
+// none. Called again, the keys are those of the new `bindings` from then on.
 void setwindowkeys(const WindowKeyBinding* bindings, int count);
 
 // What the window queued for the program: kOwnKey, the index in the

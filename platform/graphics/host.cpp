@@ -97,6 +97,7 @@ Routed Host::key(PhysicalKey key, int code, bool repeat, bool modified) {
   }
   if (const int own = windowkeys::find(key); own >= 0) {
     if (modified) return Routed::kIgnored;
+    if (windowkeys::ends_pause(own) && !repeat && !display::held() && pacer_.release()) return Routed::kReleased;
     if (!repeat) queue(WindowEvent::kOwnKey, own);
     return Routed::kQueued;
   }
@@ -118,6 +119,7 @@ Routed Host::text(const char* utf8, bool repeat, bool modified) {
   }
   if (const int own = utf8[1] == '\0' ? windowkeys::find(utf8[0]) : -1; own >= 0) {
     if (modified) return Routed::kIgnored;
+    if (windowkeys::ends_pause(own) && !repeat && !display::held() && pacer_.release()) return Routed::kReleased;
     if (!repeat) queue(WindowEvent::kOwnKey, own);
     return Routed::kQueued;
   }

@@ -68,6 +68,8 @@ char typed_when_off(int index) {
   return bindings[index].chars[0];
 }
 
+bool ends_pause(int index) { return taken(index) && bindings[index].ends_pause; }
+
 void run(const WindowEvent& event) {
   if (handler) handler(handler_context, event);
 }

@@ -14,6 +14,8 @@ int find(PhysicalKey key);
 int find(char typed);
 // Whether `index` is one of the bindings the program took, and not off.
 bool taken(int index);
+// Whether that binding, pressed during a pause, only ends it.
+bool ends_pause(int index);
 // The character a binding that is off types when pressed by name ('\0':
 // none, or the binding is not off).
 char typed_when_off(int index);
