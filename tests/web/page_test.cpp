@@ -239,4 +239,32 @@ TEST_F(Page, SeveralFilesAreOneZip) {
   restorecrtmode();
 }
 
+// The lines typed at each prompt kept as text and put back in a run that
+// starts afresh (the page across a reload): Up brings back the values
+// typed before, newest first, and each prompt only its own.
+TEST_F(Page, TheLinesTypedAtEachPromptSurviveAFreshStart) {
+  static const NumberPrompt kAny{Unit::kNone, nullptr, ""};
+  static double first = 0, second = 0;
+  fake_page::type("12\r7,5\r3\r");
+  ASSERT_EQ(readnumber(first, kAny, false, false), Answer::kTaken);
+  ASSERT_EQ(readnumber(first, kAny, false, false), Answer::kTaken);
+  ASSERT_EQ(readnumber(second, kAny, false, false), Answer::kTaken);
+  const std::string kept = console::histories_text();
+  console::reset();
+  console::restore_histories("not a prompt\tx\n\n" + kept);
+  EXPECT_EQ(console::histories_text(), kept);
+  struct Case {
+    double* field;
+    const char* keys;
+    double value;
+  };
+  for (const Case& c : {Case{&first, "\x1b[A\r", 7.5}, Case{&first, "\x1b[A\x1b[A\r", 12},
+                        Case{&second, "\x1b[A\r", 3}}) {
+    SCOPED_TRACE(c.keys);
+    fake_page::type(c.keys);
+    ASSERT_EQ(readnumber(*c.field, kAny, false, false), Answer::kTaken);
+    EXPECT_EQ(*c.field, c.value);
+  }
+}
+
 }  // namespace
