@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -314,9 +315,11 @@ void console::restore_histories(const std::string& text) {
     const std::string row = text.substr(at, end - at);
     at = end + 1;
     std::size_t tab = row.find('\t');
-    const std::string key = row.substr(0, tab);
-    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
-    console::History& history = histories[std::stoull(key)];
+    const std::string digits = row.substr(0, tab);
+    std::uintptr_t key = 0;
+    const auto [end_of_key, error] = std::from_chars(digits.data(), digits.data() + digits.size(), key);
+    if (digits.empty() || error != std::errc{} || end_of_key != digits.data() + digits.size()) continue;
+    console::History& history = histories[key];
     while (tab != std::string::npos) {
       const std::size_t next = row.find('\t', tab + 1);
       history.add(row.substr(tab + 1, next == std::string::npos ? std::string::npos : next - tab - 1));

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "keyboard.h"
 #include "page_window.h"
 #include "pageinput.h"
+#include "terminal.h"
 
 namespace {
 
@@ -104,6 +107,44 @@ TEST_F(Page, TheCanvasShowsTheVisiblePageInThePalettesColours) {
   EXPECT_EQ(fake_page::page().presents, presents);  // nothing changed, nothing presented
   restorecrtmode();
   EXPECT_EQ(fake_page::page().canvas, 0);
+}
+
+// The canvas is put only where the picture changed: the whole of it when
+// first shown and when the background changes, then the rectangle from the
+// leftmost, topmost changed pixel to the rightmost, lowest.
+TEST_F(Page, TheCanvasIsPutOnlyWhereThePictureChanged) {
+  initgraph(9, 1, "");
+  showframe(0);
+  ASSERT_FALSE(fake_page::page().rects.empty());
+  EXPECT_EQ(fake_page::page().rects.back(), (std::array<int, 4>{0, 0, 640, 350}));
+  struct Case {
+    std::vector<std::array<int, 3>> pixels;  // x, y, colour
+    std::array<int, 4> rect;
+  };
+  // The colours of the palette these pixels use, as the EGA's.
+  const std::map<int, std::vector<int>> kColours{{1, {0x00, 0x00, 0xAA, 0xFF}}, {2, {0x00, 0xAA, 0x00, 0xFF}},
+                                                 {12, {0xFF, 0x55, 0x55, 0xFF}}, {14, {0xFF, 0xFF, 0x55, 0xFF}}};
+  const Case cases[] = {
+      {{{100, 50, 14}}, {100, 50, 1, 1}},
+      {{{5, 7, 12}, {600, 300, 12}}, {5, 7, 596, 294}},
+      {{{639, 0, 2}, {0, 349, 2}}, {0, 0, 640, 350}},
+      {{{300, 10, 1}, {20, 11, 1}, {310, 12, 1}}, {20, 10, 291, 3}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& p : c.pixels) putpixel(p[0], p[1], p[2]);
+    showframe(0);
+    EXPECT_EQ(fake_page::page().rects.back(), c.rect);
+    for (const auto& p : c.pixels) EXPECT_EQ(rgba(p[0], p[1]), kColours.at(p[2]));
+  }
+  // The same pixel drawn again: nothing changed, put nowhere.
+  putpixel(100, 50, 14);
+  showframe(0);
+  EXPECT_EQ(fake_page::page().rects.back()[2], 0);
+  setbkcolor(2);
+  showframe(0);
+  EXPECT_EQ(fake_page::page().rects.back(), (std::array<int, 4>{0, 0, 640, 350}));
+  EXPECT_EQ(rgba(1, 1), (std::vector<int>{0x00, 0xAA, 0x00, 0xFF}));  // index 0 shows the green background
+  restorecrtmode();
 }
 
 TEST_F(Page, PacedFramesWaitInThePageForTheirTime) {
@@ -245,6 +286,7 @@ TEST_F(Page, SeveralFilesAreOneZip) {
 TEST_F(Page, TheLinesTypedAtEachPromptSurviveAFreshStart) {
   static const NumberPrompt kAny{Unit::kNone, nullptr, ""};
   static double first = 0, second = 0;
+  terminal::start();  // typed at the page's terminal: the lines are edited and kept
   fake_page::type("12\r7,5\r3\r");
   ASSERT_EQ(readnumber(first, kAny, false, false), Answer::kTaken);
   ASSERT_EQ(readnumber(first, kAny, false, false), Answer::kTaken);

@@ -565,6 +565,7 @@
     }
   }
   const wholeReport = () => earlier + runReport();
+  run.report = wholeReport;  // the report "Scarica il rapporto" gives now
 
   function keep() {
     const text = wholeReport();
