@@ -187,14 +187,18 @@ try {
   const SIZES = [[1280, 667], [1366, 768], [1920, 1080]].flatMap(([w, h]) =>
     [1, 1.25, 1.5, 2].map((zoom) => ({ w, h, zoom, touch: false })))
     .concat([{ w: 1280, h: 800, zoom: 1, touch: true }, { w: 412, h: 915, zoom: 1, touch: true, phone: true }]);
+  // A window's size, its pixels and touch, set without loading the page again.
+  async function emulate(width, height, scale = 1, touch = false, mobile = false) {
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile });
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+  }
   async function layouts(state) {
     const wrong = [];
     for (const size of SIZES) {
       const name = `${size.w}x${size.h} at ${size.zoom * 100}%${size.touch ? ', touch' : ''}`;
-      await page.setViewport({ width: Math.round(size.w / size.zoom), height: Math.round(size.h / size.zoom),
-        deviceScaleFactor: size.phone ? 2.625 : size.zoom, hasTouch: size.touch, isMobile: !!size.phone });
+      await emulate(Math.round(size.w / size.zoom), Math.round(size.h / size.zoom), size.phone ? 2.625 : size.zoom,
+        size.touch, !!size.phone);
       await sleep(250);
-      await page.screenshot({ path: path.join(work, `pagina-${state}-${size.w}x${size.h}-${size.zoom * 100}.png`), fullPage: true });
       const found = await page.evaluate((phone) => {
         const bad = [];
         const doc = document.documentElement, width = doc.scrollWidth, height = doc.scrollHeight;
@@ -222,8 +226,14 @@ try {
         return bad;
       }, !!size.phone);
       for (const f of found) wrong.push(name + ': ' + f);
+      // The whole scrollable page, photographed where it is (kept with SIMLINEA_WEB_KEEP).
+      const [fullWidth, fullHeight] = await page.evaluate(() =>
+        [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+      const shot = await cdp.send('Page.captureScreenshot', { format: 'png', captureBeyondViewport: true,
+        clip: { x: 0, y: 0, width: fullWidth, height: fullHeight, scale: 1 } });
+      fs.writeFileSync(path.join(work, `pagina-${state}-${size.w}x${size.h}-${size.zoom * 100}.png`), Buffer.from(shot.data, 'base64'));
     }
-    await page.setViewport({ width: 1366, height: 768 });
+    await emulate(1366, 768);
     await sleep(250);
     check(wrong.length === 0, `the ${state === 'terminale' ? 'terminal' : 'canvas'} at ${SIZES.length} sizes and zooms, ` +
       'every button and the whole terminal on the scrollable page, none cut' + (wrong.length ? ': ' + wrong.join('; ') : ''));
@@ -303,8 +313,14 @@ try {
 
   // Frames and the main thread's load over 10 s.
   const metric = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  // Beside it, the floor: a page that only puts a 640x350 image 25 times a
-  // second, whose main thread is measured over the same 10 s.
+  const t0 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
+  const busy0 = await metric();
+  await sleep(10000);
+  const t1 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
+  const busy1 = await metric();
+  // Next to it, the floor: a page in the same browser, in front as the
+  // page was, that only puts a 640x350 image 25 times a second, its main
+  // thread measured over 10 s too.
   const floor = await browser.newPage();
   await floor.setViewport({ width: 1366, height: 768 });
   await floor.setContent('<canvas width="640" height="350"></canvas><script>' +
@@ -313,13 +329,13 @@ try {
   const floorCdp = await floor.createCDPSession();
   await floorCdp.send('Performance.enable');
   const floorMetric = async () => (await floorCdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  await page.bringToFront();
-  const t0 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
-  const busy0 = await metric(), floor0 = await floorMetric();
+  await floor.bringToFront();
+  await sleep(500);
+  const floor0 = await floorMetric();
   await sleep(10000);
-  const t1 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
-  const busy1 = await metric(), floor1 = await floorMetric();
+  const floor1 = await floorMetric();
   await floor.close();
+  await page.bringToFront();
   const ratio = (busy1 - busy0) / Math.max(1e-6, floor1 - floor0);
   figure(ratio <= 1.2, `the page's main thread animating is ${ratio.toFixed(2)}x that of a page putting a 640x350 image ` +
     `at 25 fps beside it (${((busy1 - busy0) * 1000).toFixed(0)} ms, ${((floor1 - floor0) * 1000).toFixed(0)} ms over 10 s; at most 1.2x)`);
@@ -669,7 +685,7 @@ try {
   check(await run('status') === null && await run('error') === null, 'and the program runs on, with no error');
 
   // ---- Touch: the phone upright, no physical keyboard ----
-  await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true });
+  await emulate(412, 915, 2.625, true, true);
   await sleep(300);
   check(await page.$eval('#tocco', (e) => !e.hidden), 'on a touch screen alone, Invio, e and Esc beside the terminal');
   // A finger dragged down the terminal brings back rows of its history.
@@ -701,7 +717,7 @@ try {
   await until(async () => plain((await run('text')).slice(atC)).includes('RESISTENZA KILOMETRICA R'), 'R\'s prompt again', 3000)
     .catch(() => false);
   check(plain((await run('text')).slice(atC)).includes('RESISTENZA KILOMETRICA R'), 'Invio and Esc by touch: a pass begun, and back to R\'s prompt');
-  await page.setViewport({ width: 1366, height: 768 });
+  await emulate(1366, 768);
 
   // ---- A reload in the middle of a pass: asked first, nothing lost ----
   let asked = null;

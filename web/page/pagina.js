@@ -571,7 +571,7 @@
     const text = wholeReport();
     if (text) storage.set('rapporto', text);
     forget.hidden = !text;
-    if (module && program) {
+    if (module && program && run.status === null) {  // an ended program is not called again
       storage.set('righe', program + '\n' + module.UTF8ToString(module._simlinea_page_histories()));
     }
   }
