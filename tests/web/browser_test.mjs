@@ -688,17 +688,6 @@ try {
   await emulate(412, 915, 2.625, true, true);
   await sleep(300);
   check(await page.$eval('#tocco', (e) => !e.hidden), 'on a touch screen alone, Invio, e and Esc beside the terminal');
-  // A finger dragged down the terminal brings back rows of its history.
-  const rowsUp = () => page.evaluate(() => {
-    const b = window.simlineaPage.terminal.buffer.active;
-    return b.baseY - b.viewportY;
-  });
-  const box = await page.$eval('#terminale', (e) => { const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + 20]; });
-  await page.touchscreen.touchStart(box[0], box[1]);
-  for (let k = 1; k <= 10; ++k) await page.touchscreen.touchMove(box[0], box[1] + 20 * k);
-  await page.touchscreen.touchEnd();
-  const scrolled = await rowsUp();
-  check(scrolled > 0, `dragging the terminal scrolls its history (${scrolled} rows back)`);
   const touchKey = (n) => page.tap(`#tocco button:nth-child(${n})`);
   await touchKey(1);  // Invio: the animation
   await until(async () => !(await page.$eval('#grafica', (e) => e.hidden)), 'the canvas by the touch key');
@@ -742,6 +731,27 @@ try {
   const cleared = await page.evaluate(() => [window.simlineaPage.report(), localStorage.getItem('simlinea-rapporto')]);
   check(!cleared[0].includes(before_reload.slice(0, 200)) && cleared[1] === null &&
     await page.$eval('#cancella', (e) => e.hidden), '"Cancella il rapporto" clears what was kept');
+
+  // A finger dragged down the terminal of a phone brings back rows of its
+  // history: a page of its own, its terminal given 200 rows.
+  const phone = await browser.newPage();
+  const phoneCdp = await phone.createCDPSession();
+  await phone.goto(address);
+  await until(() => phone.evaluate(() => window.simlineaPage.titleShown), 'the title on the phone');
+  await phone.evaluate(() => new Promise((r) => window.simlineaPage.terminal.write('riga\n'.repeat(200), r)));
+  await phoneCdp.send('Emulation.setDeviceMetricsOverride', { width: 412, height: 915, deviceScaleFactor: 2.625, mobile: true });
+  await phoneCdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await sleep(500);
+  const box = await phone.$eval('#terminale', (e) => { const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + 20]; });
+  await phone.touchscreen.touchStart(box[0], box[1]);
+  for (let k = 1; k <= 10; ++k) await phone.touchscreen.touchMove(box[0], box[1] + 20 * k);
+  await phone.touchscreen.touchEnd();
+  const rowsBack = await phone.evaluate(() => {
+    const b = window.simlineaPage.terminal.buffer.active;
+    return b.baseY - b.viewportY;
+  });
+  check(rowsBack > 0, `dragging the terminal on a phone scrolls its history (${rowsBack} rows back)`);
+  await phone.close();
 
   // Where WebAssembly is turned off, the page says what is missing and
   // what to do, in Italian, and shows no black terminal.
