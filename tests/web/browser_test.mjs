@@ -741,15 +741,17 @@ try {
   await phone.evaluate(() => new Promise((r) => window.simlineaPage.terminal.write('riga\n'.repeat(200), r)));
   await phoneCdp.send('Emulation.setDeviceMetricsOverride', { width: 412, height: 915, deviceScaleFactor: 2.625, mobile: true });
   await phoneCdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await until(() => phone.evaluate(() => matchMedia('(pointer: coarse)').matches &&
+    document.querySelector('#terminale .xterm-screen').getBoundingClientRect().width <= 412), 'the phone\'s layout');
   await sleep(500);
   const box = await phone.$eval('#terminale', (e) => { const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + 20]; });
   await phone.touchscreen.touchStart(box[0], box[1]);
   for (let k = 1; k <= 10; ++k) await phone.touchscreen.touchMove(box[0], box[1] + 20 * k);
   await phone.touchscreen.touchEnd();
-  const rowsBack = await phone.evaluate(() => {
+  const rowsBack = await until(() => phone.evaluate(() => {
     const b = window.simlineaPage.terminal.buffer.active;
     return b.baseY - b.viewportY;
-  });
+  }), 'the rows dragged back', 3000).catch(() => 0);
   check(rowsBack > 0, `dragging the terminal on a phone scrolls its history (${rowsBack} rows back)`);
   await phone.close();
 
