@@ -1,9 +1,11 @@
 #include "console.h"
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
 #include <limits>
@@ -31,7 +33,9 @@ int foreground = 7, background = 0;
 std::string pending;          // what the last number read left of its line
 // The lines typed at each number prompt, known by the field it reads into:
 // Up at the frequency's prompt offers frequencies, never the R just typed.
-std::map<const void*, console::History> histories;
+// Known by the field's address as a number, which a host may keep as text.
+std::map<std::uintptr_t, console::History> histories;
+std::uintptr_t prompt_key(const void* field) { return reinterpret_cast<std::uintptr_t>(field); }
 // The line whose value each field took last, to edit when its prompt comes
 // back in the same pass.
 std::map<const void*, std::string> taken;
@@ -208,7 +212,7 @@ namespace {
 // taken there: Up never brings back a word or a value that was refused.
 template <typename Real>
 bool readnumber(Real& field, bool (*accept)(Real value)) {
-  console::History& history = histories[&field];
+  console::History& history = histories[prompt_key(&field)];
   std::string typed;  // the line read here, while its number is still to come
   for (;;) {
     Real value = 0;
@@ -244,7 +248,7 @@ bool readreal(double& field, bool (*accept)(double value)) { return readnumber(f
 // line to edit when the prompt is asked again in the same pass, and for Up.
 Answer readnumber(double& field, const NumberPrompt& prompt, bool ready, bool back) {
   pending.clear();
-  console::History& history = histories[&field];
+  console::History& history = histories[prompt_key(&field)];
   const bool editing = terminal::input_is_tty();
   std::string line = ready && editing ? taken[&field] : "";
   for (;;) {
@@ -298,6 +302,37 @@ void console_report(const char* path, const char* program) {
 }
 
 void console_start() { terminal::start(); }
+
+std::string console::histories_text() {
+  std::string text;
+  for (const auto& [key, history] : histories) {
+    text += std::to_string(key);
+    for (const std::string& line : history.lines()) text += "\t" + line;
+    text += "\n";
+  }
+  return text;
+}
+
+void console::restore_histories(const std::string& text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string row = text.substr(at, end - at);
+    at = end + 1;
+    std::size_t tab = row.find('\t');
+    const std::string digits = row.substr(0, tab);
+    std::uintptr_t key = 0;
+    const auto [end_of_key, error] = std::from_chars(digits.data(), digits.data() + digits.size(), key);
+    if (digits.empty() || error != std::errc{} || end_of_key != digits.data() + digits.size()) continue;
+    console::History& history = histories[key];
+    while (tab != std::string::npos) {
+      const std::size_t next = row.find('\t', tab + 1);
+      history.add(row.substr(tab + 1, next == std::string::npos ? std::string::npos : next - tab - 1));
+      tab = next;
+    }
+  }
+}
 
 void console_pass() { report_file::pass(); }
 

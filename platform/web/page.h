@@ -22,8 +22,9 @@ int simlinea_page_wait(int timeout_ms);
 int simlinea_page_next(void);
 // The canvas shown (the graphics screen) or hidden (the terminal again).
 void simlinea_page_canvas(int shown);
-// The canvas shows these 640x350 RGBA pixels.
-void simlinea_page_present(const std::uint8_t* rgba);
+// The canvas shows these 640x350 RGBA pixels, which differ from those it
+// shows only in the rectangle x, y, w, h (w or h 0: nowhere).
+void simlinea_page_present(const std::uint8_t* rgba, int x, int y, int w, int h);
 // `length` bytes offered as a download named `name`, of MIME type `type`.
 void simlinea_page_download(const char* name, const char* data, int length, const char* type);
 // The downloads offered from here to simlinea_page_bundled() go as one ZIP
@@ -35,6 +36,10 @@ void simlinea_page_bundled(void);
 void simlinea_page_png(const char* name, const std::uint8_t* rgba);
 // Whether a download of this name was offered since the page opened.
 int simlinea_page_taken(const char* name);
+// What the page kept of the lines typed at each prompt by an earlier run
+// of this same program (console::histories_text), in memory the caller
+// frees with std::free; nullptr for nothing.
+char* simlinea_page_kept(void);
 // The canvas fills the screen, or goes back into the page.
 void simlinea_page_fullscreen(int on);
 }

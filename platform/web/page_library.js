@@ -12,8 +12,8 @@ mergeInto(LibraryManager.library, {
   simlinea_page_canvas: function (shown) {
     Module.page.canvas(shown !== 0);
   },
-  simlinea_page_present: function (rgba) {
-    Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+  simlinea_page_present: function (rgba, x, y, w, h) {
+    Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4), x, y, w, h);
   },
   simlinea_page_download: function (name, data, length, type) {
     Module.page.download(UTF8ToString(name), HEAPU8.slice(data, data + length), UTF8ToString(type));
@@ -29,6 +29,11 @@ mergeInto(LibraryManager.library, {
   },
   simlinea_page_taken: function (name) {
     return Module.page.taken(UTF8ToString(name)) ? 1 : 0;
+  },
+  simlinea_page_kept__deps: ['$stringToNewUTF8'],
+  simlinea_page_kept: function () {
+    var kept = Module.page.kept();
+    return kept ? stringToNewUTF8(kept) : 0;
   },
   simlinea_page_fullscreen: function (on) {
     Module.page.fullscreen(on !== 0);

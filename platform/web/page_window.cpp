@@ -4,6 +4,7 @@
 // the canvas and its buttons, and the files of F12 and S offered as
 // downloads under the names the desktop gives them. What every window
 // shares is the host core (host.h).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,15 @@ using Rgba = std::array<std::uint32_t, gfx::kWidth * gfx::kHeight>;
 
 struct State {
   host::Host core;  // shown and paced, the page kept, the boxes, Pause, keys, events
-  Rgba rgba{};
+  Rgba rgba{};      // what the canvas shows, as RGBA
+  gfx::Page shown{};       // the same, as the palette's indices
+  int shown_background = -1;  // the background it was shown on; -1: the canvas is to be drawn whole
+};
+
+// The rectangle of a picture that changed: x, y, width, height; empty when
+// nothing did.
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
 };
 
 // Made when the canvas is first asked for, not at start: a run that stays
@@ -49,14 +58,63 @@ State& state() {
 
 // The page's indices as the canvas's RGBA bytes: red first in memory, wasm
 // being little-endian.
-void to_rgba(const gfx::Page& page, int background, Rgba& out) {
+std::array<std::uint32_t, 16> rgba_palette(int background) {
   std::array<std::uint32_t, 16> palette{};
   for (int k = 0; k < 16; ++k) {
     const std::uint32_t c = gfx::rgb(k, background);
     palette[static_cast<std::size_t>(k)] =
         0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
   }
+  return palette;
+}
+
+void to_rgba(const gfx::Page& page, int background, Rgba& out) {
+  const std::array<std::uint32_t, 16> palette = rgba_palette(background);
   for (std::size_t k = 0; k < page.size(); ++k) out[k] = palette[page[k] & 15u];
+}
+
+// Where `now` differs from `before`: the rows from the first to the last
+// that differ, the columns from the leftmost to the rightmost difference
+// in them.
+Rect changed(const gfx::Page& before, const gfx::Page& now) {
+  Rect r{gfx::kWidth, -1, 0, 0};
+  int last = -1, right = -1;
+  for (int y = 0; y < gfx::kHeight; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * gfx::kWidth;
+    int x = 0;
+    while (x < gfx::kWidth && before[row + static_cast<std::size_t>(x)] == now[row + static_cast<std::size_t>(x)]) ++x;
+    if (x == gfx::kWidth) continue;
+    int end = gfx::kWidth - 1;
+    while (before[row + static_cast<std::size_t>(end)] == now[row + static_cast<std::size_t>(end)]) --end;
+    if (r.y < 0) r.y = y;
+    last = y;
+    r.x = std::min(r.x, x);
+    right = std::max(right, end);
+  }
+  if (last < 0) return Rect{};
+  return Rect{r.x, r.y, right - r.x + 1, last - r.y + 1};
+}
+
+// The changed rectangle of `page` turned into the canvas's RGBA, and kept
+// as what the canvas shows: the canvas is put only there, as the desktop's
+// window converts only the changed spans.
+Rect update(State& s, const gfx::Page& page, int background) {
+  if (s.shown_background != background) {
+    to_rgba(page, background, s.rgba);
+    s.shown = page;
+    s.shown_background = background;
+    return Rect{0, 0, gfx::kWidth, gfx::kHeight};
+  }
+  const Rect r = changed(s.shown, page);
+  const std::array<std::uint32_t, 16> palette = rgba_palette(background);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * gfx::kWidth;
+    for (std::size_t k = row + static_cast<std::size_t>(r.x); k < row + static_cast<std::size_t>(r.x + r.w); ++k) {
+      s.rgba[k] = palette[page[k] & 15u];
+      s.shown[k] = page[k];
+    }
+  }
+  return r;
 }
 
 const std::uint8_t* bytes(const Rgba& rgba) { return reinterpret_cast<const std::uint8_t*>(rgba.data()); }
@@ -66,8 +124,9 @@ const std::uint8_t* bytes(const Rgba& rgba) { return reinterpret_cast<const std:
 void render() {
   State& s = state();
   s.core.presented();
-  to_rgba(s.core.picture(), s.core.background(), s.rgba);
-  simlinea_page_present(bytes(s.rgba));
+  const int background = s.core.background();
+  const Rect r = update(s, s.core.picture(), background);
+  simlinea_page_present(bytes(s.rgba), r.x, r.y, r.w, r.h);
 }
 
 // The picture again, if something asked for it.
@@ -218,6 +277,7 @@ bool show() {
   s.core.show();
   if (anew) {
     s.core.forget();
+    s.shown_background = -1;
     simlinea_page_canvas(1);
     keyboard::set_waiter(&kCanvasWaiter);
   }

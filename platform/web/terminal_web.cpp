@@ -3,8 +3,14 @@
 // mode, whose keys come through page_input. There are no signals in the
 // page and no other program to hand it back to; the page starts a new run
 // in a new terminal.
-#include <cstdio>
+#include <emscripten.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console_capture.h"
+#include "page.h"
 #include "pageinput.h"
 #include "terminal.h"
 
@@ -23,6 +29,10 @@ void keep_standard_descriptors() {}
 void start() {
   started = true;
   page_input::start();
+  // The lines typed at each prompt before a reload, given back by the page.
+  char* kept = simlinea_page_kept();
+  if (kept) console::restore_histories(kept);
+  std::free(kept);
 }
 
 bool input_is_tty() { return started; }
@@ -47,3 +57,15 @@ int list_temporary(const char*) { return -1; }
 void strike_temporary(int) {}
 
 }  // namespace terminal
+
+// The page keeps the lines typed at each prompt in its own storage, and
+// gives them back to the next run it starts of the same program.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* simlinea_page_histories() {
+  static std::string text;
+  text = console::histories_text();
+  return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void simlinea_page_restore_histories(const char* text) {
+  console::restore_histories(text);
+}

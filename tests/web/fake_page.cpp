@@ -29,6 +29,8 @@ constexpr std::size_t kRgbaBytes = 640 * 350 * 4;
 
 extern "C" {
 
+char* simlinea_page_kept(void) { return nullptr; }
+
 // Never sleeps: what is queued is all that will come.
 int simlinea_page_wait(int timeout_ms) {
   fake_page::Page& p = fake_page::page();
@@ -50,8 +52,10 @@ int simlinea_page_next(void) {
 
 void simlinea_page_canvas(int shown) { fake_page::page().canvas = shown; }
 
-void simlinea_page_present(const std::uint8_t* rgba) {
-  fake_page::page().picture.assign(rgba, rgba + kRgbaBytes);
+void simlinea_page_present(const std::uint8_t* rgba, int x, int y, int w, int h) {
+  fake_page::Page& p = fake_page::page();
+  p.picture.assign(rgba, rgba + kRgbaBytes);
+  p.rects.push_back({x, y, w, h});
   ++fake_page::page().presents;
 }
 

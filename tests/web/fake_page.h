@@ -3,6 +3,7 @@
 // in order, and what the program asked of the page written down.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -28,6 +29,7 @@ struct Page {
   int canvas = -1;             // the canvas shown (1), hidden (0), never told (-1)
   int presents = 0;
   std::vector<std::uint8_t> picture;  // the last RGBA presented
+  std::vector<std::array<int, 4>> rects;  // each present's changed rectangle: x, y, width, height
   std::vector<Download> downloads;    // the PNGs among them as RGBA, type "png"
   std::vector<Bundle> bundles;
   int fullscreen = -1;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "keyboard.h"
 #include "page_window.h"
 #include "pageinput.h"
+#include "terminal.h"
 
 namespace {
 
@@ -104,6 +107,44 @@ TEST_F(Page, TheCanvasShowsTheVisiblePageInThePalettesColours) {
   EXPECT_EQ(fake_page::page().presents, presents);  // nothing changed, nothing presented
   restorecrtmode();
   EXPECT_EQ(fake_page::page().canvas, 0);
+}
+
+// The canvas is put only where the picture changed: the whole of it when
+// first shown and when the background changes, then the rectangle from the
+// leftmost, topmost changed pixel to the rightmost, lowest.
+TEST_F(Page, TheCanvasIsPutOnlyWhereThePictureChanged) {
+  initgraph(9, 1, "");
+  showframe(0);
+  ASSERT_FALSE(fake_page::page().rects.empty());
+  EXPECT_EQ(fake_page::page().rects.back(), (std::array<int, 4>{0, 0, 640, 350}));
+  struct Case {
+    std::vector<std::array<int, 3>> pixels;  // x, y, colour
+    std::array<int, 4> rect;
+  };
+  // The colours of the palette these pixels use, as the EGA's.
+  const std::map<int, std::vector<int>> kColours{{1, {0x00, 0x00, 0xAA, 0xFF}}, {2, {0x00, 0xAA, 0x00, 0xFF}},
+                                                 {12, {0xFF, 0x55, 0x55, 0xFF}}, {14, {0xFF, 0xFF, 0x55, 0xFF}}};
+  const Case cases[] = {
+      {{{100, 50, 14}}, {100, 50, 1, 1}},
+      {{{5, 7, 12}, {600, 300, 12}}, {5, 7, 596, 294}},
+      {{{639, 0, 2}, {0, 349, 2}}, {0, 0, 640, 350}},
+      {{{300, 10, 1}, {20, 11, 1}, {310, 12, 1}}, {20, 10, 291, 3}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& p : c.pixels) putpixel(p[0], p[1], p[2]);
+    showframe(0);
+    EXPECT_EQ(fake_page::page().rects.back(), c.rect);
+    for (const auto& p : c.pixels) EXPECT_EQ(rgba(p[0], p[1]), kColours.at(p[2]));
+  }
+  // The same pixel drawn again: nothing changed, put nowhere.
+  putpixel(100, 50, 14);
+  showframe(0);
+  EXPECT_EQ(fake_page::page().rects.back()[2], 0);
+  setbkcolor(2);
+  showframe(0);
+  EXPECT_EQ(fake_page::page().rects.back(), (std::array<int, 4>{0, 0, 640, 350}));
+  EXPECT_EQ(rgba(1, 1), (std::vector<int>{0x00, 0xAA, 0x00, 0xFF}));  // index 0 shows the green background
+  restorecrtmode();
 }
 
 TEST_F(Page, PacedFramesWaitInThePageForTheirTime) {
@@ -237,6 +278,35 @@ TEST_F(Page, SeveralFilesAreOneZip) {
   EXPECT_FALSE(p.bundles[0].open);
   EXPECT_EQ(p.downloads.size(), 4u);
   restorecrtmode();
+}
+
+// The lines typed at each prompt kept as text and put back in a run that
+// starts afresh (the page across a reload): Up brings back the values
+// typed before, newest first, and each prompt only its own.
+TEST_F(Page, TheLinesTypedAtEachPromptSurviveAFreshStart) {
+  static const NumberPrompt kAny{Unit::kNone, nullptr, ""};
+  static double first = 0, second = 0;
+  terminal::start();  // typed at the page's terminal: the lines are edited and kept
+  fake_page::type("12\r7,5\r3\r");
+  ASSERT_EQ(readnumber(first, kAny, false, false), Answer::kTaken);
+  ASSERT_EQ(readnumber(first, kAny, false, false), Answer::kTaken);
+  ASSERT_EQ(readnumber(second, kAny, false, false), Answer::kTaken);
+  const std::string kept = console::histories_text();
+  console::reset();
+  console::restore_histories("not a prompt\tx\n\n" + kept);
+  EXPECT_EQ(console::histories_text(), kept);
+  struct Case {
+    double* field;
+    const char* keys;
+    double value;
+  };
+  for (const Case& c : {Case{&first, "\x1b[A\r", 7.5}, Case{&first, "\x1b[A\x1b[A\r", 12},
+                        Case{&second, "\x1b[A\r", 3}}) {
+    SCOPED_TRACE(c.keys);
+    fake_page::type(c.keys);
+    ASSERT_EQ(readnumber(*c.field, kAny, false, false), Answer::kTaken);
+    EXPECT_EQ(*c.field, c.value);
+  }
 }
 
 }  // namespace

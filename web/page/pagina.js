@@ -9,6 +9,7 @@
   // The program's codes of keys that send several bytes (keyboard.h).
   const OTHER = 0x100, UP = 0x101, DOWN = 0x102, RIGHT = 0x103, LEFT = 0x104;
   const REPORT = 'rapporto.txt';
+  const TITLE = '                  PREMERE INVIO PER CONTINUARE, e PER USCIRE';  // the title page's last line
 
   // The text palette, as the program's screen has it, in the terminal's order.
   const theme = {
@@ -35,14 +36,33 @@
     error: null,       // what stopped a run the page could not recover
     missing: false,    // the program cannot run here (no WebAssembly)
     terminal: null,    // the terminal, whose selection and history a test reads
+    description: '',   // the canvas's picture in words, for a screen reader
+    underWay: false,   // a pass begun and not yet back at the title page
+    kept: null,        // the report of a previous visit offered at this load
   };
 
+  // The terminal's font in CSS pixels, which the browser's zoom enlarges:
+  // 80 columns across the width the page has (a narrow phone's too, the
+  // smallest font then readable by the browser's own zoom), 25 rows in its
+  // height where the width allows, the page scrolling past them otherwise.
   function fontSize() {
-    const byWidth = (window.innerWidth - 32) / (80 * 0.6);
-    const byHeight = (window.innerHeight - 90) / (25 * 1.2);
-    return Math.max(10, Math.min(28, Math.floor(Math.min(byWidth, byHeight))));
+    const byWidth = (document.documentElement.clientWidth - 28) / (80 * 0.61);
+    const byHeight = (window.innerHeight - 110) / (25 * 1.2);
+    return Math.max(5, Math.min(28, Math.floor(Math.min(byWidth, Math.max(byHeight, 10)))));
+  }
+  // The columns as the terminal measures them, narrowed until they fit.
+  function fitTerminal() {
+    let size = fontSize();
+    term.options.fontSize = size;
+    const screenOf = () => terminalBox.querySelector('.xterm-screen');
+    const room = document.documentElement.clientWidth - 24;
+    while (size > 5 && screenOf() && screenOf().getBoundingClientRect().width > room) {
+      term.options.fontSize = --size;
+    }
   }
 
+  XtermTerminal.strings.promptLabel = 'Ingresso del terminale: i tasti e le risposte del programma';
+  XtermTerminal.strings.tooMuchOutput = 'Troppo testo da leggere: scorrere le righe una per una';
   const term = new XtermTerminal({ cols: 80, rows: 25, fontSize: fontSize(), theme: theme,
     convertEol: true, cursorBlink: true, scrollback: 1000,
     // A title page clears the screen into the history, as a desktop
@@ -51,6 +71,7 @@
     fontFamily: 'monospace' });
   term.open(terminalBox);
   run.terminal = term;
+  fitTerminal();
 
   // Ctrl-C copies what is selected (a value, to a calculator or a lab
   // report) and interrupts only with nothing selected; Ctrl-Shift-C always
@@ -90,7 +111,9 @@
     if (out.length === 0) return;
     const bytes = Uint8Array.from(out);
     out = [];
-    run.text += decoder.decode(bytes, { stream: true });
+    const chunk = decoder.decode(bytes, { stream: true });
+    run.text += chunk;
+    if (chunk.indexOf(TITLE) >= 0) run.underWay = false;
     const titled = run.titleShown === null && run.text.indexOf('PREMERE INVIO') >= 0;
     const mine = generation;
     unwritten += bytes.length;
@@ -136,6 +159,7 @@
 
   function send(kind, value) {
     if (run.status !== null) return;
+    begun();
     queue.push(kind << 16 | value);
     resume();
   }
@@ -160,6 +184,10 @@
       if (timeout !== 0 && input && performance.now() - turnStart < TURN_MS) return wakeUp(waiting());
       sleeping = wakeUp;
       run.keyWait = timeout < 0 && waiting() === 0;
+      if (run.keyWait) {
+        keepSoon();
+        describe();
+      }
       if (timeout === 0) later();
       else if (input) timer = setTimeout(resume, 0);  // after the browser's own tasks: input, rendering
       else if (timeout > 0) timer = setTimeout(resume, timeout);
@@ -167,9 +195,20 @@
     },
     next() { return queue.length > 0 ? queue.shift() : nextTyped(); },
     canvas(shown) { showCanvas(shown); },
-    present(rgba) {
-      context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), W, H), 0, 0);
+    // The picture lives in the program's memory: an ImageData over it,
+    // made again only when that memory has grown, and put only where the
+    // picture changed.
+    present(rgba, x, y, w, h) {
+      if (!shownPicture || shownPicture.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
+        shownPicture = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), W, H);
+        shownAt = rgba.byteOffset;
+      }
+      if (w > 0 && h > 0) context.putImageData(shownPicture, 0, 0, x, y, w, h);
       run.frames++;
+      if (!run.keyWait && view !== 'animazione') {
+        view = 'animazione';
+        describe();
+      }
     },
     download(name, bytes, type) {
       if (bundle) {
@@ -185,14 +224,7 @@
       bundle = null;
       if (b) offer(b.name, zip(b.files));
     },
-    png(name, rgba) {
-      run.downloads.push(name);
-      const picture = document.createElement('canvas');
-      picture.width = W;
-      picture.height = H;
-      picture.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), W, H), 0, 0);
-      picture.toBlob((blob) => offer(name, blob, true), 'image/png');
-    },
+    png(name, rgba) { offer(name, new Blob([png(rgba)], { type: 'image/png' })); },
     taken(name) { return run.downloads.indexOf(name) >= 0; },
     fullscreen(on) {
       wholeScreen = on;
@@ -202,6 +234,7 @@
   };
 
   let bundle = null;  // the files going into one ZIP, while they come
+  let shownPicture = null, shownAt = 0;  // the canvas's picture in the program's memory
 
   // ---- ZIP, stored: several files in one download ----
   const crcTable = (() => {
@@ -250,6 +283,98 @@
     return new Blob(parts.concat(directory, [end]), { type: 'application/zip' });
   }
 
+  // ---- PNG: the picture as the desktop writes it, 8-bit RGB ----
+  // Each row a filter byte (none) and its pixels' red, green and blue; the
+  // rows deflated with the fixed codes, a run of a repeated pixel (or byte)
+  // as a copy from 3 bytes (or 1) back, which is most of a drawing.
+  function deflate(data) {
+    const out = [];
+    let bits = 0, count = 0;
+    const put = (value, n) => {  // n bits, least significant first
+      bits |= value << count;
+      count += n;
+      while (count >= 8) {
+        out.push(bits & 255);
+        bits >>>= 8;
+        count -= 8;
+      }
+    };
+    const code = (value, n) => {  // a Huffman code, most significant bit first
+      let reversed = 0;
+      for (let k = 0; k < n; k++) reversed |= (value >> k & 1) << (n - 1 - k);
+      put(reversed, n);
+    };
+    const literal = (v) => (v < 144 ? code(0x30 + v, 8) : v < 256 ? code(0x190 + v - 144, 9)
+      : v < 280 ? code(v - 256, 7) : code(0xC0 + v - 280, 8));
+    const LENGTH_BASE = [3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99,
+      115, 131, 163, 195, 227, 258];
+    const LENGTH_EXTRA = [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0];
+    const copy = (length, distance) => {
+      let k = LENGTH_BASE.length - 1;
+      while (LENGTH_BASE[k] > length) k--;
+      literal(257 + k);
+      put(length - LENGTH_BASE[k], LENGTH_EXTRA[k]);
+      code(distance - 1, 5);  // distances 1 to 4: codes 0 to 3, no extra bits
+    };
+    const run = (at, distance) => {
+      let n = 0;
+      while (n < 258 && at + n < data.length && data[at + n] === data[at + n - distance]) n++;
+      return n;
+    };
+    put(1, 1);  // the last block
+    put(1, 2);  // fixed codes
+    for (let at = 0; at < data.length;) {
+      const three = at >= 3 ? run(at, 3) : 0, one = at >= 1 ? run(at, 1) : 0;
+      const [length, distance] = three >= one ? [three, 3] : [one, 1];
+      if (length >= 3) {
+        copy(length, distance);
+        at += length;
+      } else {
+        literal(data[at++]);
+      }
+    }
+    literal(256);
+    if (count > 0) out.push(bits & 255);
+    return Uint8Array.from(out);
+  }
+  function png(rgba) {
+    const raw = new Uint8Array(H * (1 + W * 3));
+    for (let y = 0, o = 0; y < H; y++) {
+      raw[o++] = 0;
+      for (let x = 0; x < W; x++) {
+        const p = (y * W + x) * 4;
+        raw[o++] = rgba[p];
+        raw[o++] = rgba[p + 1];
+        raw[o++] = rgba[p + 2];
+      }
+    }
+    let a = 1, b = 0;  // Adler-32 of the rows
+    for (let k = 0; k < raw.length; k++) {
+      a = (a + raw[k]) % 65521;
+      b = (b + a) % 65521;
+    }
+    const deflated = deflate(raw);
+    const idat = new Uint8Array(2 + deflated.length + 4);
+    idat.set([0x78, 0x01]);
+    idat.set(deflated, 2);
+    new DataView(idat.buffer).setUint32(2 + deflated.length, (b << 16 | a) >>> 0);
+    const header = new Uint8Array(13);
+    const h = new DataView(header.buffer);
+    h.setUint32(0, W);
+    h.setUint32(4, H);
+    header.set([8, 2, 0, 0, 0], 8);  // 8 bits a channel, RGB, deflate, adaptive filters, no interlace
+    const chunk = (type, body) => {
+      const c = new Uint8Array(12 + body.length), v = new DataView(c.buffer);
+      v.setUint32(0, body.length);
+      c.set(new TextEncoder().encode(type), 4);
+      c.set(body, 8);
+      v.setUint32(8 + body.length, crc32(c.subarray(4, 8 + body.length)));
+      return c;
+    };
+    return new Blob([Uint8Array.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header), chunk('IDAT', idat),
+      chunk('IEND', new Uint8Array(0))]);
+  }
+
   function offer(name, blob, listed) {
     if (!listed) run.downloads.push(name);
     const link = document.createElement('a');
@@ -265,6 +390,7 @@
   const encoder = new TextEncoder();
   term.onData((text) => {
     if (run.status !== null) return;
+    begun();
     typed.push(encoder.encode(text));
     if (!writesBehind()) resume();
   });
@@ -313,16 +439,23 @@
     const own = ownKey(e);
     if (own) {
       e.preventDefault();
-      if (!e.repeat) send(OWN_KEY, own.code);
+      if (!e.repeat) {
+        pictureKey(own);
+        send(OWN_KEY, own.code);
+      }
       return;
     }
     const code = keyCode(e);
     if (code < 0) return;
     e.preventDefault();
+    if (code === 13) pictureKey(null);
     send(WINDOW_KEY, code);
   });
 
-  canvas.addEventListener('click', () => send(WINDOW_KEY, 13));
+  canvas.addEventListener('click', () => {
+    pictureKey(null);
+    send(WINDOW_KEY, 13);
+  });
 
   function makeButtons() {
     const nav = $('tasti');
@@ -338,6 +471,7 @@
       button.append(cap, what);
       button.addEventListener('mousedown', (e) => e.preventDefault());  // the canvas keeps the keys
       button.addEventListener('click', () => {
+        pictureKey(k);
         send(OWN_KEY, k.code);
         back();
       });
@@ -356,14 +490,18 @@
   // ---- Sizes: the terminal's font and the canvas at 4:3 fit the window ----
   function fitCanvas() {
     const full = document.fullscreenElement === graphics;
+    const width = document.documentElement.clientWidth;
+    // Narrow (pagina.css): the canvas the whole width, the buttons below.
+    const narrow = !full && window.matchMedia('(max-width: 760px)').matches;
+    const below = document.querySelector('footer').getBoundingClientRect().height;
     const room = full ? [screen.width - 260, screen.height - 20]
-                      : [window.innerWidth - 230 - 40, window.innerHeight - 80];
-    const height = Math.max(150, Math.min(room[1], room[0] * 3 / 4));
+      : narrow ? [width - 16, Infinity] : [width - 230 - 12 - 16, window.innerHeight - below - 16];
+    const height = Math.max(narrow ? 0 : 150, Math.min(room[1], room[0] * 3 / 4));
     canvas.style.height = Math.floor(height) + 'px';
     canvas.style.width = Math.floor(height * 4 / 3) + 'px';
   }
   window.addEventListener('resize', () => {
-    term.options.fontSize = fontSize();
+    fitTerminal();
     fitCanvas();
   });
   // Full screen left by the browser's own key (Esc) is F11 pressed: the
@@ -378,6 +516,12 @@
     flushOutput();
     graphics.hidden = !shown;
     terminalBox.hidden = shown;
+    touchKeys.classList.toggle('sotto', shown);
+    if (!shown) {
+      view = '';
+      run.description = '';
+      $('descrizione').textContent = '';
+    }
     if (shown) {
       if (wholeScreen && !document.fullscreenElement) graphics.requestFullscreen().catch(() => {});
       fitCanvas();
@@ -396,15 +540,186 @@
     else if (run.status === null) term.focus();
   }
 
+  // ---- Nothing lost: the report and the lines typed, in the page's storage ----
+  // The whole session's report (the runs before this one, then this one's
+  // file as far as it is written) and each prompt's lines are kept in the
+  // browser's storage for this page at every key wait and when the page is
+  // left; the next load offers the report until the student clears it, and
+  // gives the lines back to a program that is the same (its bytes' CRC).
+  const STORE = 'simlinea-';
+  const storage = {
+    get(k) { try { return window.localStorage.getItem(STORE + k); } catch (e) { return null; } },
+    set(k, v) { try { window.localStorage.setItem(STORE + k, v); } catch (e) { /* full or refused: kept no more */ } },
+    drop(k) { try { window.localStorage.removeItem(STORE + k); } catch (e) { /* nothing kept */ } },
+  };
+  let earlier = '';    // the report of the runs before this one
+  let reportFrom = 0;  // this run's report counts from here (after "Cancella")
+  let program = '';    // the program's bytes, as CRC and length
+  const forget = $('cancella'), keptNote = $('conservato');
+
+  function runReport() {
+    try {
+      return module ? new TextDecoder().decode(module.FS.readFile(REPORT)).slice(reportFrom) : '';
+    } catch (e) {
+      return '';  // not created yet
+    }
+  }
+  const wholeReport = () => earlier + runReport();
+  run.report = wholeReport;  // the report "Scarica il rapporto" gives now
+
+  function keep() {
+    const text = wholeReport();
+    if (text) storage.set('rapporto', text);
+    forget.hidden = !text;
+    if (module && program && run.status === null) {  // an ended program is not called again
+      storage.set('righe', program + '\n' + module.UTF8ToString(module._simlinea_page_histories()));
+    }
+  }
+  let keepTimer = null;
+  function keepSoon() {
+    if (keepTimer === null) keepTimer = setTimeout(() => { keepTimer = null; keep(); }, 500);
+  }
+  // The lines kept for this program, which its start asks for (page.h).
+  page.kept = () => {
+    const kept = storage.get('righe') || '';
+    const mark = kept.indexOf('\n');
+    return mark >= 0 && kept.slice(0, mark) === program ? kept.slice(mark + 1) : '';
+  };
+
+  function offerKept() {
+    const kept = storage.get('rapporto');
+    if (!kept) return;
+    earlier = kept + (kept.endsWith('\n') ? '' : '\n');
+    run.kept = kept;
+    keptNote.hidden = false;
+    forget.hidden = false;
+  }
+  forget.addEventListener('mousedown', (e) => e.preventDefault());
+  forget.addEventListener('click', () => {
+    earlier = '';
+    reportFrom += runReport().length;
+    storage.drop('rapporto');
+    keptNote.hidden = true;
+    forget.hidden = true;
+    back();
+  });
+
+  const begun = () => { if (run.titleShown !== null) run.underWay = true; };
+  // Leaving in the middle of a pass asks first; the report is kept anyway.
+  window.addEventListener('beforeunload', (e) => {
+    keep();
+    if (run.status === null && run.underWay) {
+      e.preventDefault();
+      e.returnValue = '';
+    }
+  });
+  window.addEventListener('pagehide', keep);
+
+  // ---- The picture in words, for a screen reader ----
+  // What the canvas shows, the line and its load as typed, and the maxima,
+  // minima and ROS at both ends, read from the pass's report.
+  let view = '';  // 'animazione', 'inviluppo' or 'smith'
+  function pictureKey(k) {
+    if (k === null) {
+      if (view === 'smith') view = 'inviluppo';
+    } else if (k.name === 'Z' && run.keyWait) {
+      view = view === 'smith' ? 'inviluppo' : 'smith';
+    }
+  }
+  const SHOWN = {
+    animazione: 'Animazione delle onde di tensione e di corrente lungo la linea.',
+    inviluppo: 'Inviluppo delle onde stazionarie di tensione e di corrente lungo la linea.',
+    smith: 'Carta di Smith: il carico e il coefficiente di riflessione.',
+  };
+  function facts(pass) {
+    const value = (re) => ((pass.match(re) || [])[1] || '').trim().split(/\s+/)[0];
+    const line = [['R', /KILOMETRICA R[^]*?\) :(.*)/, 'ohm/km'], ['C', /KILOMETRICA C[^:]*:(.*)/, 'nF/km'],
+      ['G', /KILOMETRICA G[^]*?\) :(.*)/, 'µS/km'], ['L', /KILOMETRICA {2}L:\([^)]*\):(.*)/, 'mH/km'],
+      ['F', /FREQUENZA, F \(Hz\):(.*)/, 'Hz'], ['lunghezza', /IN LAMBDA \(<=10\):(.*)/, 'lunghezze d\'onda']];
+    const load = [['Rc', /Rc\(OHM\):(.*)/, 'ohm'], ['Xc', /Xc \(OHM\):(.*)/, 'ohm'], ['Vc', /Vc \(V\):(.*)/, 'V']];
+    const listed = (rows) => rows.map(([n, re, unit]) => [n, value(re), unit]).filter((r) => r[1])
+      .map(([n, v, unit]) => n + ' ' + v + ' ' + unit).join(', ');
+    const end = (name) => {
+      const block = (pass.match(new RegExp(name + '[^]*?Imax\\/Imin :\\s*\\S+')) || [''])[0];
+      // Each value with the unit the report gives it (V, mV, µA...).
+      const said = [...block.matchAll(/([VI]m(?:ax|in)) = ?([-\d.e+]+)\s*\(([^)]*)\)/g)].map((m) => m[1] + ' ' + m[2] + ' ' + m[3]);
+      const ros = (block.match(/Imax\/Imin :\s*(\S+)/) || [])[1];
+      return said.length ? said.concat(ros ? ['ROS ' + ros] : []).join(', ') : '';
+    };
+    return [['Linea: ', listed(line)], ['Carico: ', listed(load)], ['All\'ingresso della linea: ', end('INGRESSO LINEA')],
+      ['All\'uscita della linea: ', end('USCITA LINEA')]].filter((f) => f[1]).map((f) => f[0] + f[1] + '.').join(' ');
+  }
+  function describe() {
+    if (graphics.hidden || !view) return;
+    if (view === 'animazione' && run.keyWait) view = 'inviluppo';
+    const report = runReport();
+    const pass = report.slice(Math.max(0, report.lastIndexOf('--- simulazione ')));
+    const text = SHOWN[view] + ' ' + facts(pass);
+    if (text === run.description) return;
+    run.description = text;
+    $('descrizione').textContent = text;
+  }
+
+  // ---- A screen reader: the terminal's rows as text it can read ----
+  const reader = $('lettura');
+  function readerMode(on) {
+    term.options.screenReaderMode = on;
+    reader.setAttribute('aria-pressed', String(on));
+    storage.set('lettura', on ? '1' : '0');
+  }
+  reader.addEventListener('mousedown', (e) => e.preventDefault());
+  reader.addEventListener('click', () => {
+    readerMode(reader.getAttribute('aria-pressed') !== 'true');
+    back();
+  });
+  readerMode(storage.get('lettura') === '1');
+
+  // ---- Touch: the keys a screen keyboard may lack, and the history dragged ----
+  // Where the device has no physical keyboard (a touch screen alone), Invio,
+  // e and Esc (back to the previous prompt) beside the terminal; each is
+  // the key typed in the terminal, or on the canvas while it is shown.
+  const touchKeys = $('tocco');
+  const noKeyboard = window.matchMedia('(hover: none) and (pointer: coarse)');
+  const showTouch = () => { touchKeys.hidden = !noKeyboard.matches; };
+  noKeyboard.addEventListener('change', showTouch);
+  showTouch();
+  for (const button of touchKeys.querySelectorAll('button')) {
+    const bytes = JSON.parse(button.dataset.bytes);
+    button.addEventListener('mousedown', (e) => e.preventDefault());
+    button.addEventListener('click', () => {
+      if (run.status !== null) return;
+      if (!graphics.hidden) {
+        if (bytes === '\r') pictureKey(null);
+        send(WINDOW_KEY, bytes === '\r' ? 13 : bytes.charCodeAt(0));
+      } else {
+        begun();
+        typed.push(encoder.encode(bytes));
+        if (!writesBehind()) resume();
+      }
+      back();
+    });
+  }
+  // A finger dragged over the terminal scrolls its history, a row for each
+  // row's height moved.
+  let dragY = null;
+  terminalBox.addEventListener('touchstart', (e) => { dragY = e.touches[0].clientY; }, { passive: true });
+  terminalBox.addEventListener('touchmove', (e) => {
+    if (dragY === null) return;
+    const row = terminalBox.querySelector('.xterm-screen').getBoundingClientRect().height / term.rows;
+    const rows = Math.trunc((dragY - e.touches[0].clientY) / row);
+    if (rows === 0) return;
+    term.scrollLines(rows);
+    dragY -= rows * row;
+    e.preventDefault();
+  }, { passive: false });
+  terminalBox.addEventListener('touchend', () => { dragY = null; });
+
   // ---- A run: the program started, its end, the next run ----
   const reportButton = $('rapporto');
   reportButton.addEventListener('mousedown', (e) => e.preventDefault());
   reportButton.addEventListener('click', () => {
-    if (module) {
-      try {
-        offer(REPORT, new Blob([module.FS.readFile(REPORT)], { type: 'text/plain' }));
-      } catch (e) { /* not created yet */ }
-    }
+    const text = wholeReport();
+    if (text) offer(REPORT, new Blob([text], { type: 'text/plain' }));
     back();
   });
 
@@ -430,6 +745,8 @@
   function ended(status) {
     flushOutput();
     run.status = status;
+    run.underWay = false;
+    keep();
     if (timer !== null) clearTimeout(timer);
     sleeping = timer = null;
     showCanvas(false);
@@ -457,6 +774,12 @@
 
   function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') return missing();
+    // The run before this one stays in the report, as --rapporto appends
+    // each pass: this run's report follows it.
+    earlier = wholeReport();
+    reportFrom = 0;
+    module = null;
+    view = '';
     queue = [];
     typed = [];
     typedAt = handed = unwritten = 0;
@@ -468,7 +791,10 @@
     restart.hidden = true;
     term.reset();
     term.focus();
-    const ready = compiled || (compiled = wasmBytes().then((b) => WebAssembly.compile(b)));
+    const ready = compiled || (compiled = wasmBytes().then((b) => {
+      program = String(crc32(new Uint8Array(b))) + ':' + b.byteLength;
+      return WebAssembly.compile(b);
+    }));
     ready.catch(missing);
     return simlinea({
       page: page,
@@ -476,12 +802,16 @@
         ready.then((m) => WebAssembly.instantiate(m, imports)).then((i) => receive(i));
         return {};
       },
-      onRuntimeInitialized() { if (keys.length === 0) readKeys(this); },
+      onRuntimeInitialized() {
+        if (keys.length === 0) readKeys(this);
+        module = this;
+      },
       onExit: ended,
     }).then((m) => { module = m; });
   }
 
   restart.addEventListener('click', () => start());
+  offerKept();
   window.addEventListener('unhandledrejection', (e) => {
     if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
     else broken(e.reason);
