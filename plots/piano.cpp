@@ -56,7 +56,7 @@ void Piano::inviluppo() {
 
 void Piano::aggiornacontesto() {
   const VistaTenuta* v = tenuta();
-  tastifinestra::contesto(v == &viste::smith() || v == &viste::smithbanda() ? tastifinestra::kCarta
+  tastifinestra::contesto(prese_, v == &viste::smith() || v == &viste::smithbanda() ? tastifinestra::kCarta
                           : v == nullptr && inviluppo_iniziato_ ? tastifinestra::kInviluppo
                                                                : 0U);
 }
@@ -183,7 +183,7 @@ void Piano::pannello() {
   sopra_.pannello = !sopra_.pannello;
   sopra_.digita = false;
   sopra_.rifiuto.clear();
-  tastifinestra::modo(sopra_.pannello ? tastifinestra::Modo::kPannello : tastifinestra::Modo::kPiano);
+  tastifinestra::modo(prese_, sopra_.pannello ? tastifinestra::Modo::kPannello : tastifinestra::Modo::kPiano);
   aggiorna();
 }
 
@@ -207,7 +207,7 @@ void Piano::invio() {
   sopra_.digita = true;
   sopra_.riga.clear();
   sopra_.rifiuto.clear();
-  tastifinestra::modo(tastifinestra::Modo::kDigitazione);
+  tastifinestra::modo(prese_, tastifinestra::Modo::kDigitazione);
   aggiorna();
 }
 
@@ -232,7 +232,7 @@ void Piano::digita(int codice) {
   }
   sopra_.digita = false;
   sopra_.riga.clear();
-  tastifinestra::modo(tastifinestra::Modo::kPannello);
+  tastifinestra::modo(prese_, tastifinestra::Modo::kPannello);
   aggiorna();
 }
 

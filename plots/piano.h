@@ -12,6 +12,7 @@
 #include "ritocchi.h"
 #include "savefile.h"
 #include "sessione.h"
+#include "tastifinestra.h"
 #include "viste.h"
 
 class Piano {
@@ -69,6 +70,8 @@ class Piano {
   // says so, everything shown follows. False when the prompt refuses it.
   bool cambia(ritocchi::Valore v, double nuovo);
   const misura::Sopra& sopra() const { return sopra_; }
+  // How the window takes keys while these plots run.
+  tastifinestra::Prese& prese() { return prese_; }
 
  private:
   void chiudi();
@@ -85,6 +88,7 @@ class Piano {
   void aggiornacontesto();
 
   Sessione& sessione_;
+  tastifinestra::Prese prese_;  // first: the window reads its bindings while the plots live
   VistaInviluppo inviluppo_;
   // The picture held: which, on which page, that page's version once drawn
   // (the screen changed since: it is no longer on it), and what it covered.

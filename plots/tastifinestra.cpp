@@ -64,15 +64,14 @@ void cambiavalori(Piano* p) {
   p->vistainviluppo().ridisegna();
 }
 
-tastifinestra::Ospite ospite = tastifinestra::Ospite::kFinestra;  // set once, by installa()
-bool installata = false;  // installa() has run: the plots' keys may be taken too
-unsigned mostrati = 0;  // the pictures whose keys are the window's now (Contesto), set by contesto()
-tastifinestra::Modo modopreso = tastifinestra::Modo::kPiano;  // how the plots take keys, set by modo()
-bool conpiano = false;  // plots run (collega): the probe's and the panel's keys are taken too
+// Set once, when the program starts, by installa(): where it runs, and
+// that the window takes keys at all (the plots' keys may then be taken too).
+tastifinestra::Ospite ospite = tastifinestra::Ospite::kFinestra;
+bool installata = false;
 
 // F1: the box of riquadro() over the picture, until the next key.
-void mostraelenco(Piano*) {
-  const std::vector<std::string>& righe = tastifinestra::riquadro(ospite, mostrati);
+void mostraelenco(Piano* p) {
+  const std::vector<std::string>& righe = tastifinestra::riquadro(ospite, p ? p->prese().mostrati : 0);
   showhelp(righe.data(), static_cast<int>(righe.size()));
 }
 
@@ -352,19 +351,24 @@ const Legami& tabella(tastifinestra::Modo m) {
   return piano;
 }
 
-// The window takes, from now on: the table's own keys, those of pictures
-// not shown off (ordinary keys there), those of plots alone none while no
-// plots run, and while plots run the probe's and the panel's as they take
-// keys now.
-void prendi() {
-  static Legami ora;
-  ora = tabella(modopreso);
+// The bindings for `mostrati` pictures shown and keys taken in way `modo`:
+// the table's own keys, those of pictures not shown off (ordinary keys
+// there), those of plots alone none while no plots run, and while plots run
+// the probe's and the panel's as they take keys in that way.
+void fai(std::vector<WindowKeyBinding>& legami, unsigned mostrati, tastifinestra::Modo modo, bool conpiano) {
+  const Legami& base = tabella(modo);
+  const std::size_t quanti = conpiano ? base.legami.size() : std::size(kTasti);
+  legami.assign(base.legami.begin(), base.legami.begin() + static_cast<std::ptrdiff_t>(quanti));
   for (std::size_t k = 0; k < std::size(kTasti); ++k) {
-    if (kTasti[k].conpiano && !conpiano) ora.legami[k] = {PhysicalKey::kNone, ""};
-    ora.legami[k].off = kTasti[k].contesti != 0 && (kTasti[k].contesti & mostrati) == 0;
+    if (kTasti[k].conpiano && !conpiano) legami[k] = {PhysicalKey::kNone, ""};
+    legami[k].off = kTasti[k].contesti != 0 && (kTasti[k].contesti & mostrati) == 0;
   }
-  const std::size_t quanti = conpiano ? ora.legami.size() : std::size(kTasti);
-  setwindowkeys(ora.legami.data(), static_cast<int>(quanti));
+}
+
+// The plots' bindings as `p` says, taken by the window from now.
+void prendi(tastifinestra::Prese& p) {
+  fai(p.legami, p.mostrati, p.modo, true);
+  setwindowkeys(p.legami.data(), static_cast<int>(p.legami.size()));
 }
 
 }  // namespace
@@ -397,9 +401,12 @@ const std::vector<std::string>& riquadro(Ospite dove, unsigned contesti) {
 void installa(Ospite dove) {
   ospite = dove;
   installata = true;
-  conpiano = false;
-  mostrati = 0;
-  prendi();
+  static const std::vector<WindowKeyBinding> senzapiano = [] {
+    std::vector<WindowKeyBinding> l;
+    fai(l, 0, Modo::kPiano, false);
+    return l;
+  }();
+  setwindowkeys(senzapiano.data(), static_cast<int>(senzapiano.size()));
   setwindowhandler(gestisci, nullptr);
 }
 
@@ -408,22 +415,23 @@ std::span<const Tasto> tastimisura() { return kTastiMisura; }
 // With no plots running the window takes its own keys alone, as it always
 // has: the arrows, Home and End are keys like any other.
 void collega(Piano* p) {
-  mostrati = 0;
-  if (p) modo(Modo::kPiano);
-  else if (installata) installa(ospite);
+  if (p) {
+    p->prese() = Prese{};
+    if (installata) prendi(p->prese());
+  } else if (installata) {
+    installa(ospite);
+  }
   setwindowhandler(gestisci, p);
 }
 
-void modo(Modo m) {
-  if (!installata) return;
-  conpiano = true;
-  modopreso = m;
-  prendi();
+void modo(Prese& p, Modo m) {
+  p.modo = m;
+  if (installata) prendi(p);
 }
 
-void contesto(unsigned contesti) {
-  mostrati = contesti;
-  if (installata) prendi();
+void contesto(Prese& p, unsigned contesti) {
+  p.mostrati = contesti;
+  if (installata) prendi(p);
 }
 
 std::string resoconto(const Saved& saved, const char* salvato, const char* non) {

@@ -42,7 +42,17 @@ std::span<const Tasto> tastimisura();
 // typed, Enter, Backspace and Esc; the letters and + and - are no longer
 // the table's, so that units can be typed).
 enum class Modo { kPiano, kPannello, kDigitazione };
-void modo(Modo m);
+
+// How the window takes keys for one pass's plots, which keep it: the
+// pictures shown (Contesto bits), the way of taking them, and the bindings
+// made of those, which the window reads while the plots run.
+struct Prese {
+  unsigned mostrati = 0;
+  Modo modo = Modo::kPiano;
+  std::vector<WindowKeyBinding> legami;
+};
+// The plots' keys taken from now in way `m`, if installa() has run.
+void modo(Prese& p, Modo m);
 
 // Where the program runs: a window, whose saves are files in the current
 // folder and which a student can close, or a browser page, whose saves are
@@ -74,7 +84,7 @@ void collega(Piano* p);
 // The pictures shown now (Contesto bits): the keys of those and the keys of
 // everywhere are the window's, the others ordinary keys, until the next
 // call. installa() and collega() start with none.
-void contesto(unsigned mostrati);
+void contesto(Prese& p, unsigned mostrati);
 // What saving did: `salvato` and each path, then `non` with the reason and
 // the path wanted, each on a line of its own.
 std::string resoconto(const Saved& saved, const char* salvato, const char* non);
