@@ -3,7 +3,6 @@
 // mode, whose keys come through page_input. There are no signals in the
 // page and no other program to hand it back to; the page starts a new run
 // in a new terminal.
-#include <emscripten.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,12 +59,8 @@ void strike_temporary(int) {}
 
 // The page keeps the lines typed at each prompt in its own storage, and
 // gives them back to the next run it starts of the same program.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* simlinea_page_histories() {
+extern "C" const char* simlinea_page_histories() {
   static std::string text;
   text = console::histories_text();
   return text.c_str();
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void simlinea_page_restore_histories(const char* text) {
-  console::restore_histories(text);
 }
