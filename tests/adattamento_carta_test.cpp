@@ -25,6 +25,7 @@
 #include "tastifinestra.h"
 #include "viste.h"
 #include "windowkeys.h"
+#include "passata_prova.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ constexpr double kCx = 216, kCy = 182, kRy = 140, kRx = 140.0 * 480 / 350;
 // wavelengths at 1 MHz: the classic exercise.
 const Ingressi kEsercizio = {0, 160, 0, 0.4f, 1e6f, 0.6f, 120, -80, 100};
 
-DatiLinea dati(const Ingressi& typed) {
-  DatiLinea d{};
-  d.digitati = typed;
-  d.usati = letti(typed);
-  d.risultati = risultati(d.usati);
-  return d;
-}
+using prova::dati;
 
 bool vicino(double x, double y, int colour) {
   const int cx = int(std::lround(x)), cy = int(std::lround(y));

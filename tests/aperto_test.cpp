@@ -21,6 +21,7 @@
 #include "inviluppo.h"
 #include "keyboard.h"
 #include "numberscan.h"
+#include "passata_prova.h"
 #include "ondecarico.h"
 #include "potenzelinea.h"
 #include "smith.h"
@@ -164,25 +165,8 @@ TEST(CircuitoAperto, WordsThatMeanAnOpenCircuit) {
   }
 }
 
-// The load page and the report of one pass, from the keys typed.
-std::string pagine(const char* tasti, Modello m, DatiLinea& d) {
-  std::string out;
-  keyboard::reset();
-  console::reset();
-  console::capture(&out);
-  d = DatiLinea{};
-  d.modello = m;
-  for (const char* k = tasti; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
-  for (int k = 0; k < 6; ++k) keyboard::push('x');
-  costantilinea(d);
-  caricolinea(d);
-  ondecarico(d);
-  potenzelinea(d);
-  console::capture(nullptr);
-  return out;
-}
-
-bool riga(const std::string& testo, const std::string& r) { return testo.find("\n" + r + "\n") != std::string::npos; }
+using prova::pagine;
+using prova::riga;
 
 // "aperto" at Rc: the Xc prompt is not asked and the next line typed is Vc;
 // the load page says in one line that the load is open; the waves are

@@ -11,19 +11,14 @@
 #include "figura.h"
 #include "grandezze.h"
 #include "inviluppo.h"
+#include "passata_prova.h"
 
 namespace {
 
 // 120 - j80 ohm on a lossless 50 ohm line 0.6 wavelengths long (125 m).
 const Ingressi kEsercizio = {0, 160, 0, 0.4f, 1e6f, 0.6f, 120, -80, 100};
 
-DatiLinea dati(const Ingressi& typed) {
-  DatiLinea d{};
-  d.digitati = typed;
-  d.usati = letti(typed);
-  d.risultati = risultati(d.usati);
-  return d;
-}
+using prova::dati;
 
 TEST(InviluppoAdattato, FlatFromTheMatchToTheGenerator) {
   const DatiLinea d = dati(kEsercizio);

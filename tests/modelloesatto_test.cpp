@@ -19,6 +19,7 @@
 #include "ondecarico.h"
 #include "potenzelinea.h"
 #include "smith.h"
+#include "passata_prova.h"
 
 namespace {
 
@@ -177,23 +178,11 @@ TEST(ModelloEsatto, SmithChartNormalisedToTheComplexZo) {
 
 // The pages of one pass in the exact model, from the keys typed.
 std::string pagine(const char* tasti) {
-  std::string out;
-  keyboard::reset();
-  console::reset();
-  console::capture(&out);
   DatiLinea d{};
-  d.modello = Modello::esatto;
-  for (const char* k = tasti; *k; ++k) keyboard::push(static_cast<unsigned char>(*k));
-  for (int k = 0; k < 6; ++k) keyboard::push('x');
-  costantilinea(d);
-  caricolinea(d);
-  ondecarico(d);
-  potenzelinea(d);
-  console::capture(nullptr);
-  return out;
+  return prova::pagine(tasti, Modello::esatto, d);
 }
 
-bool riga(const std::string& testo, const std::string& r) { return testo.find("\n" + r + "\n") != std::string::npos; }
+using prova::riga;
 
 // What the exact model's pages say, line by line, for the telephone pair,
 // a loaded line with R/L = G/C (10 / 0.01 = 1000 = 50e-3 / 50e-6) and a

@@ -27,6 +27,7 @@
 #include "tastifinestra.h"
 #include "viste.h"
 #include "windowkeys.h"
+#include "passata_prova.h"
 
 namespace {
 
@@ -47,13 +48,7 @@ struct Linea {
   Ingressi typed;
 };
 
-DatiLinea dati(const Ingressi& typed) {
-  DatiLinea d{};
-  d.digitati = typed;
-  d.usati = letti(typed);
-  d.risultati = risultati(d.usati);
-  return d;
-}
+using prova::dati;
 
 // Gamma at the load and the propagation constant, from the values typed,
 // the line's constants as the report gives them.
