@@ -90,16 +90,16 @@ constexpr std::array<Prefix, 10> kPrefixes = {{{"p", 'p', -12},
 // without regard to the case of ASCII letters; the prefix's case counts, m
 // is not M), the prefixes that scale it, and the power of ten of the
 // prompt's own unit in the symbols' unit (nF/km is 10^-9 F/km).
-struct UnitSpec {
+struct UnitSymbols {
   const char* name;
   int exponent;
   std::array<const char*, 3> symbols;
   const char* prefixes;  // by Prefix::letter
 };
 
-const UnitSpec& spec(Unit unit) {
-  static const UnitSpec kNone{"", 0, {}, ""};
-  static const UnitSpec kSpecs[] = {
+const UnitSymbols& symbols_of(Unit unit) {
+  static const UnitSymbols kNone{"", 0, {}, ""};
+  static const UnitSymbols kUnits[] = {
       {"OHM/Km", 0, {"ohm/km", "\xce\xa9/km", "\xe2\x84\xa6/km"}, "mkM"},
       {"nF/Km", -9, {"f/km"}, "pnu"},
       {"\xc2\xb5S/Km", -6, {"s/km"}, "pnum"},
@@ -111,7 +111,7 @@ const UnitSpec& spec(Unit unit) {
       {"A", 0, {"a"}, "umk"},
   };
   if (unit == Unit::kNone) return kNone;
-  return kSpecs[static_cast<int>(unit) - 1];
+  return kUnits[static_cast<int>(unit) - 1];
 }
 
 bool same_symbol(const std::string& typed, const char* symbol) {
@@ -122,7 +122,7 @@ bool same_symbol(const std::string& typed, const char* symbol) {
   return true;
 }
 
-bool is_symbol(const UnitSpec& u, const std::string& typed) {
+bool is_symbol(const UnitSymbols& u, const std::string& typed) {
   for (const char* s : u.symbols) {
     if (s != nullptr && same_symbol(typed, s)) return true;
   }
@@ -132,7 +132,7 @@ bool is_symbol(const UnitSpec& u, const std::string& typed) {
 // The power of ten `text` scales the number by into the prompt's unit, or
 // false when `text` is not the prompt's unit: its symbol alone, a prefix it
 // takes alone ("1k" at a frequency), or both.
-bool unit_shift(const UnitSpec& u, const std::string& text, int& shift) {
+bool unit_shift(const UnitSymbols& u, const std::string& text, int& shift) {
   if (u.symbols[0] == nullptr) return false;
   if (is_symbol(u, text)) {
     shift = -u.exponent;
@@ -223,7 +223,7 @@ Verdict scan_answer(const std::string& line, Unit unit, double& value) {
   if (number_length(rest.substr(at)) > 0) return second_number(rest, number, at);
   std::size_t end = at;
   while (end < rest.size() && !blank(rest[end])) ++end;
-  const UnitSpec& u = spec(unit);
+  const UnitSymbols& u = symbols_of(unit);
   int shift = 0;
   if (!unit_shift(u, rest.substr(at, end - at), shift)) {
     return unit == Unit::kNone ? Verdict::kNotNumber : Verdict::kWrongUnit;
@@ -244,7 +244,7 @@ bool open_word(const std::string& line) {
   return same_symbol(word, "aperto") || same_symbol(word, "inf") || word == "\xe2\x88\x9e";  // infinity sign
 }
 
-const char* unit_name(Unit unit) { return spec(unit).name; }
+const char* unit_name(Unit unit) { return symbols_of(unit).name; }
 
 std::string refusal(Verdict verdict, const NumberPrompt& prompt) {
   switch (verdict) {
