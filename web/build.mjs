@@ -32,6 +32,18 @@ if (!exported.test(xtermModule)) {
 const xterm = '(function(){' + xtermModule.replace(exported, 'globalThis.XtermTerminal=$1;') + '})();\n';
 const xtermCss = text(path.join(xtermDir, 'css', 'xterm.css'));
 
+// The deflate half of pako, a port of zlib whose output is zlib's byte for
+// byte: F12's PNG in the page is then the desktop's, which libpng deflates
+// with zlib. Its own wrapper gives it the global pako; exports, module and
+// define are shadowed so that it never takes another form.
+const pakoFile = path.join(here, 'node_modules', 'pako', 'dist', 'pako_deflate.min.js');
+if (!fs.existsSync(pakoFile)) {
+  console.error('web/build.mjs: pako is not installed: run npm ci in web/ (scripts/setup web does)');
+  process.exit(1);
+}
+const pako = '(function(){var exports,module,define;' +
+  text(pakoFile).replace(/\n\/\/# sourceMappingURL=.*\s*$/, '\n') + '}).call(globalThis);\n';
+
 const program = text(path.join(build, 'control', 'simlinea.js'));
 const wasm = read(path.join(build, 'control', 'simlinea.wasm'));
 const pageCss = text(path.join(here, 'page', 'pagina.css'));
@@ -51,13 +63,14 @@ function fill(template, parts) {
 // The served page.
 const served = path.join(build, 'page');
 fs.mkdirSync(served, { recursive: true });
-const files = { 'xterm.js': xterm, 'xterm.css': xtermCss, 'simlinea.js': program, 'simlinea.wasm': wasm,
-                'pagina.css': pageCss, 'pagina.js': pageJs };
+const files = { 'xterm.js': xterm, 'xterm.css': xtermCss, 'pako.js': pako, 'simlinea.js': program,
+                'simlinea.wasm': wasm, 'pagina.css': pageCss, 'pagina.js': pageJs };
 for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(served, name), content);
 fs.writeFileSync(path.join(served, 'index.html'), fill(html, {
   'xterm.css': '<link rel="stylesheet" href="xterm.css">',
   'pagina.css': '<link rel="stylesheet" href="pagina.css">',
   'xterm.js': '<script src="xterm.js"></script>',
+  'pako.js': '<script src="pako.js"></script>',
   'simlinea.js': '<script src="simlinea.js"></script>',
   'pagina.js': '<script src="pagina.js"></script>',
 }));
@@ -72,6 +85,7 @@ const single = fill(html, {
   'xterm.css': '<style>' + xtermCss + '</style>',
   'pagina.css': '<style>' + pageCss + '</style>',
   'xterm.js': inline(xterm),
+  'pako.js': inline(pako),
   'simlinea.js': inline(program),
   'pagina.js': inline(unpack) + '\n' + inline(pageJs),
 });

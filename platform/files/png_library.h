@@ -8,11 +8,21 @@
 
 #include <png.h>
 
-// Every libpng function the PNG writer calls, each once: its simplified
-// interface, which writes a whole RGB image.
+// Every libpng function the PNG writer calls, each once: the row by row
+// interface, which writes an image of 8-bit palette indices (the simplified
+// one gives 16 colours 4 bits a pixel).
 #define SIMLINEA_PNG_FUNCTIONS(X) \
-  X(png_image_write_to_stdio)     \
-  X(png_image_free)
+  X(png_create_write_struct)      \
+  X(png_create_info_struct)       \
+  X(png_set_longjmp_fn)           \
+  X(png_longjmp)                  \
+  X(png_init_io)                  \
+  X(png_set_IHDR)                 \
+  X(png_set_PLTE)                 \
+  X(png_write_info)               \
+  X(png_write_row)                \
+  X(png_write_end)                \
+  X(png_destroy_write_struct)
 
 namespace png_library {
 

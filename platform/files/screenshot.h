@@ -1,6 +1,7 @@
-// The F12 screenshot: the picture the window shows, as a PNG file of
-// 640x480 pixels (the page's 350 rows repeated as the window repeats them,
-// gfx::shown_row()) in the program's own colours. Needs libpng, not SDL,
+// The F12 screenshot: the picture the window shows, as an 8-bit palette PNG
+// of 640x480 pixels (the page's 350 rows repeated as the window repeats
+// them, gfx::shown_row()), its palette the screen's 16 colours in their
+// order, the page's indices its pixels. Needs libpng, not SDL,
 // loaded when the first picture is taken (png_library.h). Internal to the
 // window library.
 #pragma once

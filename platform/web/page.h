@@ -32,8 +32,10 @@ void simlinea_page_download(const char* name, const char* data, int length, cons
 // browser takes with no question.
 void simlinea_page_bundle(const char* name);
 void simlinea_page_bundled(void);
-// 640x350 RGBA pixels offered as a PNG download named `name`.
-void simlinea_page_png(const char* name, const std::uint8_t* rgba);
+// F12's picture offered as a PNG download named `name`: 640x480 palette
+// indices, row by row (the page's rows repeated as the window shows them),
+// and the 16 colours they index, red, green and blue each.
+void simlinea_page_png(const char* name, const std::uint8_t* indices, const std::uint8_t* palette);
 // Whether a download of this name was offered since the page opened.
 int simlinea_page_taken(const char* name);
 // What the page kept of the lines typed at each prompt by an earlier run

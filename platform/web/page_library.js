@@ -24,8 +24,8 @@ mergeInto(LibraryManager.library, {
   simlinea_page_bundled: function () {
     Module.page.bundled();
   },
-  simlinea_page_png: function (name, rgba) {
-    Module.page.png(UTF8ToString(name), HEAPU8.slice(rgba, rgba + 640 * 350 * 4));
+  simlinea_page_png: function (name, indices, palette) {
+    Module.page.png(UTF8ToString(name), HEAPU8.slice(indices, indices + 640 * 480), HEAPU8.slice(palette, palette + 48));
   },
   simlinea_page_taken: function (name) {
     return Module.page.taken(UTF8ToString(name)) ? 1 : 0;

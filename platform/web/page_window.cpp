@@ -166,14 +166,28 @@ std::string free_download_stem(const char* const* suffixes, int count) {
   });
 }
 
+// F12's picture as the desktop saves it: the page's indices with its rows
+// repeated as the window shows them (640x480, 4:3), and the 16 colours,
+// entry 0 the background's.
 Saved screenshot() {
   State& s = state();
   if (!s.core.paced()) refresh();
   static const char* const kPng[] = {".png"};
   const std::string name = free_download_stem(kPng, 1) + ".png";
-  static Rgba picture;
-  to_rgba(s.core.page(), s.core.background(), picture);
-  simlinea_page_png(name.c_str(), bytes(picture));
+  static std::array<std::uint8_t, gfx::kWidth * gfx::kShownHeight> shown;
+  const gfx::Page& page = s.core.page();
+  for (int r = 0; r < gfx::kShownHeight; ++r) {
+    std::copy_n(&page[gfx::pixel_index(0, gfx::shown_row(r))], gfx::kWidth,
+                &shown[static_cast<std::size_t>(r) * gfx::kWidth]);
+  }
+  std::array<std::uint8_t, 16 * 3> palette{};
+  for (std::size_t k = 0; k < 16; ++k) {
+    const std::uint32_t c = gfx::rgb(static_cast<int>(k), s.core.background());
+    palette[3 * k] = static_cast<std::uint8_t>(c >> 16);
+    palette[3 * k + 1] = static_cast<std::uint8_t>(c >> 8);
+    palette[3 * k + 2] = static_cast<std::uint8_t>(c);
+  }
+  simlinea_page_png(name.c_str(), shown.data(), palette.data());
   Saved saved;
   saved.paths.push_back(name);
   return saved;

@@ -3,7 +3,9 @@
 // write, a file-size limit, a full file system, and libpng missing or not
 // libpng. Whatever happens nothing
 // outside the folder changes, each confirmation names a file of its own, and
-// no temporary is left.
+// no temporary is left. And the picture itself, read back with zlib alone:
+// its palette, its size and the page's rows repeated as the window shows
+// them.
 //
 // Each case runs in a child process, which may drop its rights or mount a
 // small file system of its own, and sends back its messages and what the
@@ -17,9 +19,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -145,7 +150,7 @@ const Case kCases[] = {
     {"no libpng", no_library, 1,
      "la libreria /nonexistent/libpng16.so.16 non si trova o non si carica (va installata: pacchetto libpng16-16)", ""},
     {"not libpng", not_libpng, 1,
-     "la libreria libz.so.1 non ha la funzione png_image_write_to_stdio (troppo vecchia: ne va installata una "
+     "la libreria libz.so.1 non ha la funzione png_create_write_struct (troppo vecchia: ne va installata una "
      "versione recente)",
      ""},
 };
@@ -256,6 +261,126 @@ TEST_F(Screenshot, PlantedNamesAndFailuresTable) {
         EXPECT_EQ(slurp(s.folder + "/" + name).substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
       }
     }
+  }
+}
+
+// ---- The picture read back ----
+
+// A page whose every row says which it is: x < 160 holds y % 16, x < 320
+// (y / 16) % 16, x < 480 y / 256, and the rest x % 16, so that a row of the
+// file names the page row it came from, and its columns their place.
+gfx::Page numbered_rows() {
+  gfx::Page page;
+  for (int y = 0; y < gfx::kHeight; ++y) {
+    for (int x = 0; x < gfx::kWidth; ++x) {
+      const int band[] = {y % 16, y / 16 % 16, y / 256, x % 16};
+      page[gfx::pixel_index(x, y)] = static_cast<std::uint8_t>(band[x / 160]);
+    }
+  }
+  return page;
+}
+
+// The page row on row r of 480: the one under the centre of the row, at
+// (r + 1/2) * 350 / 480 rows down the page.
+int nearest_page_row(int r) { return (2 * r + 1) * gfx::kHeight / (2 * gfx::kShownHeight); }
+
+std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(bytes[at + k]);
+  return v;
+}
+
+// The file's chunks in order, each checked against its CRC.
+struct Chunk {
+  std::string type, body;
+};
+std::vector<Chunk> chunks(const std::string& file) {
+  std::vector<Chunk> all;
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const std::size_t n = big_endian(file, at);
+    Chunk c{file.substr(at + 4, 4), file.substr(at + 8, n)};
+    const std::string typed = c.type + c.body;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    EXPECT_EQ(big_endian(file, at + 8 + n), crc) << c.type << " at " << at;
+    all.push_back(c);
+    at += 12 + n;
+  }
+  return all;
+}
+
+// `page` saved by F12 on `background`, in a child (libpng, once loaded,
+// stays in the process that loaded it): the file's bytes.
+std::string shot(const gfx::Page& page, int background, const std::string& folder) {
+  const pid_t child = fork();
+  if (child == 0) _exit(platform::take_screenshot(page, background, folder, kStem).paths.size() == 1 ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return slurp(folder + "/" + kStem + ".png");
+}
+
+struct PaletteCase {
+  int background;
+  std::uint32_t first;  // the colour palette entry 0 shows
+};
+
+const PaletteCase kBackgrounds[] = {{0, 0x000000}, {1, 0x0000AA}, {14, 0xFFFF55}};
+
+// The screen's colours, as a PC's colour display showed them.
+constexpr std::array<std::uint32_t, 16> kColours = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+TEST_F(Screenshot, PaletteImageOfTheShownRowsTable) {
+  const gfx::Page page = numbered_rows();
+  for (const PaletteCase& c : kBackgrounds) {
+    SCOPED_TRACE(c.background);
+    TearDown();
+    SetUp();
+    const std::string file = shot(page, c.background, s.folder);
+    ASSERT_EQ(file.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const std::vector<Chunk> all = chunks(file);
+    ASSERT_GE(all.size(), 4u);
+    // 640x480, 8 bits of palette index a pixel, deflate, no filter, no interlace.
+    EXPECT_EQ(all[0].type, "IHDR");
+    EXPECT_EQ(all[0].body, std::string("\0\0\x02\x80\0\0\x01\xe0\x08\x03\0\0\0", 13));
+    // The 16 colours in their order, entry 0 the background's.
+    EXPECT_EQ(all[1].type, "PLTE");
+    std::string colours;
+    for (std::size_t k = 0; k < 16; ++k) {
+      const std::uint32_t rgb = k == 0 ? c.first : kColours[k];
+      colours += {static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8 & 0xFF), static_cast<char>(rgb & 0xFF)};
+    }
+    EXPECT_EQ(all[1].body, colours);
+    EXPECT_EQ(all.back().type, "IEND");
+    EXPECT_EQ(all.back().body, "");
+    std::string stream;
+    for (std::size_t k = 2; k + 1 < all.size(); ++k) {
+      EXPECT_EQ(all[k].type, "IDAT") << k;  // nothing else: no time, gamma or text
+      stream += all[k].body;
+    }
+    // Each row its filter byte, 0 (none), and the page row under it.
+    std::string rows;
+    for (int r = 0; r < gfx::kShownHeight; ++r) {
+      rows += '\0';
+      for (int x = 0; x < gfx::kWidth; ++x) rows += static_cast<char>(page[gfx::pixel_index(x, nearest_page_row(r))]);
+    }
+    std::string inflated(rows.size() + 1, '\0');
+    uLongf length = inflated.size();
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
+                         reinterpret_cast<const Bytef*>(stream.data()), stream.size()),
+              Z_OK);
+    inflated.resize(length);
+    EXPECT_TRUE(inflated == rows) << "the rows differ";
+    // Deflated as zlib does at its default level, 6, with its defaults.
+    std::string deflated(compressBound(rows.size()), '\0');
+    uLongf deflated_length = deflated.size();
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(deflated.data()), &deflated_length,
+                        reinterpret_cast<const Bytef*>(rows.data()), rows.size(), 6),
+              Z_OK);
+    deflated.resize(deflated_length);
+    EXPECT_TRUE(stream == deflated) << "not deflated as zlib at level 6";
   }
 }
 

@@ -3,8 +3,8 @@
 // served: the page from a server on 127.0.0.1; single: simlinea.html from
 // file:// with the network turned off. The README's example session typed
 // in the terminal gives the desktop's text; the envelope on the canvas is
-// the desktop's in-memory page, pixel for pixel; each button does what its
-// key does; frames come at 25 a second; 'e' ends and a new run starts.
+// the desktop's in-memory page, pixel for pixel, and F12's PNG of it the
+// desktop's F12 file, byte for byte; each button does what its key does; frames come at 25 a second; 'e' ends and a new run starts.
 // The speed budgets (the title within 300 ms, 24.5 to 25.5 frames a second,
 // the main thread at most 10% busy) fail it only with SIMLINEA_WEB_BUDGETS=1.
 // SIMLINEA_WEB_SCREENSHOT, if set, names the PNG the page is photographed
@@ -84,10 +84,18 @@ const undated = (text) => text.replace(HEADING, 'simlinea - sessione\n');
 check(HEADING.test(desktopReport) && desktopReport.includes('\n--- simulazione 1 ---\n'),
   'the desktop\'s report file starts with its heading and numbers the pass');
 // What the animation stops on: the same keys, then the key that stops it.
+// And the envelope as the desktop's F12 saves it.
 const reference = path.join(work, 'envelope.ppm');
-execFileSync(envelopeHelper, [(pipedKeys + '\n').replace(/\n/g, '\\n') + 'x', reference]);
+const desktopPng = path.join(work, 'envelope-f12.png');
+execFileSync(envelopeHelper, ['--f12', desktopPng, (pipedKeys + '\n').replace(/\n/g, '\\n') + 'x', reference]);
 const ppm = fs.readFileSync(reference);
 const envelopeRgb = ppm.subarray(ppm.length - 640 * 350 * 3);
+// The same at the window's 4:3: on each of 480 rows the page row under its
+// centre, (r + 1/2) * 350 / 480 rows down the page.
+const envelopeShown = Buffer.concat(Array.from({ length: 480 }, (_, r) => {
+  const y = Math.floor((2 * r + 1) * 350 / 960);
+  return envelopeRgb.subarray(y * 640 * 3, (y + 1) * 640 * 3);
+}));
 
 // The text the terminal was given, its escape sequences and carriage
 // returns taken out.
@@ -170,12 +178,14 @@ try {
     await page.setOfflineMode(true);
     address = 'file://' + path.resolve(webBuild, 'simlinea.html');
     // What a USB stick or a slow school network carries: at most 700 KB,
-    // 260 KB gzipped (250 KB before the frequency response, the matches,
-    // the probe and the panel of values came in).
+    // 266 KB gzipped (260 KB before F12's PNG took zlib's own deflate, 9 KB
+    // gzipped, to be the desktop's file byte for byte; 250 KB before the
+    // frequency response, the matches, the probe and the panel of values
+    // came in).
     const single = fs.readFileSync(path.resolve(webBuild, 'simlinea.html'));
     const gzipped = zlib.gzipSync(single, { level: 9 }).length;
-    check(single.length <= 700000 && gzipped <= 260000,
-      `the single file is ${single.length} bytes, ${gzipped} gzipped (at most 700000, 260000)`);
+    check(single.length <= 700000 && gzipped <= 266000,
+      `the single file is ${single.length} bytes, ${gzipped} gzipped (at most 700000, 266000)`);
   } else {
     server = await serve(path.resolve(webBuild, 'page'));
     address = 'http://127.0.0.1:' + server.address().port + '/';
@@ -451,13 +461,15 @@ try {
   await button('F11');
   await until(() => page.evaluate(() => document.fullscreenElement === null), 'a window again', 3000).catch(() => {});
 
-  // F12: the picture as a PNG of 640x350, named as the desktop names it.
+  // F12: the picture as an 8-bit palette PNG of 640x480 (the window's 4:3),
+  // named as the desktop names it.
   await button('F12');
   const png = await until(() => fs.readdirSync(downloads).find((f) => /^simlinea-\d{8}-\d{6}\.png$/.test(f)), 'the PNG');
   await until(() => fs.statSync(path.join(downloads, png)).size > 0, 'the PNG written');
   const pngBytes = fs.readFileSync(path.join(downloads, png));
-  check(pngBytes.subarray(1, 4).toString() === 'PNG' && pngBytes.readUInt32BE(16) === 640 && pngBytes.readUInt32BE(20) === 350,
-    'F12\'s button downloads ' + png + ', 640x350');
+  check(pngBytes.subarray(1, 4).toString() === 'PNG' && pngBytes.subarray(12, 16).toString() === 'IHDR' &&
+    pngBytes.readUInt32BE(16) === 640 && pngBytes.readUInt32BE(20) === 480 && pngBytes[24] === 8 && pngBytes[25] === 3,
+    'F12\'s button downloads ' + png + ', 640x480, 8 bits of palette index a pixel');
   check(plain(await run('text')).includes('\nSchermata salvata:\n' + png + '\n'),
     'the terminal is told the name on a line of its own');
 
@@ -487,28 +499,35 @@ try {
     await page.$eval('#schermo', (c) => c.getAttribute('aria-describedby')) === 'descrizione',
     'the canvas describes the envelope: ' + described);
 
-  // F12 on the envelope: a PNG as the desktop writes it (8 bits a channel,
-  // RGB, colour type 2), whose pixels python's zlib reads back as the
-  // desktop's page.
+  // F12 on the envelope: the very file the desktop's F12 writes of the same
+  // page, byte for byte; and python's zlib reads it back as the desktop's
+  // page at 4:3: 8-bit palette (colour type 3), the screen's colours.
   const pngsBefore = fs.readdirSync(downloads).filter((f) => f.endsWith('.png'));
   await button('F12');
   const envelopePng = await until(() => fs.readdirSync(downloads).find((f) => f.endsWith('.png') && !pngsBefore.includes(f)), 'the PNG');
   await until(() => fs.statSync(path.join(downloads, envelopePng)).size > 0, 'the PNG written');
+  const pageBytes = fs.readFileSync(path.join(downloads, envelopePng)), desktopBytes = fs.readFileSync(desktopPng);
+  check(pageBytes.equals(desktopBytes),
+    `F12 on the envelope downloads ${envelopePng}, the desktop's F12 of the same page byte for byte ` +
+    `(${pageBytes.length} and ${desktopBytes.length} bytes)`);
   const decoded = execFileSync('python3', ['-c', [
     'import sys, struct, zlib',
     'd = open(sys.argv[1], "rb").read()',
     'assert d[:8] == bytes([137, 80, 78, 71, 13, 10, 26, 10])',
-    'i, idat, head = 8, b"", None',
+    'i, idat, head, plte = 8, b"", None, None',
     'while i < len(d):',
     '    n, = struct.unpack(">I", d[i:i + 4]); t = d[i + 4:i + 8]; body = d[i + 8:i + 8 + n]',
     '    assert zlib.crc32(t + body) == struct.unpack(">I", d[i + 8 + n:i + 12 + n])[0]',
-    '    head = body if t == b"IHDR" else head; idat += body if t == b"IDAT" else b""; i += 12 + n',
-    'assert head == struct.pack(">IIBBBBB", 640, 350, 8, 2, 0, 0, 0), head',
+    '    head = body if t == b"IHDR" else head; plte = body if t == b"PLTE" else plte',
+    '    idat += body if t == b"IDAT" else b""; i += 12 + n',
+    'assert head == struct.pack(">IIBBBBB", 640, 480, 8, 3, 0, 0, 0), head',
+    'assert len(plte) == 48, plte',
     'raw = zlib.decompress(idat)',
-    'rows = [raw[r * 1921:(r + 1) * 1921] for r in range(350)]',
+    'rows = [raw[r * 641:(r + 1) * 641] for r in range(480)]',
     'assert all(r[0] == 0 for r in rows)',
-    'sys.stdout.buffer.write(b"".join(r[1:] for r in rows))'].join('\n'), path.join(downloads, envelopePng)]);
-  check(decoded.equals(envelopeRgb), 'F12 on the envelope downloads ' + envelopePng + ', 8-bit RGB as the desktop\'s, the desktop\'s page pixel for pixel');
+    'sys.stdout.buffer.write(b"".join(plte[3 * p:3 * p + 3] for r in rows for p in r[1:]))'].join('\n'),
+    path.join(downloads, envelopePng)]);
+  check(decoded.equals(envelopeShown), 'F12 on the envelope: 8-bit palette, 640x480, the desktop\'s page pixel for pixel at the window\'s 4:3');
 
   // S: the envelope's figure and table, in one download: a ZIP under the
   // name they share, read back by python's own zipfile.

@@ -75,8 +75,9 @@ void simlinea_page_bundled(void) {
   if (!p.bundles.empty()) p.bundles.back().open = false;
 }
 
-void simlinea_page_png(const char* name, const std::uint8_t* rgba) {
-  fake_page::page().downloads.push_back({name, std::string(rgba, rgba + kRgbaBytes), "png"});
+void simlinea_page_png(const char* name, const std::uint8_t* indices, const std::uint8_t* palette) {
+  fake_page::page().downloads.push_back(
+      {name, std::string(indices, indices + 640 * 480) + std::string(palette, palette + 48), "png"});
 }
 
 int simlinea_page_taken(const char* name) {

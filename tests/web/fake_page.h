@@ -30,7 +30,7 @@ struct Page {
   int presents = 0;
   std::vector<std::uint8_t> picture;  // the last RGBA presented
   std::vector<std::array<int, 4>> rects;  // each present's changed rectangle: x, y, width, height
-  std::vector<Download> downloads;    // the PNGs among them as RGBA, type "png"
+  std::vector<Download> downloads;    // the PNGs among them as 640x480 indices and 48 bytes of palette, type "png"
   std::vector<Bundle> bundles;
   int fullscreen = -1;
 };

@@ -229,6 +229,8 @@ TEST_F(Page, F1sBoxAndPauseTakeTheKeyThatEndsThem) {
 TEST_F(Page, SavesAreDownloadsUnderTheDesktopsNames) {
   initgraph(9, 1, "");
   putpixel(5, 0, 15);
+  putpixel(9, 1, 12);
+  putpixel(7, 349, 14);
   static const SaveFile files[] = {{"-inviluppo.svg", [] { return std::string("<svg/>"); }},
                                    {"-inviluppo.csv", [] { return std::string("a,b\n"); }}};
   setsavefiles(files, 2);
@@ -250,8 +252,18 @@ TEST_F(Page, SavesAreDownloadsUnderTheDesktopsNames) {
   if (d[2].name.starts_with(stem)) EXPECT_EQ(d[2].name, stem + "-2-inviluppo.svg");
   EXPECT_EQ(second.paths.at(0), d[2].name);
   EXPECT_TRUE(std::regex_match(d[4].name, std::regex("simlinea-\\d{8}-\\d{6}(-2)?\\.png"))) << d[4].name;
-  ASSERT_EQ(d[4].data.size(), 640u * 350 * 4);
-  EXPECT_EQ(d[4].data.substr(5 * 4, 4), std::string("\xFF\xFF\xFF\xFF", 4));  // the white pixel
+  // The picture at 4:3, as the desktop's F12 saves it: 480 rows of indices,
+  // then the 16 colours.
+  ASSERT_EQ(d[4].data.size(), 640u * 480 + 48);
+  EXPECT_EQ(d[4].data[5], '\x0F');                                 // the white pixel
+  EXPECT_EQ(d[4].data.substr(640 * 480 + 15 * 3, 3), "\xFF\xFF\xFF");  // white in the palette
+  EXPECT_EQ(d[4].data.substr(640 * 480 + 1 * 3, 3), std::string("\0\0\xAA", 3));  // blue
+  // Page row 1 shown twice, on rows 1 and 2; row 349 the last.
+  EXPECT_EQ(d[4].data[640 + 9], '\x0C');
+  EXPECT_EQ(d[4].data[2 * 640 + 9], '\x0C');
+  EXPECT_EQ(d[4].data[3 * 640 + 9], '\0');
+  EXPECT_EQ(d[4].data[479 * 640 + 7], '\x0E');
+  EXPECT_EQ(d[4].data[478 * 640 + 7], '\0');
   EXPECT_EQ(picture.paths, std::vector<std::string>{d[4].name});
   restorecrtmode();
 }

@@ -224,7 +224,7 @@
       bundle = null;
       if (b) offer(b.name, zip(b.files));
     },
-    png(name, rgba) { offer(name, new Blob([png(rgba)], { type: 'image/png' })); },
+    png(name, indices, palette) { offer(name, new Blob([png(indices, palette)], { type: 'image/png' })); },
     taken(name) { return run.downloads.indexOf(name) >= 0; },
     fullscreen(on) {
       wholeScreen = on;
@@ -283,86 +283,22 @@
     return new Blob(parts.concat(directory, [end]), { type: 'application/zip' });
   }
 
-  // ---- PNG: the picture as the desktop writes it, 8-bit RGB ----
-  // Each row a filter byte (none) and its pixels' red, green and blue; the
-  // rows deflated with the fixed codes, a run of a repeated pixel (or byte)
-  // as a copy from 3 bytes (or 1) back, which is most of a drawing.
-  function deflate(data) {
-    const out = [];
-    let bits = 0, count = 0;
-    const put = (value, n) => {  // n bits, least significant first
-      bits |= value << count;
-      count += n;
-      while (count >= 8) {
-        out.push(bits & 255);
-        bits >>>= 8;
-        count -= 8;
-      }
-    };
-    const code = (value, n) => {  // a Huffman code, most significant bit first
-      let reversed = 0;
-      for (let k = 0; k < n; k++) reversed |= (value >> k & 1) << (n - 1 - k);
-      put(reversed, n);
-    };
-    const literal = (v) => (v < 144 ? code(0x30 + v, 8) : v < 256 ? code(0x190 + v - 144, 9)
-      : v < 280 ? code(v - 256, 7) : code(0xC0 + v - 280, 8));
-    const LENGTH_BASE = [3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99,
-      115, 131, 163, 195, 227, 258];
-    const LENGTH_EXTRA = [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0];
-    const copy = (length, distance) => {
-      let k = LENGTH_BASE.length - 1;
-      while (LENGTH_BASE[k] > length) k--;
-      literal(257 + k);
-      put(length - LENGTH_BASE[k], LENGTH_EXTRA[k]);
-      code(distance - 1, 5);  // distances 1 to 4: codes 0 to 3, no extra bits
-    };
-    const run = (at, distance) => {
-      let n = 0;
-      while (n < 258 && at + n < data.length && data[at + n] === data[at + n - distance]) n++;
-      return n;
-    };
-    put(1, 1);  // the last block
-    put(1, 2);  // fixed codes
-    for (let at = 0; at < data.length;) {
-      const three = at >= 3 ? run(at, 3) : 0, one = at >= 1 ? run(at, 1) : 0;
-      const [length, distance] = three >= one ? [three, 3] : [one, 1];
-      if (length >= 3) {
-        copy(length, distance);
-        at += length;
-      } else {
-        literal(data[at++]);
-      }
-    }
-    literal(256);
-    if (count > 0) out.push(bits & 255);
-    return Uint8Array.from(out);
-  }
-  function png(rgba) {
-    const raw = new Uint8Array(H * (1 + W * 3));
-    for (let y = 0, o = 0; y < H; y++) {
-      raw[o++] = 0;
-      for (let x = 0; x < W; x++) {
-        const p = (y * W + x) * 4;
-        raw[o++] = rgba[p];
-        raw[o++] = rgba[p + 1];
-        raw[o++] = rgba[p + 2];
-      }
-    }
-    let a = 1, b = 0;  // Adler-32 of the rows
-    for (let k = 0; k < raw.length; k++) {
-      a = (a + raw[k]) % 65521;
-      b = (b + a) % 65521;
-    }
-    const deflated = deflate(raw);
-    const idat = new Uint8Array(2 + deflated.length + 4);
-    idat.set([0x78, 0x01]);
-    idat.set(deflated, 2);
-    new DataView(idat.buffer).setUint32(2 + deflated.length, (b << 16 | a) >>> 0);
+  // ---- PNG: the picture as the desktop's libpng writes it, byte for byte ----
+  // 8-bit palette indices (640x480, the rows repeated as the window shows
+  // them) and the 16 colours they index; each row a filter byte (none) and
+  // its indices, deflated as zlib does at libpng's level 6 (pako is zlib's
+  // deflate, byte for byte), the stream in IDAT chunks of libpng's buffer,
+  // 8192 bytes, the last one what is left.
+  function png(indices, palette) {
+    const width = 640, height = indices.length / width;
+    const raw = new Uint8Array(height * (1 + width));
+    for (let y = 0; y < height; y++) raw.set(indices.subarray(y * width, (y + 1) * width), y * (1 + width) + 1);
+    const stream = globalThis.pako.deflate(raw, { level: 6 });
     const header = new Uint8Array(13);
     const h = new DataView(header.buffer);
-    h.setUint32(0, W);
-    h.setUint32(4, H);
-    header.set([8, 2, 0, 0, 0], 8);  // 8 bits a channel, RGB, deflate, adaptive filters, no interlace
+    h.setUint32(0, width);
+    h.setUint32(4, height);
+    header.set([8, 3, 0, 0, 0], 8);  // 8 bits an index, palette, deflate, no filters, no interlace
     const chunk = (type, body) => {
       const c = new Uint8Array(12 + body.length), v = new DataView(c.buffer);
       v.setUint32(0, body.length);
@@ -371,8 +307,10 @@
       v.setUint32(8 + body.length, crc32(c.subarray(4, 8 + body.length)));
       return c;
     };
-    return new Blob([Uint8Array.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header), chunk('IDAT', idat),
-      chunk('IEND', new Uint8Array(0))]);
+    const parts = [Uint8Array.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header), chunk('PLTE', palette)];
+    for (let at = 0; at < stream.length; at += 8192) parts.push(chunk('IDAT', stream.subarray(at, at + 8192)));
+    parts.push(chunk('IEND', new Uint8Array(0)));
+    return new Blob(parts);
   }
 
   function offer(name, blob, listed) {
