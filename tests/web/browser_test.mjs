@@ -708,6 +708,42 @@ try {
   await emulate(412, 915, 2.625, true, true);
   await sleep(300);
   check(await page.$eval('#tocco', (e) => !e.hidden), 'on a touch screen alone, Invio, e and Esc beside the terminal');
+  // A finger dragged down the terminal by ten rows' height brings back ten
+  // rows of the session's history, and dragged up as far shows the last rows
+  // again; a tap puts the keys in the terminal and scrolls nothing. The
+  // touches are the emulated touch screen's, as a phone's browser hands
+  // them to the page; the terminal's font has just changed for the phone,
+  // and nothing has been written since.
+  await until(() => page.evaluate(() => matchMedia('(pointer: coarse)').matches &&
+    document.querySelector('#terminale .xterm-screen').getBoundingClientRect().width <= 412), 'the phone\'s layout');
+  const screen = await page.evaluate(() => {
+    const e = document.querySelector('#terminale .xterm-screen');
+    e.scrollIntoView({ block: 'center' });
+    const r = e.getBoundingClientRect(), t = window.simlineaPage.terminal;
+    return { x: r.left + r.width / 2, top: r.top, row: r.height / t.rows, history: t.buffer.active.baseY };
+  });
+  const shownRow = () => page.evaluate(() => window.simlineaPage.terminal.buffer.active.viewportY);
+  async function drag(from, to) {
+    const touch = (type, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: y === null ? [] : [{ x: screen.x, y }] });
+    await touch('touchStart', from);
+    for (let k = 1; k <= 12; ++k) await touch('touchMove', from + (to - from) * k / 12);
+    await touch('touchEnd', null);
+    await sleep(100);
+    return shownRow();
+  }
+  const DRAGGED = 10;
+  const fingerAt = screen.top + 2 * screen.row, fingerTo = fingerAt + (DRAGGED + 0.5) * screen.row;
+  const lastRows = await shownRow();
+  const back = lastRows - await drag(fingerAt, fingerTo);
+  const again = await drag(fingerTo, fingerAt);
+  check(screen.history > 25 && Math.abs(back - DRAGGED) <= 1 && again === lastRows,
+    `a finger dragged ${DRAGGED} rows' height down a phone's terminal brings back ${back} rows of its ` +
+    `${screen.history} of history, dragged up again shows row ${again} (from ${lastRows})`);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.touchscreen.tap(screen.x, fingerTo);
+  await sleep(100);
+  check(await page.evaluate(() => document.activeElement === document.querySelector('#terminale textarea')) &&
+    await shownRow() === lastRows, 'a tap on the terminal puts the keys in it and scrolls no row');
   const touchKey = (n) => page.tap(`#tocco button:nth-child(${n})`);
   await touchKey(1);  // Invio: the animation
   await until(async () => !(await page.$eval('#grafica', (e) => e.hidden)), 'the canvas by the touch key');
@@ -751,41 +787,6 @@ try {
   const cleared = await page.evaluate(() => [window.simlineaPage.report(), localStorage.getItem('simlinea-rapporto')]);
   check(!cleared[0].includes(before_reload.slice(0, 200)) && cleared[1] === null &&
     await page.$eval('#cancella', (e) => e.hidden), '"Cancella il rapporto" clears what was kept');
-
-  // A finger dragged down the terminal of a phone brings back rows of its
-  // history: a page of its own, its terminal given 200 rows.
-  const phone = await browser.newPage();
-  const phoneCdp = await phone.createCDPSession();
-  await phone.goto(address);
-  await until(() => phone.evaluate(() => window.simlineaPage.titleShown), 'the title on the phone');
-  await phone.evaluate(() => new Promise((r) => window.simlineaPage.terminal.write('riga\n'.repeat(200), r)));
-  await phoneCdp.send('Emulation.setDeviceMetricsOverride', { width: 412, height: 915, deviceScaleFactor: 2.625, mobile: true });
-  await phoneCdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-  await until(() => phone.evaluate(() => matchMedia('(pointer: coarse)').matches &&
-    document.querySelector('#terminale .xterm-screen').getBoundingClientRect().width <= 412), 'the phone\'s layout');
-  await sleep(500);
-  // A finger on the terminal, moved down 200 px in ten steps: the touch
-  // events as the browser hands them to the page (the emulated touch screen
-  // of headless Chromium does not always deliver its moves).
-  await phone.evaluate(() => {
-    const box = document.querySelector('#terminale');
-    const r = box.getBoundingClientRect();
-    const at = (y) => new Touch({ identifier: 1, target: box, clientX: r.left + r.width / 2, clientY: y });
-    const send = (type, y) => box.dispatchEvent(new TouchEvent(type, {
-      touches: type === 'touchend' ? [] : [at(y)], changedTouches: [at(y)], bubbles: true, cancelable: true }));
-    const y0 = r.top + 20;
-    send('touchstart', y0);
-    for (let k = 1; k <= 10; ++k) send('touchmove', y0 + 20 * k);
-    send('touchend', y0 + 200);
-  });
-  const rowsBack = await until(() => phone.evaluate(() => {
-    const b = window.simlineaPage.terminal.buffer.active;
-    return b.baseY - b.viewportY;
-  }), 'the rows dragged back', 3000).catch(() => 0);
-  // Reported, not failed: in this headless Chromium the drag scrolls no
-  // row on some runs and machines, which is still to be found out.
-  figure(rowsBack > 0, `dragging the terminal on a phone scrolls its history (${rowsBack} rows back)`);
-  await phone.close();
 
   // Where WebAssembly is turned off, the page says what is missing and
   // what to do, in Italian, and shows no black terminal.

@@ -93,6 +93,26 @@
     return letter !== 'v';
   });
 
+  // The terminal keeps its history's scroll area in pixels, and sets it
+  // again when its rows change or its buffer scrolls, not when its font does
+  // (a window resized, a zoom, a phone turned, the terminal hidden behind the
+  // canvas meanwhile): a wheel or a finger then moved from the old offset
+  // counted in rows of the new height, past the history's end, and scrolled
+  // no row or far too many. Before each, an area that no longer matches the
+  // rows is set again to them, and its offset to the row shown; one that
+  // matches is left alone, with the part of a row a touchpad has moved.
+  function syncScrollArea() {
+    const core = term._core, viewport = core && core._viewport;
+    if (!viewport || typeof viewport._sync !== 'function') return;
+    const row = core._renderService.dimensions.css.cell.height;
+    const area = viewport._scrollableElement.getScrollDimensions();
+    const shown = term.buffer.active;
+    if (area.scrollHeight === row * shown.length && Math.abs(area.scrollTop / row - shown.viewportY) <= 0.5) return;
+    viewport._latestYDisp = undefined;
+    viewport._sync();
+  }
+  terminalBox.addEventListener('wheel', syncScrollArea, { capture: true, passive: true });
+
   function copy(text) {
     // The terminal puts its selection in the copy event the command raises.
     if (document.execCommand('copy')) return;
@@ -640,7 +660,10 @@
   // A finger dragged over the terminal scrolls its history, a row for each
   // row's height moved.
   let dragY = null;
-  terminalBox.addEventListener('touchstart', (e) => { dragY = e.touches[0].clientY; }, { passive: true });
+  terminalBox.addEventListener('touchstart', (e) => {
+    dragY = e.touches[0].clientY;
+    syncScrollArea();
+  }, { passive: true });
   terminalBox.addEventListener('touchmove', (e) => {
     if (dragY === null) return;
     const row = terminalBox.querySelector('.xterm-screen').getBoundingClientRect().height / term.rows;
