@@ -96,8 +96,6 @@ void envelope(benchmark::State& state) {
   }
 }
 
-// Per point: cos and sin of beta d, exp of alfa d and of -alfa d, and two
-// moduli (sqrt); one more exp for the full scale.
 // A key changing a value in the panel, with the envelope shown: R one step
 // of the E24 series up, then down again at the next iteration (10 and 11
 // ohm/km), each change the report's results recomputed, the envelope
@@ -125,6 +123,8 @@ void probe_step(benchmark::State& state) {
   }
 }
 
+// Per point: cos and sin of beta d, exp of alfa d and of -alfa d, and two
+// moduli (sqrt); one more exp for the full scale.
 void envelope_floor(benchmark::State& state) {
   bench::example_report();
   const Costanti& k = bench::sessione().linea.risultati.costanti;
