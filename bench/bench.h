@@ -2,7 +2,11 @@
 // captured, and the pairing of each piece of work with its floor.
 #pragma once
 
+#include <memory>
+
 #include "sessione.h"
+
+class Piano;
 
 namespace bench {
 
@@ -14,6 +18,12 @@ Sessione& sessione();
 // leaves the record as the plots find it. Ends the program if a page asks
 // for more keys than a report takes.
 void example_report();
+
+// The plots of the example line's pass as the window leaves them once a key
+// stopped the animation: the envelope drawn whole and that key read; with
+// `panel`, the panel of values open on its first value, R. The screen is
+// set up as the animation sets it, in a window if one is installed.
+std::unique_ptr<Piano> envelope_shown(bool panel);
 
 // Registers the window's presentation of one page: to be run after every
 // other benchmark, since once installed the window paces every frame.

@@ -34,6 +34,13 @@ constexpr Pair kPairs[] = {
     {"envelope", "envelope", "envelope_floor", 0, 5000},
     {"report", "report", "report_floor", 0, 0},
     {"window_present", "window_present", "window_present_floor", 0, 200, true},
+    // A key's change on the envelope within a frame (40 ms): a value of the
+    // panel, the probe's step; in memory beside the bare maths of one
+    // envelope, then presented in the window beside the same work unseen.
+    {"value_change", "value_change", "envelope_floor", 0, 40000},
+    {"probe_step", "probe_step", "envelope_floor", 0, 40000},
+    {"value shown", "window_value_change", "value_change", 0, 40000},
+    {"probe shown", "window_probe_step", "probe_step", 0, 40000},
 };
 
 // The console's table, and the real and processor time per iteration of every

@@ -5,8 +5,10 @@
 # the page faults of both; CPU while waiting for a key (in a terminal, and with the window
 # open); CPU while animating in a window, beside the least SDL program that
 # presents a 640x480 texture at 25 frames a second; CPU drawing the
-# envelope; resident memory at the title and with a window; and how soon a
-# key typed in the window stops the animation. Then, if built, the
+# envelope; resident memory at the title and with a window; how soon a
+# key typed in the window stops the animation; and how soon a value changed
+# in the panel, or the probe's step, shows on the envelope, beside a frame
+# of the animation (40 ms). Then, if built, the
 # benchmarks on the same display, so that the ratios and the CPU figures
 # come from one run.
 #
@@ -208,6 +210,46 @@ key_to_repaint() {
   sleep 0.2
 }
 
+# Keys that change what the envelope shows, each to the picture that
+# follows, 11 times each way, their milliseconds one a line. With the
+# panel of values open (V), + and - step R between 10 and 11 ohm/km: its
+# value's second digit, in the panel at the picture's top right, turns
+# from 0 to 1 (the window's pixel (395, 122) yellow) and back (394, 121).
+# Only the whole picture shows it: the envelope, drawn again whole, comes
+# before the panel, and the window presents an action's drawing once done.
+key_to_value() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --delay 0 v
+  sleep 0.5
+  for _ in $(seq 11); do
+    key_to_pixel "$1" plus 395 122 FFFF55 || return 1
+    sleep 0.2
+    key_to_pixel "$1" minus 394 121 FFFF55 || return 1
+    sleep 0.2
+  done
+  xdotool key --delay 0 v
+  sleep 0.3
+}
+
+# The panel closed and the probe at the generator (Home), Right and Left
+# move it by 1/200 of the line: its magenta cursor, drawn after the
+# envelope, reaches the window's column 67, and is back on 64 (row 300,
+# below the probe's box).
+key_to_probe() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --delay 0 Home
+  sleep 0.3
+  for _ in $(seq 11); do
+    key_to_pixel "$1" Right 67 300 FF55FF || return 1
+    sleep 0.2
+    key_to_pixel "$1" Left 64 300 FF55FF || return 1
+    sleep 0.2
+  done
+}
+
+# A frame of the animation, in milliseconds: what a change shown has to beat.
+FRAME_MS=40
+
 main() {
   start_xvfb
   echo "display $DISPLAY, $(nproc) cores, program $PROG"
@@ -281,6 +323,19 @@ main() {
   figure "Enter giving the envelope back after Z (median of 11)" "$rep_median" ms 5 "(best $rep_best ms)"
   ratio "the envelope's first picture over a repaint's" \
     "$(awk -v a="$lat_median" -v b="$rep_median" 'BEGIN { printf "%.2f", a / b }')" 1.5
+  key_to_value "$W" >"$WORK/value" || return 1
+  key_to_probe "$W" >"$WORK/probe" || return 1
+  local val_median val_best probe_median probe_best
+  read -r val_median val_best < <(median_and_best <"$WORK/value")
+  read -r probe_median probe_best < <(median_and_best <"$WORK/probe")
+  figure "a value changed in the panel to its picture (median of 22)" "$val_median" ms "$FRAME_MS" \
+    "(best $val_best ms; a frame is $FRAME_MS ms)"
+  ratio "the value's change over a frame" \
+    "$(awk -v a="$val_median" -v b="$FRAME_MS" 'BEGIN { printf "%.3f", a / b }')" 1
+  figure "the probe's step to its picture (median of 22)" "$probe_median" ms "$FRAME_MS" \
+    "(best $probe_best ms; a frame is $FRAME_MS ms)"
+  ratio "the probe's step over a frame" \
+    "$(awk -v a="$probe_median" -v b="$FRAME_MS" 'BEGIN { printf "%.3f", a / b }')" 1
   keys 'e'
   exec 7>&-
   wait "$PROG_PID"

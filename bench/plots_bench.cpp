@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 #include "bench.h"
 #include "datilinea.h"
@@ -13,6 +14,7 @@
 #include "animazione.h"
 #include "grandezze.h"
 #include "inviluppo.h"
+#include "misura.h"
 #include "piano.h"
 #include "tastifinestra.h"
 
@@ -94,6 +96,33 @@ void envelope(benchmark::State& state) {
   }
 }
 
+// A key changing a value in the panel, with the envelope shown: R one step
+// of the E24 series up, then down again at the next iteration (10 and 11
+// ohm/km), each change the report's results recomputed, the envelope
+// computed and drawn again whole, the panel over it. On the in-memory
+// screen: what the window then presents is window_value_change's.
+void value_change(benchmark::State& state) {
+  const auto piano = bench::envelope_shown(true);
+  int verso = 1;
+  for ([[maybe_unused]] auto _ : state) {
+    piano->ritocca(verso);
+    verso = -verso;
+  }
+}
+
+// The probe's step (Right, then Left at the next iteration) by 1/200 of the
+// line from the generator, on the envelope: drawn again whole, with the
+// probe's cursor and box over it.
+void probe_step(benchmark::State& state) {
+  const auto piano = bench::envelope_shown(false);
+  piano->spostasonda(-misura::kPassi);
+  int passi = misura::kPassi / 200;
+  for ([[maybe_unused]] auto _ : state) {
+    piano->spostasonda(passi);
+    passi = -passi;
+  }
+}
+
 // Per point: cos and sin of beta d, exp of alfa d and of -alfa d, and two
 // moduli (sqrt); one more exp for the full scale.
 void envelope_floor(benchmark::State& state) {
@@ -121,3 +150,20 @@ BENCHMARK(frame_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_floor_recomputed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(envelope)->Unit(benchmark::kMicrosecond);
 BENCHMARK(envelope_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(value_change)->Unit(benchmark::kMicrosecond);
+BENCHMARK(probe_step)->Unit(benchmark::kMicrosecond);
+
+namespace bench {
+
+std::unique_ptr<Piano> envelope_shown(bool panel) {
+  example_report();
+  keyboard::reset();
+  animazione::impostazione();
+  auto piano = std::make_unique<Piano>(sessione());
+  keyboard::push('x');
+  piano->inviluppo();
+  if (panel) piano->pannello();
+  return piano;
+}
+
+}  // namespace bench

@@ -259,6 +259,10 @@ void aggiungi(std::vector<std::string>& box, const char* nome, const char* const
 constexpr std::string_view kSullaCarta[] = {"Pausa", "F12", "S", "Z", "B", "L", "Y", "M", "1", "F11", "F1"};
 constexpr std::string_view kSullInviluppo[] = {"F12", "S", "C", "A", "Z", "B", "M", "1", "F11", "F1"};
 constexpr Voce kSoluzioni = {"1, 2, Q", {"stub 1, stub 2, lambda/4 (Q di nuovo: l'altro)"}};
+// The keys of tastimisura(), which act on every picture of the plots: a
+// line for the probe's, one for the panel's, before F11 in every box.
+constexpr Voce kMisura[] = {{"Sinistra, Destra", {"sonda 1/200, Maiusc 1/2000; capi: Inizio, Fine"}},
+                            {"V", {"pannello dei valori: Su, Giu', +, -, Invio"}}};
 
 bool elencato(const tastifinestra::Tasto& t, unsigned dove) {
   const std::span<const std::string_view> elenco = dove & tastifinestra::kCarta ? std::span(kSullaCarta)
@@ -275,6 +279,9 @@ std::vector<std::string> componi(tastifinestra::Ospite dove, unsigned contesti) 
   if (!(contesti & tastifinestra::kCarta)) aggiungi(box, kPrima.nome, kPrima.righe);
   for (const tastifinestra::Tasto& t : kTasti) {
     if (!elencato(t, contesti)) continue;
+    if (std::string_view(t.nome) == "F11") {
+      for (const Voce& v : kMisura) aggiungi(box, v.nome, v.righe);
+    }
     if (std::string_view(t.nome) == "1") {
       aggiungi(box, kSoluzioni.nome, kSoluzioni.righe);
       continue;

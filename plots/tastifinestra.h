@@ -66,7 +66,8 @@ const char* primariga(const Tasto& t, Ospite ospite);
 std::span<const Tasto> tasti();
 
 // F1's box, line by line: its title, what any key does, each key of
-// tasti() that is the window's everywhere, the two ways out of the
+// tasti() that is the window's everywhere, a line for the probe's keys and
+// one for the panel's (tastimisura()) before F11, the two ways out of the
 // program, and how the box closes. Each key's name starts its line, its
 // description from column 20. With `contesti` (Contesto bits) the box of
 // those pictures: on the chart, or else on the envelope, the keys that act

@@ -227,6 +227,28 @@ TEST_F(Host, EventsWaitForTheWindowToHandThemOver) {
   EXPECT_EQ(handled.size(), 3u);
 }
 
+// While the program's events are handled, its drawing is never brought up
+// to date on the way (a half-drawn picture): the action's picture is
+// presented once it is done. Outside, the window looks at its first clock
+// check, the 256th drawing call, since it has never looked.
+int live_looks(host::Host& core) {
+  int due = 0;
+  for (int k = 0; k < 256; ++k) due += core.live_due();
+  return due;
+}
+
+TEST_F(Host, NoPictureIsBroughtUpToDateInsideAnAction) {
+  static host::Host* core = nullptr;
+  static int inside = -1;
+  core = core_.get();
+  inside = -1;
+  setwindowhandler([](void*, const WindowEvent&) { inside = live_looks(*core); }, nullptr);
+  core_->text("T", false);
+  core_->run();
+  EXPECT_EQ(inside, 0);
+  EXPECT_EQ(live_looks(*core_), 1);
+}
+
 // A key the program took, held with Ctrl or Alt, is another key that does
 // nothing: not queued, not typed, no pause ended; a key it did not take
 // goes its way as before, and F1's box still closes at any key.

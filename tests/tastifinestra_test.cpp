@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display.h"
+#include "help_box.h"
 #include "options.h"
 #include "savefile.h"
 #include "piano.h"
@@ -69,6 +70,8 @@ TEST(WindowKeys, TheBoxReadsAsItShould) {
       "                    sulla carta di Smith: Zi lungo la banda",
       "K                   risposta in frequenza: Ri e Xi, o |Zi| e fase",
       "L                   frequenze su scala lineare o logaritmica",
+      "Sinistra, Destra    sonda 1/200, Maiusc 1/2000; capi: Inizio, Fine",
+      "V                   pannello dei valori: Su, Giu', +, -, Invio",
       "F11                 schermo intero o finestra",
       "F1                  questo elenco",
       "Ctrl-C              termina il programma",
@@ -85,8 +88,40 @@ TEST(WindowKeys, ThePagesBoxNamesDownloads) {
   std::vector<std::string> want = tastifinestra::riquadro();
   want[5] = "F12                 scarica l'immagine (PNG)";
   want[6] = "S                   scarica figura (SVG) e dati (CSV), in un ZIP";
-  want.erase(want.begin() + 18);  // "Chiusura finestra"
+  want.erase(want.begin() + 20);  // "Chiusura finestra"
   EXPECT_EQ(tastifinestra::riquadro(tastifinestra::Ospite::kPagina), want);
+}
+
+// The probe's keys and the panel's act on every picture of the plots: the
+// same two lines, before F11, in the box of each host on the animation,
+// the envelope and the chart, which the box has room for; each key of
+// theirs named there (Maiusc+Destra by its two words).
+TEST(WindowKeys, EveryBoxNamesTheProbesAndThePanelsKeys) {
+  const std::vector<std::string> lines = {
+      "Sinistra, Destra    sonda 1/200, Maiusc 1/2000; capi: Inizio, Fine",
+      "V                   pannello dei valori: Su, Giu', +, -, Invio",
+      "F11                 schermo intero o finestra",
+  };
+  using tastifinestra::Ospite;
+  for (const Ospite ospite : {Ospite::kFinestra, Ospite::kPagina}) {
+    for (const unsigned mostrati : {0U, unsigned{tastifinestra::kInviluppo}, unsigned{tastifinestra::kCarta}}) {
+      SCOPED_TRACE(std::to_string(mostrati) + (ospite == Ospite::kPagina ? " page" : " window"));
+      const std::vector<std::string>& box = tastifinestra::riquadro(ospite, mostrati);
+      EXPECT_LE(box.size(), std::size_t{help_box::kLines});
+      const auto at = std::search(box.begin(), box.end(), lines.begin(), lines.end());
+      ASSERT_NE(at, box.end());
+      const std::string text = lines[0] + "\n" + lines[1];
+      for (const tastifinestra::Tasto& t : tastifinestra::tastimisura()) {
+        std::string nome = t.nome;
+        const std::size_t piu = nome.find('+');
+        if (piu != std::string::npos && nome.size() > 1) {
+          EXPECT_TRUE(has_word(text, nome.substr(0, piu))) << nome;
+          nome = nome.substr(piu + 1);
+        }
+        EXPECT_TRUE(has_word(text, nome)) << nome;
+      }
+    }
+  }
 }
 
 // Each key of the table in the window's part of each text: a word of

@@ -34,7 +34,7 @@ void Host::unpaced() {
   pacer_.unpaced();
 }
 
-bool Host::live_due() { return shown_ && !paced_ && live_.due(); }
+bool Host::live_due() { return shown_ && !paced_ && !running_ && live_.due(); }
 
 bool Host::stale(const gfx::Screen& g) const {
   const int p = g.visual_page();
@@ -158,6 +158,15 @@ bool Host::claims() {
 }
 
 void Host::run() {
+  // An action may end the program (an exception): the flag is put back anyway.
+  struct Running {
+    bool& on;
+    bool before;
+    explicit Running(bool& flag) : on(flag), before(flag) { on = true; }
+    ~Running() { on = before; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  } running(running_);
   while (!queue_.empty()) {
     const WindowEvent event = queue_.front();
     queue_.pop_front();

@@ -46,7 +46,10 @@ class Host {
   // dropped.
   void unpaced();
   // A drawing call: true about 60 times a second while shown and unpaced,
-  // when the window brings its picture up to date (framewait::Live).
+  // when the window brings its picture up to date (framewait::Live); never
+  // while run() hands events over, so that what an action draws (a whole
+  // envelope redrawn for a value changed) is presented once it is done, not
+  // half drawn.
   bool live_due();
 
   // ---- The page kept ----
@@ -129,6 +132,7 @@ class Host {
   bool due_ = false;    // the picture is to be presented again
   boxes::Over over_;    // F1's box (the picture frozen meanwhile) and the notice
   framewait::Live live_;
+  bool running_ = false;  // run() is handing events over
   pacing::Pacer pacer_;  // the frames' rhythm, Pause and the keys seen
   // What the window shows: the page, its version, the background colour,
   // and a copy of its pixels, which paced frames keep while the page changes.

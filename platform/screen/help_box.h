@@ -15,7 +15,7 @@ struct Area {
   int x0, y0, x1, y1;
 };
 Area area();
-constexpr int kLines = 21;
+constexpr int kLines = 23;
 constexpr int kColumns = 68;
 
 // Top-left pixel of the text's line `k`.

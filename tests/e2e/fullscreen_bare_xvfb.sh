@@ -43,8 +43,8 @@ printf 'ready\n98\n98\n113\n' >"$WORK/keys.want"
 expect_same picture "$WORK/keys.want"
 
 # --- --schermo-intero: the program's window opens at its own size, and
-# F1's box sits where a fitted picture puts it: the box is 568x224 at
-# (36, 63) of the 640x350 picture, shown 480/350 as tall, so its yellow
+# F1's box sits where a fitted picture puts it: the box is 568x296 at
+# (36, 27) of the 640x350 picture, shown 480/350 as tall, so its yellow
 # border is at (37, 206) of the window and its blue inside at (45, 124).
 mkfifo "$WORK/keys"
 exec 5<>"$WORK/keys"

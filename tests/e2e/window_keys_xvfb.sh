@@ -54,7 +54,7 @@ wait_size "$W" "$DISPLAY_SIZE"
 press "$W" F11
 wait_size "$W" 640x480
 
-# --- F1: the box over a frozen animation. The box is 568x224 at (36, 63)
+# --- F1: the box over a frozen animation. The box is 568x296 at (36, 27)
 # of the 640x350 picture, shown 480/350 as tall: (45, 90), inside its
 # margin, is at (45, 124) of the window, in the box's blue; (37, 150), on
 # its yellow border, at (37, 206).
