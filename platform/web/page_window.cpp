@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display.h"
@@ -73,26 +75,61 @@ void to_rgba(const gfx::Page& page, int background, Rgba& out) {
   for (std::size_t k = 0; k < page.size(); ++k) out[k] = palette[page[k] & 15u];
 }
 
+// The pixels compared 8 at a time: a page's row is 80 such words.
+using Word = std::uint64_t;
+constexpr int kWordPixels = sizeof(Word);
+static_assert(gfx::kWidth % (4 * kWordPixels) == 0);
+
+Word word_at(const gfx::Page& page, std::size_t at) {
+  Word w;
+  std::memcpy(&w, page.data() + at, sizeof w);
+  return w;
+}
+
+// Whether row `row` (its first pixel's index) of `before` and `now`
+// differs anywhere: the words' differences gathered, four words a turn,
+// most rows of a frame being alike.
+bool row_differs(const gfx::Page& before, const gfx::Page& now, std::size_t row) {
+  Word difference = 0;
+  const auto apart = [&](std::size_t k) { return word_at(before, k) ^ word_at(now, k); };
+  constexpr std::size_t w = sizeof(Word);
+  for (std::size_t k = row; k < row + gfx::kWidth; k += 4 * w) {
+    difference |= apart(k) | apart(k + w) | apart(k + 2 * w) | apart(k + 3 * w);
+  }
+  return difference != 0;
+}
+
+// The first and the last column where row `row` of `before` and `now`
+// differ, -1 where it does not: words skipped where they are alike, then
+// pixels within the words that differ.
+std::pair<int, int> changed_columns(const gfx::Page& before, const gfx::Page& now, std::size_t row) {
+  if (!row_differs(before, now, row)) return {-1, -1};
+  const auto at = [row](int x) { return row + static_cast<std::size_t>(x); };
+  int first = 0;
+  while (word_at(before, at(first)) == word_at(now, at(first))) first += kWordPixels;
+  int last = gfx::kWidth - kWordPixels;
+  while (word_at(before, at(last)) == word_at(now, at(last))) last -= kWordPixels;
+  while (before[at(first)] == now[at(first)]) ++first;
+  last += kWordPixels - 1;
+  while (before[at(last)] == now[at(last)]) --last;
+  return {first, last};
+}
+
 // Where `now` differs from `before`: the rows from the first to the last
 // that differ, the columns from the leftmost to the rightmost difference
 // in them.
 Rect changed(const gfx::Page& before, const gfx::Page& now) {
-  Rect r{gfx::kWidth, -1, 0, 0};
-  int last = -1, right = -1;
+  int top = -1, bottom = -1, left = gfx::kWidth, right = -1;
   for (int y = 0; y < gfx::kHeight; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * gfx::kWidth;
-    int x = 0;
-    while (x < gfx::kWidth && before[row + static_cast<std::size_t>(x)] == now[row + static_cast<std::size_t>(x)]) ++x;
-    if (x == gfx::kWidth) continue;
-    int end = gfx::kWidth - 1;
-    while (before[row + static_cast<std::size_t>(end)] == now[row + static_cast<std::size_t>(end)]) --end;
-    if (r.y < 0) r.y = y;
-    last = y;
-    r.x = std::min(r.x, x);
-    right = std::max(right, end);
+    const auto [first, last] = changed_columns(before, now, static_cast<std::size_t>(y) * gfx::kWidth);
+    if (first < 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    left = std::min(left, first);
+    right = std::max(right, last);
   }
-  if (last < 0) return Rect{};
-  return Rect{r.x, r.y, right - r.x + 1, last - r.y + 1};
+  if (top < 0) return Rect{};
+  return Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 // The changed rectangle of `page` turned into the canvas's RGBA, and kept

@@ -323,12 +323,17 @@ try {
   const button = (name) => page.click(`#tasti button[data-key="${name}"]`);
 
   // Frames and the main thread's load over 10 s.
-  const metric = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  // The main thread's time in tasks, and in script (the program's wasm and
+  // the page's JavaScript) among them.
+  const metrics = async (session) => {
+    const all = (await session.send('Performance.getMetrics')).metrics;
+    return ['TaskDuration', 'ScriptDuration'].map((name) => all.find((m) => m.name === name).value);
+  };
   const t0 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
-  const busy0 = await metric();
+  const [busy0, script0] = await metrics(cdp);
   await sleep(10000);
   const t1 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
-  const busy1 = await metric();
+  const [busy1, script1] = await metrics(cdp);
   // Next to it, the floor: a page in the same browser, in front as the
   // page was, that only puts a 640x350 image 25 times a second, its main
   // thread measured over 10 s too.
@@ -339,17 +344,17 @@ try {
     'setInterval(() => { p.data[(n++ % 224000) * 4 + 3] = 255; c.putImageData(p, 0, 0); }, 40);</script>');
   const floorCdp = await floor.createCDPSession();
   await floorCdp.send('Performance.enable');
-  const floorMetric = async () => (await floorCdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   await floor.bringToFront();
   await sleep(500);
-  const floor0 = await floorMetric();
+  const [floor0, floorScript0] = await metrics(floorCdp);
   await sleep(10000);
-  const floor1 = await floorMetric();
+  const [floor1, floorScript1] = await metrics(floorCdp);
   await floor.close();
   await page.bringToFront();
   const ratio = (busy1 - busy0) / Math.max(1e-6, floor1 - floor0);
   figure(ratio <= 1.2, `the page's main thread animating is ${ratio.toFixed(2)}x that of a page putting a 640x350 image ` +
-    `at 25 fps beside it (${((busy1 - busy0) * 1000).toFixed(0)} ms, ${((floor1 - floor0) * 1000).toFixed(0)} ms over 10 s; at most 1.2x)`);
+    `at 25 fps beside it (${((busy1 - busy0) * 1000).toFixed(0)} ms, ${((floor1 - floor0) * 1000).toFixed(0)} ms over 10 s, ` +
+    `${((script1 - script0) * 1000).toFixed(0)} and ${((floorScript1 - floorScript0) * 1000).toFixed(0)} ms of them in script; at most 1.2x)`);
   const fps = (t1[1] - t0[1]) * 1000 / (t1[0] - t0[0]);
   const busy = (busy1 - busy0) * 1000 / (t1[0] - t0[0]);
   // Frames paced, neither free nor stalled, whatever the machine; 24.5 to

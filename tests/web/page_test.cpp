@@ -129,6 +129,11 @@ TEST_F(Page, TheCanvasIsPutOnlyWhereThePictureChanged) {
       {{{5, 7, 12}, {600, 300, 12}}, {5, 7, 596, 294}},
       {{{639, 0, 2}, {0, 349, 2}}, {0, 0, 640, 350}},
       {{{300, 10, 1}, {20, 11, 1}, {310, 12, 1}}, {20, 10, 291, 3}},
+      // Either side of where 8 pixels meet (7 and 8, 631 and 632), and the
+      // last row's last 8.
+      {{{7, 200, 14}, {8, 201, 14}}, {7, 200, 2, 2}},
+      {{{631, 60, 2}, {632, 61, 2}}, {631, 60, 2, 2}},
+      {{{632, 349, 12}, {639, 349, 1}}, {632, 349, 8, 1}},
   };
   for (const Case& c : cases) {
     for (const auto& p : c.pixels) putpixel(p[0], p[1], p[2]);
