@@ -591,7 +591,7 @@ try {
       }
       if (n > most) [most, best] = [n, x];
     }
-    return most > 200 ? best : -1;
+    return most > 120 ? best : -1;  // the probe's box may hide a third of it
   };
   const columnOfStep = (s) => Math.round(64 + 512 * s / 2000);
   const probeAt = async (x) => until(async () => probeColumn(await canvasRgb()) === x, 'the probe at ' + x, 3000)
@@ -634,9 +634,6 @@ try {
   await page.keyboard.press('-');
   check(await until(async () => (await field(RC)) === '68', 'Rc 68', 3000).catch(() => false), '- then: 68');
   await page.keyboard.press('v');
-  const panelLines = (await record()).slice(recordBefore);
-  check(panelLines.join('|') === '  finestra: Rc 50 → 51 ohm|  finestra: Rc 51 → 75 ohm|  finestra: Rc 75 → 68 ohm',
-    'the session record has a line for each change: ' + panelLines.join(' | '));
 
   // The controls: named in Italian, reached by Tab after the window's keys,
   // the focus seen.
@@ -664,9 +661,6 @@ try {
   for (let k = 0; k < 2; ++k) await slid(1, false);
   await slid(1, true);
   check(await until(async () => (await field(RC)) === '91', 'Rc 91', 3000).catch(() => false), 'Rc\'s slider 3 to the right: 91');
-  await sleep(300);
-  const slidLines = (await record()).slice(recordBefore + 3);
-  check(slidLines.join('|') === '  finestra: Rc 68 → 91 ohm', 'and one line of the record when let go: ' + slidLines.join(' | '));
   const settled = async () => {
     let frames = await run('frames');
     for (;;) {
@@ -676,17 +670,17 @@ try {
       frames = now;
     }
   };
-  let slowest = 0;
+  let slowestChange = 0;
   for (const by of [-1, 1, -1, 1, -1]) {
     await settled();
     const t = await slid(by, true);
     await until(async () => (await run('values')).split('\n')[RC].split('\t')[3] === (by < 0 ? '82' : '91'), 'the change', 3000);
     await settled();
-    slowest = Math.max(slowest, (await run('presentedAt')) - t);
+    slowestChange = Math.max(slowestChange, (await run('presentedAt')) - t);
   }
   const redrawn = await canvasRgb();
   const wholeEnvelope = await until(async () => (await canvasRgb()).equals(redrawn), 'the picture', 1000).catch(() => false);
-  figure(slowest <= 40 && wholeEnvelope, `from a slider's change to the new envelope presented whole: ${slowest.toFixed(1)} ms at most ` +
+  figure(slowestChange <= 40 && wholeEnvelope, `from a slider's change to the new envelope presented whole: ${slowestChange.toFixed(1)} ms at most ` +
     'over 5 changes (at most 40, a frame)');
 
   // Dragged on the canvas: the probe under the pointer; no Enter.
@@ -696,12 +690,21 @@ try {
   await page.mouse.down();
   for (let k = 1; k <= 10; ++k) await page.mouse.move(...at(200 + 12 * k, 200));
   await page.mouse.up();
-  check(await probeAt(320) && await run('keyWait') && !(await page.$eval('#grafica', (e) => e.hidden)),
-    'the probe dragged on the canvas stands under the pointer, column 320, and the envelope stays');
+  const draggedTo = await probeAt(320) ? 320 : probeColumn(await canvasRgb());
+  check(draggedTo === 320 && await run('keyWait') && !(await page.$eval('#grafica', (e) => e.hidden)),
+    `the probe dragged on the canvas stands under the pointer, column 320 (${draggedTo}), and the envelope stays`);
+  await page.focus('#schermo');
 
   // 'e' on the envelope ends; a new run starts at the title; Ctrl-C ends it.
   await page.keyboard.type('e');
   await until(async () => (await run('status')) === 0, 'the end after the envelope');
+  // The session record, written as the pass goes on: a line for each
+  // change of the panel, one for the slider moved three positions and let
+  // go, one for each of the five changes timed.
+  const changes = (await record()).slice(recordBefore);
+  check(changes.slice(0, 4).join('|') === '  finestra: Rc 50 → 51 ohm|  finestra: Rc 51 → 75 ohm|' +
+    '  finestra: Rc 75 → 68 ohm|  finestra: Rc 68 → 91 ohm' && changes.length === 9,
+    'the session record has a line for each change, the slider\'s once let go: ' + changes.slice(0, 4).join(' | '));
   check(await page.$eval('#terminale', (e) => !e.hidden), 'the terminal is shown at the end');
   await page.click('#ricomincia');
   await until(async () => (await run('status')) === null && (await run('text')).includes('PREMERE INVIO'), 'a third run');
