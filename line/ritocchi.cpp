@@ -152,7 +152,6 @@ const NumberPrompt& domanda(const DatiLinea& d, Valore v) {
 double passo(const DatiLinea& d, Valore v, int verso) { return passoda(v, valore(d, v), verso); }
 
 std::vector<double> scala(const DatiLinea& d, Valore v, double ancora) {
-  const NumberPrompt& p = domanda(d, v);
   std::vector<double> s;
   double da = 0, a = 0;
   if (v == Valore::lunghezza) {
@@ -167,11 +166,13 @@ std::vector<double> scala(const DatiLinea& d, Valore v, double ancora) {
       da = -a;
     } else {
       a = decade(e + 3);
-      da = p.accept(0) && decade(e - 2) <= 1 ? 0 : decade(e - 2);
+      const bool zero = v == Valore::R || v == Valore::G || v == Valore::Rc;  // what their prompts allow
+      da = zero && decade(e - 2) <= 1 ? 0 : decade(e - 2);
     }
   }
+  // Every step is a value its prompt takes (passo).
   for (double x = da; x <= a * (1 + 1e-12);) {
-    if (p.accept(x)) s.push_back(x);
+    s.push_back(x);
     const double y = passoda(v, x, 1);
     if (!(y > x)) break;
     x = y;

@@ -1,6 +1,8 @@
 #include "piano.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -338,9 +340,11 @@ void Piano::mostravalori() {
     const auto v = static_cast<ritocchi::Valore>(k);
     const std::vector<double> s = scala(v);
     const double x = ritocchi::valore(d, v);
-    testo += std::string(ritocchi::nome(d, v)) + "\t" + ritocchi::unita(d, v) + "\t" + ritocchi::descrizione(d, v) +
-             "\t" + ritocchi::testo(x) + "\t" + std::to_string(s.size()) + "\t" +
-             std::to_string(ritocchi::posizione(s, x)) + "\t" + (k == campovalore_ ? rifiutocampo_ : "") + "\n";
+    std::array<char, 256> riga{};
+    std::snprintf(riga.data(), riga.size(), "%s\t%s\t%s\t%s\t%zu\t%zu\t%s\n", ritocchi::nome(d, v), ritocchi::unita(d, v),
+                  ritocchi::descrizione(d, v), ritocchi::testo(x).c_str(), s.size(), ritocchi::posizione(s, x),
+                  k == campovalore_ ? rifiutocampo_.c_str() : "");
+    testo += riga.data();
   }
   showvalues(testo);
 }

@@ -534,88 +534,66 @@
   }
 
   // ---- The line's values beside the canvas: a slider and a field each ----
-  // The program says what each shows (showvalues): its name, unit and
-  // description, its value, its slider's positions (the panel's steps) and
-  // where it stands, why the value typed last was refused. A slider moved
-  // changes the value at the program's pace, the last place winning, and is
-  // told once let go; a field's line is read by the program as the panel's
-  // Enter reads it.
+  // Each line the program gives (showvalues): name, unit, description,
+  // value, the slider's positions (the panel's steps), where it stands, why
+  // the value typed last was refused. A slider's place goes to the program
+  // at its pace, the last winning, and is told once let go; a field's line
+  // is read by the program as the panel's Enter reads it.
   const valuesBox = $('valori'), rows = [];
-  let moving = -1;  // the slider being moved: the program's answers do not move it
+  let moving = -1;  // the slider being moved: the program's answers leave it
   function sendAll(events) {
     if (run.status !== null) return;
     begun();
     queue.push(...events);
     resume();
   }
-  function slide(k, at, settled) {
-    const value = SLIDER << 16 | k << 12 | (settled ? SETTLED : 0) | at;
-    const queued = queue.findIndex((v) => v >> 16 === SLIDER && (v >> 12 & 15) === k && !(v & SETTLED));
-    if (queued >= 0) queue.splice(queued, 1);
-    sendAll([value]);
+  function slide(k, at, end) {
+    queue = queue.filter((v) => v >> 16 !== SLIDER || (v >> 12 & 15) !== k || v & SETTLED);
+    sendAll([SLIDER << 16 | k << 12 | (end ? SETTLED : 0) | at]);
   }
   function row(k) {
     if (rows[k]) return rows[k];
-    const r = { box: document.createElement('div'), label: document.createElement('label'),
-      slider: document.createElement('input'), field: document.createElement('input'),
-      refusal: document.createElement('p'), typed: false };
-    r.box.className = 'valore';
-    r.slider.type = 'range';
-    r.slider.id = 'cursore-' + k;
-    r.slider.min = '0';
-    r.label.htmlFor = r.slider.id;
-    r.field.type = 'text';
-    r.field.inputMode = 'decimal';
-    r.field.autocomplete = 'off';
-    r.field.spellcheck = false;
-    r.refusal.className = 'rifiuto';
-    r.refusal.id = 'rifiuto-' + k;
-    r.refusal.setAttribute('role', 'alert');
-    r.field.setAttribute('aria-describedby', r.refusal.id);
-    r.slider.addEventListener('input', () => {
-      moving = k;
-      slide(k, Number(r.slider.value), false);
-    });
-    r.slider.addEventListener('change', () => {
-      slide(k, Number(r.slider.value), true);
-      moving = -1;
-    });
-    r.field.addEventListener('keydown', (e) => {
+    const box = document.createElement('div');
+    box.className = 'valore';
+    box.innerHTML = `<label for="cursore-${k}"></label><input type="range" id="cursore-${k}" min="0">` +
+      `<input type="text" inputmode="decimal" autocomplete="off" spellcheck="false" aria-describedby="rifiuto-${k}">` +
+      `<p class="rifiuto" id="rifiuto-${k}" role="alert"></p>`;
+    const [label, slider, field, refusal] = box.children, r = { label, slider, field, refusal };
+    slider.oninput = () => slide(moving = k, Number(slider.value), false);
+    slider.onchange = () => { slide(k, Number(slider.value), true); moving = -1; };
+    // Each character as typed into the panel (one beyond ASCII, which it
+    // cannot take, a '?' that the prompt refuses), then Enter.
+    field.onkeydown = (e) => {
       if (e.key !== 'Enter') return;
       e.preventDefault();
       r.typed = true;
-      // Each character as typed into the panel (what is not ASCII, which
-      // the panel cannot take, a '?' that the prompt refuses), then Enter.
-      sendAll([...r.field.value].map((c) => TYPED << 16 | k << 8 | (c < ' ' || c > '~' ? 63 : c.charCodeAt(0)))
-        .concat([TYPED << 16 | k << 8 | 13]));
-    });
-    r.box.append(r.label, r.slider, r.field, r.refusal);
-    $('cursori').appendChild(r.box);
+      sendAll([...field.value, '\r'].map((c) => TYPED << 16 | k << 8 | (c > '~' || (c < ' ' && c !== '\r') ? 63 : c.charCodeAt(0))));
+    };
+    $('cursori').appendChild(box);
     return (rows[k] = r);
   }
   function showValues(text) {
     const lines = text.split('\n').filter((l) => l);
-    if (valuesBox.hidden !== (lines.length === 0)) {
-      valuesBox.hidden = lines.length === 0;
+    if (valuesBox.hidden !== !lines.length) {
+      valuesBox.hidden = !lines.length;
       fitCanvas();
     }
     lines.forEach((line, k) => {
-      const [name, unit, what, value, count, at, refused] = line.split('\t');
-      const r = row(k), named = what + ' ' + name + ', in ' + unit;
+      const [name, unit, what, value, count, at, refused] = line.split('\t'), r = row(k), named = what + ' ' + name + ', in ' + unit;
       r.label.textContent = name + ' (' + unit + ')';
       r.slider.setAttribute('aria-label', named);
       r.field.setAttribute('aria-label', named + ', valore da scrivere');
       if (moving !== k) {
-        r.slider.max = String(count - 1);
+        r.slider.max = count - 1;
         r.slider.value = at;
       }
       r.slider.setAttribute('aria-valuetext', value + ' ' + unit);
       if (document.activeElement !== r.field || r.typed) {
-        if (!refused) r.field.value = value;
-        else r.field.select();
+        if (refused) r.field.select();
+        else r.field.value = value;
         r.typed = false;
       }
-      r.refusal.textContent = refused || '';
+      r.refusal.textContent = refused;
       r.refusal.hidden = !refused;
     });
     run.values = text;
