@@ -680,7 +680,7 @@ try {
   }
   const redrawn = await canvasRgb();
   const wholeEnvelope = await until(async () => (await canvasRgb()).equals(redrawn), 'the picture', 1000).catch(() => false);
-  figure(slowestChange <= 40 && wholeEnvelope, `from a slider's change to the new envelope presented whole: ${slowestChange.toFixed(1)} ms at most ` +
+  check(slowestChange <= 40 && wholeEnvelope, `from a slider's change to the new envelope presented whole: ${slowestChange.toFixed(1)} ms at most ` +
     'over 5 changes (at most 40, a frame)');
 
   // Dragged on the canvas: the probe under the pointer; no Enter.
