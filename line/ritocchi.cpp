@@ -1,5 +1,6 @@
 #include "ritocchi.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -73,6 +74,30 @@ void carico(Ingressi& t, double& vcprima) {
   }
 }
 
+// The step of passo() from the value `x` of `v`.
+double passoda(Valore v, double x, int verso) {
+  switch (v) {
+    case Valore::lunghezza: {
+      // On the grid of 48ths where it lies on one, else to the next of them.
+      const double n = x * kPassiLambda;
+      const double r = std::round(n);
+      const double k = std::fabs(n - r) < 1e-9 ? r + verso : (verso > 0 ? std::ceil(n) : std::floor(n));
+      const double y = k / kPassiLambda;
+      return pagina::lunghezza(y) ? y : x;
+    }
+    case Valore::Xc: return passoreattanza(x, verso);
+    case Valore::R: case Valore::G: case Valore::Rc:
+      return passomodulo(x, verso, true);
+    default: {
+      const double y = passomodulo(x, verso, false);
+      return y > 0 ? y : x;
+    }
+  }
+}
+
+// A power of ten, exact as a typed value reads.
+double decade(int e) { return serie(10, e); }
+
 }  // namespace
 
 double e24(double x, int verso) {
@@ -101,6 +126,15 @@ const char* unita(const DatiLinea& d, Valore v) {
   return kUnita[static_cast<int>(v)];
 }
 
+const char* descrizione(const DatiLinea& d, Valore v) {
+  static constexpr const char* kDescrizioni[] = {
+      "resistenza chilometrica", "capacità chilometrica", "conduttanza chilometrica",
+      "induttanza chilometrica", "frequenza",            "lunghezza della linea",
+      "resistenza del carico",   "reattanza del carico", "tensione sul carico"};
+  if (v == Valore::Vc && d.digitati.corto) return "corrente nel carico";
+  return kDescrizioni[static_cast<int>(v)];
+}
+
 double valore(const DatiLinea& d, Valore v) {
   Ingressi t = d.digitati;
   return campo(t, v);
@@ -115,25 +149,43 @@ const NumberPrompt& domanda(const DatiLinea& d, Valore v) {
   return *kDomande[static_cast<int>(v)];
 }
 
-double passo(const DatiLinea& d, Valore v, int verso) {
-  const double x = valore(d, v);
-  switch (v) {
-    case Valore::lunghezza: {
-      // On the grid of 48ths where it lies on one, else to the next of them.
-      const double n = x * kPassiLambda;
-      const double r = std::round(n);
-      const double k = std::fabs(n - r) < 1e-9 ? r + verso : (verso > 0 ? std::ceil(n) : std::floor(n));
-      const double y = k / kPassiLambda;
-      return pagina::lunghezza(y) ? y : x;
-    }
-    case Valore::Xc: return passoreattanza(x, verso);
-    case Valore::R: case Valore::G: case Valore::Rc:
-      return passomodulo(x, verso, true);
-    default: {
-      const double y = passomodulo(x, verso, false);
-      return y > 0 ? y : x;
+double passo(const DatiLinea& d, Valore v, int verso) { return passoda(v, valore(d, v), verso); }
+
+std::vector<double> scala(const DatiLinea& d, Valore v, double ancora) {
+  std::vector<double> s;
+  double da = 0, a = 0;
+  if (v == Valore::lunghezza) {
+    da = 1.0 / kPassiLambda;
+    a = 10;
+  } else {
+    const double m = std::fabs(ancora);
+    int e = m > 0 ? static_cast<int>(std::floor(std::log10(m))) : 0;
+    if (v == Valore::Xc) {
+      e = std::max(e, 0);  // below 1 ohm the reactance steps to 0
+      a = decade(e + 2);
+      da = -a;
+    } else {
+      a = decade(e + 3);
+      const bool zero = v == Valore::R || v == Valore::G || v == Valore::Rc;  // what their prompts allow
+      da = zero && decade(e - 2) <= 1 ? 0 : decade(e - 2);
     }
   }
+  // Every step is a value its prompt takes (passo).
+  for (double x = da; x <= a * (1 + 1e-12);) {
+    s.push_back(x);
+    const double y = passoda(v, x, 1);
+    if (!(y > x)) break;
+    x = y;
+  }
+  const double x = valore(d, v);
+  const std::size_t k = posizione(s, x);
+  if (!s.empty() && x > s.front() && x < s.back() && s[k] != x) s.insert(s.begin() + static_cast<std::ptrdiff_t>(k) + 1, x);
+  return s;
+}
+
+std::size_t posizione(const std::vector<double>& s, double x) {
+  const auto dopo = std::upper_bound(s.begin(), s.end(), x);
+  return dopo == s.begin() ? 0 : static_cast<std::size_t>(dopo - s.begin()) - 1;
 }
 
 bool cambia(DatiLinea& d, Valore v, double nuovo) {

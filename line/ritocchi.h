@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "datilinea.h"
@@ -19,6 +20,8 @@ enum class Valore { R, C, G, L, F, lunghezza, Rc, Xc, Vc, kQuanti };
 // voltage is Ic, in A, on a short.
 const char* nome(const DatiLinea& d, Valore v);
 const char* unita(const DatiLinea& d, Valore v);
+// What it is, in Italian words ("resistenza del carico").
+const char* descrizione(const DatiLinea& d, Valore v);
 // The value typed.
 double valore(const DatiLinea& d, Valore v);
 // What its prompt takes, as the prompt itself refuses the rest.
@@ -31,6 +34,19 @@ const NumberPrompt& domanda(const DatiLinea& d, Valore v);
 // length by 1/48 of a wavelength. The value itself when no step is
 // allowed (beyond 10 wavelengths, down to 0 where 0 is refused).
 double passo(const DatiLinea& d, Valore v, int verso);
+
+// The positions of a slider of `v`, in ascending order, each the next one
+// + reaches from the one before (passo): the E24 values from two decades
+// below the decade of `ancora` to three above (0 first, then 1, where the
+// prompt takes 0 and the range reaches down to 1), the reactance's from
+// -100 times its magnitude's decade to +100 times it through 0, the
+// length's 48ths of a wavelength from the first to 10. The value of `v` in
+// `d` is one of them if it lies within and off that grid, so that the
+// positions beside it are its own steps.
+std::vector<double> scala(const DatiLinea& d, Valore v, double ancora);
+
+// The index of the last of `s`'s values not above `x` (0 below the first).
+std::size_t posizione(const std::vector<double>& s, double x);
 
 // The E24 value next above (verso > 0) or below `x` > 0.
 double e24(double x, int verso);

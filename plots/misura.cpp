@@ -1,5 +1,6 @@
 #include "misura.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -168,6 +169,26 @@ void cursore(disegno::Figura& f, const DatiLinea& d, int passo, Sotto sotto) {
 }
 
 }  // namespace
+
+int passosotto(int x) {
+  const double passo = std::round(double(x - kPiano.x0) * kPassi / (kPiano.x1 - kPiano.x0));
+  return std::clamp(static_cast<int>(passo), 0, kPassi);
+}
+
+int passosullacarta(const DatiLinea& d, int x, int y) {
+  const smith::Carta c = smith::carta(d);
+  int meglio = 0;
+  double minimo = INFINITY;
+  for (int k = 0; k <= kPassi; ++k) {
+    const smith::Pixel p = smith::pixelgamma(smith::gammad(c, distanza(d, k)));
+    const double r = std::hypot(p.x - x, p.y - y);
+    if (r < minimo) {
+      minimo = r;
+      meglio = k;
+    }
+  }
+  return meglio;
+}
 
 double distanza(const DatiLinea& d, int passo) {
   const double l = lunghezza(d.usati, d.risultati.costanti);

@@ -40,6 +40,13 @@ enum class Sotto { animazione, inviluppo, smith };
 // The probe's distance from the load, m.
 double distanza(const DatiLinea& d, int passo);
 
+// The probe's step at column `x` of the animation's and the envelope's
+// plots (the ends beyond them), to the nearest.
+int passosotto(int x);
+// The probe's step whose point of the locus on the Smith chart is the
+// nearest to the pixel (x, y); the generator's on a tie.
+int passosullacarta(const DatiLinea& d, int x, int y);
+
 // What goes over the picture on the page `pagina` of `g`: the probe's
 // cursor and box, the panel, each box in a corner of the picture where it
 // covers the fewest pixels of the curves already drawn. The viewport and

@@ -1,6 +1,8 @@
 #include "piano.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -14,14 +16,17 @@
 
 Piano::Piano(Sessione& s)
     : sessione_(s),
-      inviluppo_(s.linea, s.precedente ? &*s.precedente : nullptr, s.impostazioni) {
+      inviluppo_(s.linea, s.precedente ? &*s.precedente : nullptr, s.impostazioni),
+      iniziale_(s.linea) {
   inviluppo_.sovrapponi([this] { sovrapponi(misura::Sotto::inviluppo); });
   tastifinestra::collega(this);
+  mostravalori();
 }
 
 // What the window offers and holds refers to these plots: it goes with them.
 Piano::~Piano() {
   tastifinestra::collega(nullptr);
+  showvalues("");
   if (tenuta_.vista) holdframes(false);
   int quanti = 0;
   const SaveFile* file = savefilesoffered(quanti);
@@ -171,6 +176,7 @@ void Piano::aggiorna() {
   posti_ = {};
   if (tenuta()) disegnatenuta();
   if (!animazione_) inviluppo_.aggiorna();
+  mostravalori();
 }
 
 void Piano::spostasonda(int passi) {
@@ -250,6 +256,97 @@ bool Piano::cambia(ritocchi::Valore v, double nuovo) {
   console_note(riga.c_str());
   aggiorna();
   return true;
+}
+
+void Piano::controllo(const WindowEvent& e) {
+  constexpr int n = static_cast<int>(ritocchi::Valore::kQuanti);
+  switch (e.kind) {
+    case WindowEvent::kSlider: {
+      const int v = e.value >> 12 & 0xF;
+      if (v < n) cursore(static_cast<ritocchi::Valore>(v), static_cast<std::size_t>(e.value & 0x7FF), (e.value & 0x800) != 0);
+      return;
+    }
+    case WindowEvent::kTyped: {
+      const int v = e.value >> 8 & 0xF, c = e.value & 0xFF;
+      if (v < n && (c == 13 || (c >= 0x20 && c < 0x7F))) campo(static_cast<ritocchi::Valore>(v), c);
+      return;
+    }
+    case WindowEvent::kPointer: return puntatore(e.value & 0x3FF, e.value >> 10 & 0x3FF);
+    default: return;
+  }
+}
+
+std::vector<double> Piano::scala(ritocchi::Valore v) const {
+  const DatiLinea& d = mossa_ ? *mossa_ : sessione_.linea;
+  // The load's voltage and a short's current are not on one scale.
+  const bool altro = v == ritocchi::Valore::Vc && iniziale_.digitati.corto != d.digitati.corto;
+  const double x = ritocchi::valore(d, v);
+  std::vector<double> s = ritocchi::scala(d, v, altro ? x : ritocchi::valore(iniziale_, v));
+  if (s.empty() || x < s.front() || x > s.back()) s = ritocchi::scala(d, v, x);
+  return s;
+}
+
+// While the slider moves, each position is the line before it changed in
+// that value alone, unrecorded; let go, the change is the one the session
+// record tells, from the value before the slider moved.
+void Piano::cursore(ritocchi::Valore v, std::size_t posizione, bool fermo) {
+  const std::vector<double> s = scala(v);
+  if (posizione >= s.size()) return;
+  const double nuovo = s[posizione];
+  if (!mossa_) mossa_ = sessione_.linea;
+  DatiLinea& d = sessione_.linea;
+  if (!fermo) {
+    DatiLinea provvisoria = *mossa_;
+    if (!ritocchi::cambia(provvisoria, v, nuovo)) return;
+    d = provvisoria;
+    return aggiorna();
+  }
+  d = *mossa_;
+  mossa_.reset();
+  if (nuovo == ritocchi::valore(d, v) || !cambia(v, nuovo)) aggiorna();
+}
+
+// The field's line read as the panel's Enter reads it (ritocchi::leggi).
+void Piano::campo(ritocchi::Valore v, int codice) {
+  constexpr std::size_t kMassimo = 24;  // what the panel's line holds
+  if (codice != 13) {
+    if (campo_.size() < kMassimo) campo_ += static_cast<char>(codice);
+    return;
+  }
+  double nuovo = 0;
+  campovalore_ = static_cast<int>(v);
+  rifiutocampo_ = ritocchi::leggi(sessione_.linea, v, campo_, nuovo);
+  campo_.clear();
+  if (rifiutocampo_.empty() && nuovo != ritocchi::valore(sessione_.linea, v) && cambia(v, nuovo)) return;
+  mostravalori();
+}
+
+// On the animation and the envelope the column under the pointer, on the
+// chart the point of the locus nearest it; the band's plots have no probe.
+void Piano::puntatore(int x, int y) {
+  const VistaTenuta* t = tenuta();
+  if (t && t != &viste::smith()) return;
+  sopra_.sonda = t ? misura::passosullacarta(sessione_.linea, x, y) : misura::passosotto(x);
+  aggiorna();
+}
+
+// One line a value: its name, unit and description, its value, how many
+// positions its slider has and where it stands, why the value typed last
+// into its field was refused.
+void Piano::mostravalori() {
+  const DatiLinea& d = sessione_.linea;
+  std::string testo;
+  for (int k = 0; k < static_cast<int>(ritocchi::Valore::kQuanti); ++k) {
+    const auto v = static_cast<ritocchi::Valore>(k);
+    const std::vector<double> s = scala(v);
+    const double x = ritocchi::valore(d, v);
+    std::array<char, 256> riga{};
+    std::snprintf(riga.data(), riga.size(), "%s\t%s\t%s\t%s\t%zu\t%zu\t%s\n", ritocchi::nome(d, v), ritocchi::unita(d, v),
+                  ritocchi::descrizione(d, v), ritocchi::testo(x).c_str(), s.size(), ritocchi::posizione(s, x),
+                  k == campovalore_ ? rifiutocampo_.c_str() : "");
+    testo += riga.data();
+  }
+  showvalues(testo);
 }
 
 void Piano::tastotenuto(int codice) {

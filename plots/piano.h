@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "inviluppo.h"
 #include "misura.h"
@@ -70,6 +72,16 @@ class Piano {
   // says so, everything shown follows. False when the prompt refuses it.
   bool cambia(ritocchi::Valore v, double nuovo);
   const misura::Sopra& sopra() const { return sopra_; }
+  // The controls beside the picture (a page's): a slider moved to a
+  // position of its scale (scala()), which changes its value as + and -
+  // would, the session record told once it is let go; a character typed
+  // into a value's field, Enter taking it as the panel's Enter does; the
+  // pointer dragged over the picture, which brings the probe under it
+  // (WindowEvent).
+  void controllo(const WindowEvent& e);
+  // The positions of the slider of `v`: ritocchi::scala around the value
+  // the pass began with, or around its value now if that lies outside.
+  std::vector<double> scala(ritocchi::Valore v) const;
   // How the window takes keys while these plots run.
   tastifinestra::Prese& prese() { return prese_; }
 
@@ -86,6 +98,11 @@ class Piano {
   // The window's keys for what is shown: the chart's while it is held,
   // else the envelope's once it is drawn.
   void aggiornacontesto();
+  void cursore(ritocchi::Valore v, std::size_t posizione, bool fermo);
+  void campo(ritocchi::Valore v, int codice);
+  void puntatore(int x, int y);
+  // What the controls beside the picture show (showvalues).
+  void mostravalori();
 
   Sessione& sessione_;
   tastifinestra::Prese prese_;  // first: the window reads its bindings while the plots live
@@ -109,6 +126,11 @@ class Piano {
   std::optional<DatiLinea> primacambio_;  // the line before the last change: C's previous
   bool inviluppo_iniziato_ = false;  // the envelope drawn or being drawn: its keys are the window's
   bool adattamenti_annotati_ = false;  // the session record has this pass's matches
+  DatiLinea iniziale_;  // the line the pass began with: the sliders' scales are around its values
+  std::optional<DatiLinea> mossa_;  // the line before a slider that moves and is not yet let go
+  std::string campo_;               // typed into a value's field so far
+  int campovalore_ = -1;            // the value last typed into a field (ritocchi::Valore)
+  std::string rifiutocampo_;        // why it was refused, or empty
 
 };
 

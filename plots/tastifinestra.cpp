@@ -306,6 +306,10 @@ void gestisci(void* piano, const WindowEvent& evento) {
     if (p) p->tastotenuto(evento.value);
     return;
   }
+  if (evento.kind != WindowEvent::kOwnKey) {
+    if (p) p->controllo(evento);
+    return;
+  }
   if (evento.value < 0) return;
   const auto k = static_cast<std::size_t>(evento.value);
   if (k < std::size(kTasti)) return kTasti[k].azione(p);

@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console_capture.h"
 #include "datilinea.h"
+#include "display.h"
 #include "graphics.h"
 #include "grandezze.h"
 #include "keyboard.h"
@@ -141,6 +143,39 @@ TEST(Steps, EachValueByItsRule) {
   }
 }
 
+// A slider's positions are the panel's own steps: the E24 values from two
+// decades below the value's decade to three above (0 and 1 first where 0 is
+// allowed), the reactance through 0 between -1 and 1 ohm, the length by
+// 48ths; a value off the grid is a position of its own, between its steps.
+TEST(Steps, ASlidersPositionsAreThePanelsSteps) {
+  const DatiLinea d = senzaperdite(50, 30);
+  struct Caso {
+    Valore v;
+    double ancora;
+    std::size_t quante;  // positions
+    std::vector<std::pair<std::size_t, double>> a;  // index, value
+  };
+  // Rc: 0, then 1 to 9.1 (24), 10 to 91 (24, 47 the 17th), 50 itself, 100
+  // to 9100 (48), 10000. Xc: -1000, 72 magnitudes down to -1, 0, 1 up to
+  // 1000; 30 the 12th of its decade. C: 0.1 to 10000, 40 itself after 39.
+  const std::vector<Caso> casi = {
+      {Valore::Rc, 50, 99, {{0, 0}, {1, 1}, {2, 1.1}, {41, 47}, {42, 50}, {43, 51}, {98, 10000}}},
+      {Valore::Xc, 30, 147, {{0, -1000}, {72, -1}, {73, 0}, {74, 1}, {108, 27}, {109, 30}, {146, 1000}}},
+      {Valore::C, 40, 122, {{0, 0.1}, {62, 39}, {63, 40}, {64, 43}, {121, 10000}}},
+      {Valore::lunghezza, 2, 480, {{0, 1.0 / 48}, {95, 2}, {96, 2 + 1.0 / 48}, {479, 10}}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(ritocchi::nome(d, c.v));
+    const std::vector<double> s = ritocchi::scala(d, c.v, c.ancora);
+    ASSERT_EQ(s.size(), c.quante);
+    for (const auto& [k, x] : c.a) EXPECT_EQ(s[k], x) << k;
+    const std::size_t qui = ritocchi::posizione(s, ritocchi::valore(d, c.v));
+    EXPECT_EQ(s[qui], ritocchi::valore(d, c.v));
+    EXPECT_EQ(s[qui + 1], ritocchi::passo(d, c.v, 1));
+    EXPECT_EQ(s[qui - 1], ritocchi::passo(d, c.v, -1));
+  }
+}
+
 // Typed in the panel, a value goes through its prompt's rules.
 TEST(Steps, TypedValuesFollowThePromptsRules) {
   DatiLinea d = senzaperdite(50, 30);
@@ -229,6 +264,80 @@ TEST_F(Window, AChangedLineIsDrawnAsAFreshPassOfItsValues) {
   keyboard::push('x');
   prova::plotnodi(attesa);
   EXPECT_TRUE(gfx::screen().page(1) == cambiata);
+}
+
+// What the controls beside the picture were last given (showvalues).
+std::string valori;
+void nulla() {}
+const display::Display kControlli{.show = [] { return true; }, .hide = &nulla, .shutdown = &nulla, .drawn = &nulla,
+                                  .follow = &nulla, .frame = [](int) {}, .fullscreen = nullptr, .help = nullptr,
+                                  .screenshot = nullptr, .pause = nullptr, .save = nullptr, .failure = nullptr,
+                                  .notice = nullptr, .values = [](const std::string& t) { valori = t; }};
+
+// The line of `nome` among the controls' lines, split at its tabs.
+std::vector<std::string> riga(const std::string& nome) {
+  std::istringstream righe(valori);
+  for (std::string r; std::getline(righe, r);) {
+    std::vector<std::string> campi;
+    std::istringstream c(r);
+    for (std::string f; std::getline(c, f, '\t');) campi.push_back(f);
+    if (r.back() == '\t') campi.emplace_back();
+    if (!campi.empty() && campi[0] == nome) return campi;
+  }
+  return {};
+}
+
+// A slider moved by three positions from Rc = 50 and let go, a value typed
+// into Xc's field, one refused: the line is the one of the last position and
+// of the value typed, drawn as a fresh pass of those values draws it; the
+// controls show each value, its slider's place and the refusal.
+TEST_F(Window, TheControlsBesideThePictureChangeTheLineAsThePanelDoes) {
+  display::install(&kControlli);
+  initgraph(9, 1, " ");
+  keyboard::push('x');
+  prova::plotnodi(senzaperdite(50, 30));
+  Piano& p = *prova::piano;
+  const auto fai = [](WindowEvent::Kind k, int v) { windowkeys::run({k, v}); };
+  EXPECT_EQ(riga("Rc"), (std::vector<std::string>{"Rc", "ohm", "resistenza del carico", "50", "99", "42", ""}));
+  const int rc = static_cast<int>(Valore::Rc) << 12;
+  fai(WindowEvent::kSlider, rc | 43);  // 51, moving
+  fai(WindowEvent::kSlider, rc | 44);  // 56
+  EXPECT_EQ(prova::sessione.linea.digitati.Rc, 56);
+  fai(WindowEvent::kSlider, rc | 0x800 | 45);  // 62, let go
+  EXPECT_EQ(prova::sessione.linea.digitati.Rc, 62);
+  const int xc = static_cast<int>(Valore::Xc) << 8;
+  for (const char c : std::string("-75 ohm\r")) fai(WindowEvent::kTyped, xc | c);
+  EXPECT_EQ(prova::sessione.linea.digitati.Xc, -75);
+  for (const char c : std::string("abc\r")) fai(WindowEvent::kTyped, xc | c);
+  EXPECT_EQ(prova::sessione.linea.digitati.Xc, -75);
+  const std::vector<std::string> x = riga("Xc");
+  ASSERT_EQ(x.size(), 7u);
+  EXPECT_EQ(x[3], "-75");
+  double nessuno = 0;
+  EXPECT_EQ(x[6], ritocchi::leggi(prova::sessione.linea, Valore::Xc, "abc", nessuno));
+  EXPECT_FALSE(x[6].empty());
+  const gfx::Page cambiata = gfx::screen().page(1);
+  EXPECT_EQ(&p, &*prova::piano);
+
+  keyboard::push('x');
+  prova::plotnodi(senzaperdite(62, -75));
+  EXPECT_TRUE(gfx::screen().page(1) == cambiata);
+  prova::piano.reset();
+  EXPECT_EQ(valori, "");  // the plots gone, the controls hidden
+  display::install(nullptr);
+}
+
+// The pointer dragged over the envelope: the probe at the column under it,
+// to the nearest 2000th of the line, the ends beyond the plots.
+TEST_F(Window, ThePointerBringsTheProbeUnderIt) {
+  keyboard::push('x');
+  prova::plotnodi(senzaperdite(50, 30));
+  const std::vector<std::pair<int, int>> casi = {{64, 0}, {320, 1000}, {576, 2000}, {67, 12}, {10, 0}, {639, 2000}};
+  for (const auto& [x, passo] : casi) {
+    windowkeys::run({WindowEvent::kPointer, 200 << 10 | x});
+    EXPECT_EQ(prova::piano->sopra().sonda, passo) << x;
+  }
+  EXPECT_EQ(gfx::screen().at(1, 576, 100), kCursore);  // the load's column, where 639 took it
 }
 
 // The probe: a cursor at its column over the envelope, and its box; Home

@@ -75,19 +75,23 @@ fs.writeFileSync(path.join(served, 'index.html'), fill(html, {
   'pagina.js': '<script src="pagina.js"></script>',
 }));
 
-// The single file.
+// The single file. The page's own script and style come without their
+// comments (whole lines of //, and /* */), which the served page keeps:
+// the file's bytes, within their budget, go to what runs.
 const inline = (code) => '<script>' + code.replace(/<\/(script)/gi, '<\\/$1') + '</script>';
+const bareJs = pageJs.replace(/^[ \t]*\/\/.*\n/gm, '');
+const bareCss = pageCss.replace(/\/\*[^]*?\*\/\n?/g, '');
 const packed = zlib.gzipSync(wasm, { level: 9 }).toString('base64');
 const unpack = 'window.SIMLINEA_WASM=function(){var s=atob("' + packed + '"),b=new Uint8Array(s.length);' +
   'for(var i=0;i<s.length;i++)b[i]=s.charCodeAt(i);' +
   'return new Response(new Blob([b]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();};';
 const single = fill(html, {
   'xterm.css': '<style>' + xtermCss + '</style>',
-  'pagina.css': '<style>' + pageCss + '</style>',
+  'pagina.css': '<style>' + bareCss + '</style>',
   'xterm.js': inline(xterm),
   'pako.js': inline(pako),
   'simlinea.js': inline(program),
-  'pagina.js': inline(unpack) + '\n' + inline(pageJs),
+  'pagina.js': inline(unpack) + '\n' + inline(bareJs),
 });
 fs.writeFileSync(path.join(build, 'simlinea.html'), single);
 const gz = zlib.gzipSync(Buffer.from(single), { level: 9 }).length;

@@ -117,6 +117,8 @@ void showhelp(const std::string* lines, int count) { display::help(lines, count)
 
 void shownotice(const std::string& text) { display::notice(text); }
 
+void showvalues(const std::string& text) { display::values(text); }
+
 void togglefullscreen() { display::setfullscreen(!display::fullscreen()); }
 
 // What the user saved is part of the session: the report file lists it.

@@ -96,9 +96,15 @@ void setwindowkeys(const WindowKeyBinding* bindings, int count);
 
 // What the window queued for the program: kOwnKey, the index in the
 // bindings of a key the program took; kHeldKey, a key pressed while the
-// picture is held (holdframes), its code as getch gives it.
+// picture is held (holdframes), its code as getch gives it. A page's
+// controls beside the picture (showvalues) add: kSlider, a slider moved,
+// value = what << 12 | settled << 11 | position (what: the panel's row,
+// settled: the slider let go); kTyped, a character typed into a value's
+// field, value = what << 8 | character (13: Enter, which takes the field);
+// kPointer, the pointer dragged over the picture, value = y << 10 | x in
+// the page's pixels.
 struct WindowEvent {
-  enum Kind { kOwnKey, kHeldKey } kind;
+  enum Kind { kOwnKey, kHeldKey, kSlider, kTyped, kPointer } kind;
   int value;
 };
 
@@ -146,3 +152,7 @@ bool savefiles(Saved& saved);
 // pages nor in a picture F12 saves; a new one replaces it. With no window,
 // nothing.
 void shownotice(const std::string& text);
+// What a window's controls beside the picture show, as the program words it
+// (a page's sliders and fields, one line a value); "" hides them. With no
+// such controls (the desktop's window), nothing.
+void showvalues(const std::string& text);

@@ -150,6 +150,12 @@ Routed Host::own(int index) {
   return Routed::kQueued;
 }
 
+void Host::post(const WindowEvent& event) {
+  if (!shown_) return;
+  if (over_.help()) close_help();
+  queue(event.kind, event.value);
+}
+
 bool Host::claims() {
   if (!claiming()) return false;
   if (over_.help()) close_help();

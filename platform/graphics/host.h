@@ -119,6 +119,9 @@ class Host {
   // ---- The program's events ----
 
   bool pending() const { return !queue_.empty(); }
+  // An event of the window's own controls (a page's sliders and fields, the
+  // pointer over the picture), queued while shown; F1's box closes first.
+  void post(const WindowEvent& event);
   // Hands the events queued to the program's handler, in order, those its
   // actions queue meanwhile included. The window calls it between frames
   // and in key waits only.

@@ -45,6 +45,10 @@ void help(const std::string* lines, int count) {
   if (installed && installed->help) installed->help(lines, count);
 }
 
+void values(const std::string& text) {
+  if (installed && installed->values) installed->values(text);
+}
+
 void notice(const std::string& text) {
   if (installed && installed->notice) installed->notice(text);
 }

@@ -63,6 +63,9 @@ struct Display {
   // Shows `text` at the bottom of the picture for notice_box::kDuration,
   // over it (and over F1's box), never in the pages; a new one replaces it.
   void (*notice)(const std::string& text);
+  // Gives the controls beside the picture `text` to show ("" hides them);
+  // nullptr where there are none.
+  void (*values)(const std::string& text) = nullptr;
 };
 
 // From now on the screen is shown on `d` (nullptr: in memory only again).
@@ -80,6 +83,7 @@ void follow();
 void frame(int per_second);
 void help(const std::string* lines, int count);
 void notice(const std::string& text);
+void values(const std::string& text);
 void pause();
 // Saves the picture shown as Display::screenshot does, into `saved`. False,
 // with nothing saved, when nothing can save it.

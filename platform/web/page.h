@@ -11,7 +11,16 @@ extern "C" {
 enum PageEvent : int {
   kPageByte = 0,       // a byte the page's terminal sends (UTF-8, escape sequences)
   kPageOwnKey = 1,     // a window key of the program's table (its binding's index), by key or button
-  kPageWindowKey = 2,  // any other key typed on the canvas, as the program's key code
+  kPageWindowKey = 2,  // any other key typed on the canvas, as the program's key code; bit 15: a repeat
+  // A key of the program's table typed on the canvas that types no
+  // character (an arrow, Home, End, Enter...): repeat << 15 | its binding's
+  // index << 9 | (its key code + 1).
+  kPageTableKey = 3,
+  kPageSlider = 4,   // a slider beside the canvas moved: as WindowEvent::kSlider
+  kPageTyped = 5,    // a character typed into a value's field: as WindowEvent::kTyped
+  // The pointer dragged over the canvas, in the page's pixels: x, then
+  // 1 << 15 | y, two events.
+  kPagePointer = 6,
 };
 
 // Waits until the page has an event queued, or `timeout_ms` have passed
@@ -44,4 +53,6 @@ int simlinea_page_taken(const char* name);
 char* simlinea_page_kept(void);
 // The canvas fills the screen, or goes back into the page.
 void simlinea_page_fullscreen(int on);
+// The controls beside the canvas show `text` (showvalues); "" hides them.
+void simlinea_page_values(const char* text);
 }

@@ -38,4 +38,7 @@ mergeInto(LibraryManager.library, {
   simlinea_page_fullscreen: function (on) {
     Module.page.fullscreen(on !== 0);
   },
+  simlinea_page_values: function (text) {
+    Module.page.values(UTF8ToString(text));
+  },
 });

@@ -266,6 +266,8 @@ void apply_fullscreen() { simlinea_page_fullscreen(display::fullscreen() ? 1 : 0
 
 void pause_frames() { state().core.pause(); }
 
+void show_values(const std::string& text) { simlinea_page_values(text.c_str()); }
+
 // ---- Keys from the canvas and its buttons ----
 
 // A key of the program's table, by its binding's index.
@@ -274,9 +276,46 @@ void on_own(int index) {
   present_due();
 }
 
-// Any other key typed on the canvas, as the program's key code.
-void on_key(int code) {
-  state().core.key(PhysicalKey::kNone, code, false);
+// The keys that type no character and have a code of their own, as the
+// window knows them; the others are known by the program's table.
+PhysicalKey physical(int code) {
+  switch (code) {
+    case 13: return PhysicalKey::kEnter;
+    case 8: return PhysicalKey::kBackspace;
+    case 27: return PhysicalKey::kEscape;
+    default: return PhysicalKey::kNone;
+  }
+}
+
+// Any other key typed on the canvas, as the program's key code: a
+// character as the window's typed text, which the program's table may take.
+void on_key(int code, bool repeat) {
+  host::Host& core = state().core;
+  if (code >= 0x20 && code < 0x7F) {
+    const char typed[] = {static_cast<char>(code), '\0'};
+    core.text(typed, repeat);
+  } else {
+    core.key(physical(code), code, repeat);
+  }
+  present_due();
+}
+
+// The physical key of each binding of the program's table (install()).
+PhysicalKey (*table_keys)(int index) = nullptr;
+
+// A key of the program's table that types no character, as the window's
+// keyboard gives it.
+void on_table(int index, int code, bool repeat) {
+  state().core.key(table_keys ? table_keys(index) : PhysicalKey::kNone, code, repeat);
+  present_due();
+}
+
+// The controls beside the canvas and the pointer over it, for the program.
+void on_post(int kind, int value) {
+  const WindowEvent::Kind as = kind == kPageSlider ? WindowEvent::kSlider
+                               : kind == kPageTyped ? WindowEvent::kTyped
+                                                    : WindowEvent::kPointer;
+  state().core.post({as, value});
   present_due();
 }
 
@@ -288,7 +327,7 @@ bool claims() {
   return claimed;
 }
 
-const page_input::Window kCanvas{&on_own, &on_key, &claims};
+const page_input::Window kCanvas{&on_own, &on_key, &on_table, &on_post, &claims};
 
 // A key wait: the program's events queued are handled, the canvas shows the
 // live page, then the page is waited for, and the events that brought are
@@ -382,13 +421,15 @@ void frame(int per_second) {
 
 }  // namespace
 
-void install() {
+void install(PhysicalKey (*keys)(int index)) {
+  table_keys = keys;
   // No failure(): the canvas always opens.
   static const display::Display kPage{.show = &show, .hide = &hide, .shutdown = &shutdown,
                                       .drawn = &drawn, .follow = &follow, .frame = &frame,
                                       .fullscreen = &apply_fullscreen, .help = &open_help,
                                       .screenshot = &screenshot, .pause = &pause_frames,
-                                      .save = &save_files, .notice = &show_notice};
+                                      .save = &save_files, .notice = &show_notice,
+                                      .values = &show_values};
   display::install(&kPage);
   page_input::set_window(&kCanvas);
 }

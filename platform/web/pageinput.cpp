@@ -31,10 +31,32 @@ void terminal_byte(int byte) {
   deliver(keys);
 }
 
-void window_key(int code) {
+constexpr int kRepeat = 1 << 15;
+
+void window_key(int value) {
+  const int code = value & ~kRepeat;
   if (code == kCtrlC) platform::interrupt();
-  if (window) window->key(code);
+  if (window) window->key(code, (value & kRepeat) != 0);
   else keyboard::push(code);
+}
+
+void table_key(int value) {
+  if (window) window->table(value >> 9 & 0x3F, (value & 0x1FF) - 1, (value & kRepeat) != 0);
+}
+
+// The pointer's x waits for its y, which follows it.
+int pointer_x = -1;
+void pointer(int value) {
+  if (!(value & kRepeat)) {
+    pointer_x = value;
+  } else if (window && pointer_x >= 0) {
+    window->post(kPagePointer, (value & ~kRepeat) << 10 | pointer_x);
+    pointer_x = -1;
+  }
+}
+
+void post(int kind, int value) {
+  if (window) window->post(kind, value);
 }
 
 void handle(int event) {
@@ -43,6 +65,10 @@ void handle(int event) {
     case kPageByte: return terminal_byte(value & 0xFF);
     case kPageOwnKey: return window ? window->own(value) : void();
     case kPageWindowKey: return window_key(value);
+    case kPageTableKey: return table_key(value);
+    case kPageSlider:
+    case kPageTyped: return post(event >> 16, value);
+    case kPagePointer: return pointer(value);
     default: return;
   }
 }

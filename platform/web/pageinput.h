@@ -11,7 +11,13 @@ namespace page_input {
 // program as a window's key does.
 struct Window {
   void (*own)(int index);       // a key of the program's table (its binding's index), by key or button
-  void (*key)(int code);        // any other key typed on the canvas
+  void (*key)(int code, bool repeat);  // any other key typed on the canvas
+  // A key of the program's table typed on the canvas that types no
+  // character: its binding's index and its key code (-1: none).
+  void (*table)(int index, int code, bool repeat);
+  // The controls beside the canvas, the pointer over it: kPageSlider or
+  // kPageTyped with its value (page.h), kPagePointer with y << 10 | x.
+  void (*post)(int kind, int value);
   // A key typed in the terminal: true when the canvas takes it as the press
   // that ends a pause or closes F1's box, and it goes no further.
   bool (*claims)();

@@ -213,7 +213,7 @@ try {
       const found = await page.evaluate((phone) => {
         const bad = [];
         const doc = document.documentElement, width = doc.scrollWidth, height = doc.scrollHeight;
-        const shown = [...document.querySelectorAll('button, #schermo, #terminale .xterm-screen')]
+        const shown = [...document.querySelectorAll('button, #schermo, #terminale .xterm-screen, #valori input')]
           .filter((e) => e.getClientRects().length > 0);
         for (const e of shown) {
           const r = e.getBoundingClientRect(), x = r.left + window.scrollX, y = r.top + window.scrollY;
@@ -234,6 +234,9 @@ try {
         }
         const touch = document.getElementById('tocco');
         if (phone && touch.hidden) bad.push('no touch keys');
+        const values = document.getElementById('valori');
+        if (phone && canvas.getClientRects().length > 0 && values.getClientRects().length > 0 &&
+            values.getBoundingClientRect().top < canvas.getBoundingClientRect().bottom) bad.push('the values beside the canvas');
         return bad;
       }, !!size.phone);
       for (const f of found) wrong.push(name + ': ' + f);
@@ -598,9 +601,134 @@ try {
   check(!(await run('text')).includes('PREMERE INVIO', (await run('text')).lastIndexOf('Inviluppo salvato:')),
     'and starts no new simulation');
 
+  // ---- The probe and the panel by the keys a student types, the line's
+  // values beside the canvas, the probe dragged ----
+  // The probe's cursor: the column of light magenta across the plots, rows
+  // 70 to 315, at 64 + 512 * s / 2000 for its step s, to the nearest pixel.
+  const probeColumn = (rgb) => {
+    let best = -1, most = 0;
+    for (let x = 60; x <= 580; ++x) {
+      let n = 0;
+      for (let y = 70; y <= 315; ++y) {
+        const p = (y * 640 + x) * 3;
+        n += rgb[p] === 0xFF && rgb[p + 1] === 0x55 && rgb[p + 2] === 0xFF;
+      }
+      if (n > most) [most, best] = [n, x];
+    }
+    return most > 120 ? best : -1;  // the probe's box may hide a third of it
+  };
+  const columnOfStep = (s) => Math.round(64 + 512 * s / 2000);
+  const probeAt = async (x) => until(async () => probeColumn(await canvasRgb()) === x, 'the probe at ' + x, 3000)
+    .then(() => true, () => false);
+  const shifted = async (key) => {
+    await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Shift');
+  };
+  await page.focus('#schermo');
+  await page.keyboard.press('Home');
+  check(await probeAt(columnOfStep(0)), 'Home on the canvas: the probe at the generator, column 64');
+  for (let k = 0; k < 25; ++k) await page.keyboard.press('ArrowRight');
+  check(await probeAt(columnOfStep(250)), '25 Rights: the probe 25/200 of the line on, column 128');
+  for (let k = 0; k < 3; ++k) await shifted('ArrowRight');
+  check(await probeAt(columnOfStep(253)), '3 Shift+Rights: 3/2000 more, column 129');
+  await shifted('ArrowLeft');
+  await page.keyboard.press('ArrowLeft');
+  check(await probeAt(columnOfStep(242)), 'Shift+Left and Left: back by 1/2000 and 1/200, column 126');
+  await page.keyboard.press('End');
+  check(await probeAt(columnOfStep(2000)), 'End: the probe at the load, column 576');
+
+  // The panel: V, Down six times to Rc, + to the E24 value above 50, Enter
+  // and 75 typed, - to the one below 75; V closes it. Each change shows in
+  // Rc's field beside the canvas and is one line of the session record.
+  const field = (k) => page.$eval(`#cursori .valore:nth-child(${k + 1}) input[type="text"]`, (f) => f.value);
+  const record = async () => (await page.evaluate(() => window.simlineaPage.report())).split('\n')
+    .filter((l) => l.startsWith('  finestra: '));
+  const recordBefore = (await record()).length;
+  const RC = 6;
+  check(await field(RC) === '50', 'beside the canvas, Rc\'s field shows 50');
+  await page.keyboard.press('v');
+  for (let k = 0; k < 6; ++k) await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('+');
+  check(await until(async () => (await field(RC)) === '51', 'Rc 51', 3000).catch(() => false), '+ on Rc in the panel: 51');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('75');
+  await page.keyboard.press('Enter');
+  check(await until(async () => (await field(RC)) === '75', 'Rc 75', 3000).catch(() => false), 'Enter, 75 typed and Enter: 75');
+  await page.keyboard.press('-');
+  check(await until(async () => (await field(RC)) === '68', 'Rc 68', 3000).catch(() => false), '- then: 68');
+  await page.keyboard.press('v');
+
+  // The controls: named in Italian, reached by Tab after the window's keys,
+  // the focus seen.
+  const named = await page.$$eval('#valori input', (i) => i.map((e) => e.getAttribute('aria-label') || ''));
+  check(named.length === 18 && named.every((n) => / in /.test(n)) && named[2 * RC] === 'resistenza del carico Rc, in ohm',
+    'a slider and a field for each of the 9 values, each with its name: ' + named[2 * RC]);
+  await page.focus(`#tasti button[data-key="${names[names.length - 1]}"]`);
+  await page.keyboard.press('Tab');
+  check(await focused() === 'cursore-0', 'Tab after the last key goes to the first slider');
+  check(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle === 'solid'),
+    'whose focus shows');
+
+  // A slider moved three positions and let go: the E24 values as + steps
+  // them, 68 to 91; one line of the record, and the picture presented
+  // within a frame of the change, the envelope drawn whole.
+  const slider = `#cursore-${RC}`;
+  const slid = (by, settle) => page.evaluate((s, n, end) => {
+    const e = document.querySelector(s);
+    e.value = String(Number(e.value) + n);
+    const t = performance.now();
+    e.dispatchEvent(new Event('input', { bubbles: true }));
+    if (end) e.dispatchEvent(new Event('change', { bubbles: true }));
+    return t;
+  }, slider, by, settle);
+  for (let k = 0; k < 2; ++k) await slid(1, false);
+  await slid(1, true);
+  check(await until(async () => (await field(RC)) === '91', 'Rc 91', 3000).catch(() => false), 'Rc\'s slider 3 to the right: 91');
+  const settled = async () => {
+    let frames = await run('frames');
+    for (;;) {
+      await sleep(150);
+      const now = await run('frames');
+      if (now === frames) return;
+      frames = now;
+    }
+  };
+  let slowestChange = 0;
+  for (const by of [-1, 1, -1, 1, -1]) {
+    await settled();
+    const t = await slid(by, true);
+    await until(async () => (await run('values')).split('\n')[RC].split('\t')[3] === (by < 0 ? '82' : '91'), 'the change', 3000);
+    await settled();
+    slowestChange = Math.max(slowestChange, (await run('presentedAt')) - t);
+  }
+  const redrawn = await canvasRgb();
+  const wholeEnvelope = await until(async () => (await canvasRgb()).equals(redrawn), 'the picture', 1000).catch(() => false);
+  check(slowestChange <= 40 && wholeEnvelope, `from a slider's change to the new envelope presented whole: ${slowestChange.toFixed(1)} ms at most ` +
+    'over 5 changes (at most 40, a frame)');
+
+  // Dragged on the canvas: the probe under the pointer; no Enter.
+  const box = await page.$eval('#schermo', (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+  const at = (x, y) => [box[0] + (x + 0.5) * box[2] / 640, box[1] + (y + 0.5) * box[3] / 350];
+  await page.mouse.move(...at(200, 200));
+  await page.mouse.down();
+  for (let k = 1; k <= 10; ++k) await page.mouse.move(...at(200 + 12 * k, 200));
+  await page.mouse.up();
+  const draggedTo = await probeAt(320) ? 320 : probeColumn(await canvasRgb());
+  check(draggedTo === 320 && await run('keyWait') && !(await page.$eval('#grafica', (e) => e.hidden)),
+    `the probe dragged on the canvas stands under the pointer, column 320 (${draggedTo}), and the envelope stays`);
+  await page.focus('#schermo');
+
   // 'e' on the envelope ends; a new run starts at the title; Ctrl-C ends it.
   await page.keyboard.type('e');
   await until(async () => (await run('status')) === 0, 'the end after the envelope');
+  // The session record, written as the pass goes on: a line for each
+  // change of the panel, one for the slider moved three positions and let
+  // go, one for each of the five changes timed.
+  const changes = (await record()).slice(recordBefore);
+  check(changes.slice(0, 4).join('|') === '  finestra: Rc 50 → 51 ohm|  finestra: Rc 51 → 75 ohm|' +
+    '  finestra: Rc 75 → 68 ohm|  finestra: Rc 68 → 91 ohm' && changes.length === 9,
+    'the session record has a line for each change, the slider\'s once let go: ' + changes.slice(0, 4).join(' | '));
   check(await page.$eval('#terminale', (e) => !e.hidden), 'the terminal is shown at the end');
   await page.click('#ricomincia');
   await until(async () => (await run('status')) === null && (await run('text')).includes('PREMERE INVIO'), 'a third run');

@@ -19,6 +19,7 @@
 #include "graphics.h"
 #include "keyboard.h"
 #include "page_window.h"
+#include "page.h"
 #include "pageinput.h"
 #include "terminal.h"
 
@@ -185,6 +186,52 @@ TEST_F(Page, TheCanvasKeysAndButtonsReachTheWindowKeysTheProgramTook) {
   fake_page::own_key(0);  // the canvas hidden: no window keys
   page_input::pump(0);
   EXPECT_EQ(pressed.size(), 1u);
+}
+
+// The canvas's keys as the desktop's window takes them: a key of the
+// program's table that types no character by its physical key, which the
+// program's table gives for its index; a character as typed text, which a
+// binding may take; Backspace and Esc by their codes; a repeat of a key
+// taken queued no more. The controls beside the canvas and the pointer
+// over it reach the program's handler as its events.
+std::vector<std::pair<int, int>> handled;
+TEST_F(Page, TheCanvasKeysAndControlsReachTheProgramAsTheWindowsDo) {
+  static const WindowKeyBinding taken[] = {{PhysicalKey::kHome, ""}, {PhysicalKey::kNone, "vV"},
+                                           {PhysicalKey::kBackspace, ""}, {PhysicalKey::kShiftLeft, ""}};
+  handled.clear();
+  page_window::install([](int index) {
+    return index == 7 ? PhysicalKey::kHome : index == 8 ? PhysicalKey::kShiftLeft : PhysicalKey::kUp;
+  });
+  setwindowkeys(taken, 4);
+  setwindowhandler([](void*, const WindowEvent& e) { handled.emplace_back(e.kind, e.value); }, nullptr);
+  initgraph(9, 1, "");
+  const auto table = [](int index, int code, bool repeat) {
+    fake_page::page().events.push_back(kPageTableKey << 16 | (repeat ? 1 << 15 : 0) | index << 9 | (code + 1));
+  };
+  table(7, keyboard::kOther, false);  // Home
+  table(8, keyboard::kLeft, false);   // Shift+Left
+  table(8, keyboard::kLeft, true);    // held down: once
+  table(9, keyboard::kUp, false);     // Up, not taken: the program's key
+  fake_page::canvas_key('v');
+  fake_page::canvas_key(8);
+  fake_page::canvas_key(27);
+  fake_page::page().events.push_back(kPageSlider << 16 | 6 << 12 | 0x800 | 45);
+  fake_page::page().events.push_back(kPageTyped << 16 | 7 << 8 | '5');
+  fake_page::page().events.push_back(kPagePointer << 16 | 320);
+  fake_page::page().events.push_back(kPagePointer << 16 | 1 << 15 | 200);
+  page_input::pump(0);
+  showframe(0);
+  using E = WindowEvent;
+  EXPECT_EQ(handled, (std::vector<std::pair<int, int>>{{E::kOwnKey, 0},
+                                                       {E::kOwnKey, 3},
+                                                       {E::kOwnKey, 1},
+                                                       {E::kOwnKey, 2},
+                                                       {E::kSlider, 6 << 12 | 0x800 | 45},
+                                                       {E::kTyped, 7 << 8 | '5'},
+                                                       {E::kPointer, 200 << 10 | 320}}));
+  EXPECT_EQ(keys(), (std::vector<int>{keyboard::kUp, 27}));
+  restorecrtmode();
+  page_window::install();
 }
 
 // A key the program took, pressed while a drawing goes on, waits: the

@@ -4,7 +4,8 @@
 'use strict';
 (function () {
   const W = 640, H = 350;
-  const BYTE = 0, OWN_KEY = 1, WINDOW_KEY = 2;  // the kinds of event, as page.h has them
+  const BYTE = 0, OWN_KEY = 1, WINDOW_KEY = 2, TABLE_KEY = 3, SLIDER = 4, TYPED = 5, POINTER = 6;  // as page.h has them
+  const REPEAT = 0x8000, SETTLED = 0x800;
   const CTRL_C = 3;
   // The program's codes of keys that send several bytes (keyboard.h).
   const OTHER = 0x100, UP = 0x101, DOWN = 0x102, RIGHT = 0x103, LEFT = 0x104;
@@ -37,6 +38,8 @@
     missing: false,    // the program cannot run here (no WebAssembly)
     terminal: null,    // the terminal, whose selection and history a test reads
     description: '',   // the canvas's picture in words, for a screen reader
+    values: '',        // what the program last gave the line's values beside the canvas
+    presentedAt: 0,    // performance.now() when the last picture was put on the canvas
     underWay: false,   // a pass begun and not yet back at the title page
     kept: null,        // the report of a previous visit offered at this load
   };
@@ -225,6 +228,7 @@
       }
       if (w > 0 && h > 0) context.putImageData(shownPicture, 0, 0, x, y, w, h);
       run.frames++;
+      run.presentedAt = performance.now();
       if (!run.keyWait && view !== 'animazione') {
         view = 'animazione';
         describe();
@@ -246,6 +250,7 @@
     },
     png(name, indices, palette) { offer(name, new Blob([png(indices, palette)], { type: 'image/png' })); },
     taken(name) { return run.downloads.indexOf(name) >= 0; },
+    values(text) { showValues(text); },
     fullscreen(on) {
       wholeScreen = on;
       if (on && !document.fullscreenElement) graphics.requestFullscreen().catch(() => {});
@@ -357,12 +362,18 @@
   // The program's table: {code, key, chars, name, lines}: the index of the
   // binding, the physical key as KeyboardEvent.key names it ('' for a
   // letter), the characters it types, its Italian name and lines.
-  let keys = [];
+  let keys = [], probeKeys = [];
 
   // The key of the program's table that `e` is: by its physical key, or by
   // the character it types.
   function ownKey(e) {
     return keys.find((k) => (k.key !== '' && k.key === e.key) || (e.key.length === 1 && k.chars.includes(e.key)));
+  }
+  // The key of the table, the probe's and the panel's among them, that `e`
+  // is by its physical key (the arrows held with Shift keys of their own).
+  function physicalKey(e) {
+    const all = keys.concat(probeKeys);
+    return (e.shiftKey && all.find((k) => k.key === 'Shift+' + e.key)) || all.find((k) => k.key !== '' && k.key === e.key);
   }
 
   function keyCode(e) {
@@ -386,16 +397,17 @@
 
   document.addEventListener('keydown', (e) => {
     if (e.key === 'F1') e.preventDefault();  // the program's box, not the browser's help
-    // Tab is the page's, a focused button takes its own Enter and Space.
-    if (e.key === 'Tab' || (e.target && e.target.tagName === 'BUTTON')) return;
+    // Tab is the page's, a focused button or control takes its own keys.
+    if (e.key === 'Tab' || (e.target && ['BUTTON', 'INPUT'].includes(e.target.tagName))) return;
     if (graphics.hidden || run.status !== null) return;
     if (e.ctrlKey && (e.key === 'c' || e.key === 'C')) {
       e.preventDefault();
       return send(WINDOW_KEY, CTRL_C);
     }
     if (e.ctrlKey || e.altKey || e.metaKey) return;
-    const own = ownKey(e);
-    if (own) {
+    const own = ownKey(e), physical = physicalKey(e);
+    const code = keyCode(e);
+    if (own && own === physical) {  // F1, F11, F12, Pause
       e.preventDefault();
       if (!e.repeat) {
         pictureKey(own);
@@ -403,14 +415,44 @@
       }
       return;
     }
-    const code = keyCode(e);
     if (code < 0) return;
     e.preventDefault();
     if (code === 13) pictureKey(null);
-    send(WINDOW_KEY, code);
+    else if (own && !e.repeat) pictureKey(own);
+    // The program's window decides what the key is now, as the desktop's
+    // does: its table's keys by their binding, characters as typed.
+    if (physical) send(TABLE_KEY, (e.repeat ? REPEAT : 0) | physical.code << 9 | (code + 1));
+    else send(WINDOW_KEY, (e.repeat ? REPEAT : 0) | code);
   });
 
+  // A tap or a click is Enter; a drag brings the probe under the pointer.
+  let press = null, dragged = false;
+  canvas.addEventListener('pointerdown', (e) => {
+    press = { x: e.clientX, y: e.clientY, id: e.pointerId };
+    dragged = false;
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (!press || e.pointerId !== press.id) return;
+    if (!dragged && Math.hypot(e.clientX - press.x, e.clientY - press.y) < 6) return;
+    if (!dragged) {
+      dragged = true;
+      try { canvas.setPointerCapture(e.pointerId); } catch (ignored) { /* the pointer already gone */ }
+    }
+    const r = canvas.getBoundingClientRect();
+    const at = (v, from, size, n) => Math.max(0, Math.min(n - 1, Math.floor((v - from) * n / size)));
+    // The pointer's place not yet handed over gives way to the newer one.
+    const x = POINTER << 16 | at(e.clientX, r.left, r.width, W), y = POINTER << 16 | REPEAT | at(e.clientY, r.top, r.height, H);
+    const queued = queue.findIndex((v) => v >> 16 === POINTER);
+    if (queued >= 0) queue.splice(queued, 2, x, y);
+    else sendAll([x, y]);
+  });
+  canvas.addEventListener('pointerup', () => { press = null; });
+  canvas.addEventListener('pointercancel', () => { press = null; dragged = false; });
   canvas.addEventListener('click', () => {
+    if (dragged) {
+      dragged = false;
+      return;
+    }
     pictureKey(null);
     send(WINDOW_KEY, 13);
   });
@@ -437,12 +479,82 @@
     }
   }
 
+  // The window's keys, an empty line, the probe's and the panel's.
   function readKeys(m) {
-    keys = m.UTF8ToString(m._simlinea_tasti()).split('\n').filter((l) => l).map((line) => {
+    const [own, probe = ''] = m.UTF8ToString(m._simlinea_tasti()).split('\n\n');
+    const read = (text) => text.split('\n').filter((l) => l).map((line) => {
       const f = line.split('\t');
       return { code: Number(f[0]), key: f[1], chars: f[2], name: f[3], lines: f.slice(4) };
     });
+    keys = read(own);
+    probeKeys = read(probe);
     makeButtons();
+  }
+
+  // ---- The line's values beside the canvas: a slider and a field each ----
+  // Each line the program gives (showvalues): name, unit, description,
+  // value, the slider's positions (the panel's steps), where it stands, why
+  // the value typed last was refused. A slider's place goes to the program
+  // at its pace, the last winning, and is told once let go; a field's line
+  // is read by the program as the panel's Enter reads it.
+  const valuesBox = $('valori'), rows = [];
+  let moving = -1;  // the slider being moved: the program's answers leave it
+  function sendAll(events) {
+    if (run.status !== null) return;
+    begun();
+    queue.push(...events);
+    resume();
+  }
+  function slide(k, at, end) {
+    queue = queue.filter((v) => v >> 16 !== SLIDER || (v >> 12 & 15) !== k || v & SETTLED);
+    sendAll([SLIDER << 16 | k << 12 | (end ? SETTLED : 0) | at]);
+  }
+  function row(k) {
+    if (rows[k]) return rows[k];
+    const box = document.createElement('div');
+    box.className = 'valore';
+    box.innerHTML = `<label for="cursore-${k}"></label><input type="range" id="cursore-${k}" min="0">` +
+      `<input type="text" inputmode="decimal" autocomplete="off" spellcheck="false" aria-describedby="rifiuto-${k}">` +
+      `<p class="rifiuto" id="rifiuto-${k}" role="alert"></p>`;
+    const [label, slider, field, refusal] = box.children, r = { label, slider, field, refusal };
+    slider.oninput = () => slide(moving = k, Number(slider.value), false);
+    slider.onchange = () => { slide(k, Number(slider.value), true); moving = -1; };
+    // Each character as typed into the panel (one beyond ASCII, which it
+    // cannot take, a '?' that the prompt refuses), then Enter.
+    field.onkeydown = (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      r.typed = true;
+      sendAll([...field.value, '\r'].map((c) => TYPED << 16 | k << 8 | (c > '~' || (c < ' ' && c !== '\r') ? 63 : c.charCodeAt(0))));
+    };
+    $('cursori').appendChild(box);
+    return (rows[k] = r);
+  }
+  function showValues(text) {
+    const lines = text.split('\n').filter((l) => l);
+    if (valuesBox.hidden !== !lines.length) {
+      valuesBox.hidden = !lines.length;
+      fitCanvas();
+    }
+    lines.forEach((line, k) => {
+      const [name, unit, what, value, count, at, refused] = line.split('\t'), r = row(k), named = what + ' ' + name + ', in ' + unit;
+      r.label.textContent = name + ' (' + unit + ')';
+      r.slider.setAttribute('aria-label', named);
+      r.field.setAttribute('aria-label', named + ', valore da scrivere');
+      if (moving !== k) {
+        r.slider.max = count - 1;
+        r.slider.value = at;
+      }
+      r.slider.setAttribute('aria-valuetext', value + ' ' + unit);
+      if (document.activeElement !== r.field || r.typed) {
+        if (refused) r.field.select();
+        else r.field.value = value;
+        r.typed = false;
+      }
+      r.refusal.textContent = refused;
+      r.refusal.hidden = !refused;
+    });
+    run.values = text;
   }
 
   // ---- Sizes: the terminal's font and the canvas at 4:3 fit the window ----
@@ -452,8 +564,11 @@
     // Narrow (pagina.css): the canvas the whole width, the buttons below.
     const narrow = !full && window.matchMedia('(max-width: 760px)').matches;
     const below = document.querySelector('footer').getBoundingClientRect().height;
+    // The line's values in a column of their own where the window is wide
+    // (pagina.css), else below.
+    const beside = !full && !valuesBox.hidden && window.matchMedia('(min-width: 1100px)').matches ? 232 : 0;
     const room = full ? [screen.width - 260, screen.height - 20]
-      : narrow ? [width - 16, Infinity] : [width - 230 - 12 - 16, window.innerHeight - below - 16];
+      : narrow ? [width - 16, Infinity] : [width - 230 - 12 - 16 - beside, window.innerHeight - below - 16];
     const height = Math.max(narrow ? 0 : 150, Math.min(room[1], room[0] * 3 / 4));
     canvas.style.height = Math.floor(height) + 'px';
     canvas.style.width = Math.floor(height * 4 / 3) + 'px';
