@@ -178,14 +178,12 @@ try {
     await page.setOfflineMode(true);
     address = 'file://' + path.resolve(webBuild, 'simlinea.html');
     // What a USB stick or a slow school network carries: at most 700 KB,
-    // 266 KB gzipped (260 KB before F12's PNG took zlib's own deflate, 9 KB
-    // gzipped, to be the desktop's file byte for byte; 250 KB before the
-    // frequency response, the matches, the probe and the panel of values
-    // came in).
+    // 260 KB gzipped (250 KB before the frequency response, the matches,
+    // the probe, the panel of values and zlib's deflate for F12 came in).
     const single = fs.readFileSync(path.resolve(webBuild, 'simlinea.html'));
     const gzipped = zlib.gzipSync(single, { level: 9 }).length;
-    check(single.length <= 700000 && gzipped <= 266000,
-      `the single file is ${single.length} bytes, ${gzipped} gzipped (at most 700000, 266000)`);
+    check(single.length <= 700000 && gzipped <= 260000,
+      `the single file is ${single.length} bytes, ${gzipped} gzipped (at most 700000, 260000)`);
   } else {
     server = await serve(path.resolve(webBuild, 'page'));
     address = 'http://127.0.0.1:' + server.address().port + '/';
