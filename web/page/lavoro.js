@@ -6,7 +6,7 @@
 // written, and 'taken' for a download the page offered itself.
 'use strict';
 (function () {
-  const W = 640;
+  const W = 640, H = 350;
   const BYTE = 0, SLIDER = 4, POINTER = 6;  // as page.h has them
   const SETTLED = 0x800;
   const REPORT = 'rapporto.txt';
