@@ -64,7 +64,7 @@
     const transfer = [];
     if (bytes) transfer.push(bytes.buffer);
     if (report) transfer.push(report.bytes.buffer);
-    post({ t: 'state', out: bytes, report: report, keyWait: keyWait, taken: handedAll }, transfer);
+    post({ t: 'state', out: bytes, report: report, keyWait: keyWait, handed: handedAll }, transfer);
   }
 
   function resume() {

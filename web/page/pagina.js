@@ -170,7 +170,7 @@
         }
         reportText += reportDecoder.decode(m.report.bytes, { stream: true });
       }
-      typedTaken = m.taken;
+      typedTaken = m.handed;
       run.keyWait = m.keyWait;
       if (run.keyWait) describe();
     },
