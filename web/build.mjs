@@ -1,10 +1,12 @@
 // Builds the two forms of the page from the browser build's program:
 //   node web/build.mjs BUILD_DIR
 // BUILD_DIR/page/         the served page: index.html, its scripts, styles
-//                         and the program (simlinea.js, simlinea.wasm)
+//                         and the program (simlinea.js, simlinea.wasm),
+//                         which runs in a worker (lavoro.js)
 // BUILD_DIR/simlinea.html one file holding all of it, for file:// and no
 //                         network: the program's wasm gzipped and in base64,
-//                         unpacked by the browser's own DecompressionStream
+//                         unpacked by the browser's own DecompressionStream,
+//                         the worker's script made from the file's own text
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -48,6 +50,7 @@ const program = text(path.join(build, 'control', 'simlinea.js'));
 const wasm = read(path.join(build, 'control', 'simlinea.wasm'));
 const pageCss = text(path.join(here, 'page', 'pagina.css'));
 const pageJs = text(path.join(here, 'page', 'pagina.js'));
+const workerJs = text(path.join(here, 'page', 'lavoro.js'));
 const html = text(path.join(here, 'page', 'index.html'));
 
 function fill(template, parts) {
@@ -64,14 +67,15 @@ function fill(template, parts) {
 const served = path.join(build, 'page');
 fs.mkdirSync(served, { recursive: true });
 const files = { 'xterm.js': xterm, 'xterm.css': xtermCss, 'pako.js': pako, 'simlinea.js': program,
-                'simlinea.wasm': wasm, 'pagina.css': pageCss, 'pagina.js': pageJs };
+                'simlinea.wasm': wasm, 'pagina.css': pageCss, 'pagina.js': pageJs,
+                'lavoro.js': "importScripts('simlinea.js');\n" + workerJs };
 for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(served, name), content);
 fs.writeFileSync(path.join(served, 'index.html'), fill(html, {
   'xterm.css': '<link rel="stylesheet" href="xterm.css">',
   'pagina.css': '<link rel="stylesheet" href="pagina.css">',
   'xterm.js': '<script src="xterm.js"></script>',
   'pako.js': '<script src="pako.js"></script>',
-  'simlinea.js': '<script src="simlinea.js"></script>',
+  'simlinea.js': '',
   'pagina.js': '<script src="pagina.js"></script>',
 }));
 
@@ -79,19 +83,23 @@ fs.writeFileSync(path.join(served, 'index.html'), fill(html, {
 // comments (whole lines of //, and /* */), which the served page keeps:
 // the file's bytes, within their budget, go to what runs.
 const inline = (code) => '<script>' + code.replace(/<\/(script)/gi, '<\\/$1') + '</script>';
-const bareJs = pageJs.replace(/^[ \t]*\/\/.*\n/gm, '');
+const bare = (code) => code.replace(/^[ \t]*\/\/.*\n/gm, '');
 const bareCss = pageCss.replace(/\/\*[^]*?\*\/\n?/g, '');
 const packed = zlib.gzipSync(wasm, { level: 9 }).toString('base64');
 const unpack = 'window.SIMLINEA_WASM=function(){var s=atob("' + packed + '"),b=new Uint8Array(s.length);' +
   'for(var i=0;i<s.length;i++)b[i]=s.charCodeAt(i);' +
-  'return new Response(new Blob([b]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();};';
+  'return new Response(new Blob([b]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();};' +
+  // The worker from a Blob of the program and its side of the page, which
+  // the file holds as text that the page itself does not run.
+  'var lavoro;window.SIMLINEA_WORKER=function(){lavoro=lavoro||URL.createObjectURL(new Blob(' +
+  '[document.getElementById("lavoro").textContent],{type:"text/javascript"}));return new Worker(lavoro);};';
 const single = fill(html, {
   'xterm.css': '<style>' + xtermCss + '</style>',
   'pagina.css': '<style>' + bareCss + '</style>',
   'xterm.js': inline(xterm),
   'pako.js': inline(pako),
-  'simlinea.js': inline(program),
-  'pagina.js': inline(unpack) + '\n' + inline(bareJs),
+  'simlinea.js': inline(program + '\n' + bare(workerJs)).replace('<script>', '<script type="text/plain" id="lavoro">'),
+  'pagina.js': inline(unpack) + '\n' + inline(bare(pageJs)),
 });
 fs.writeFileSync(path.join(build, 'simlinea.html'), single);
 const gz = zlib.gzipSync(Buffer.from(single), { level: 9 }).length;

@@ -929,6 +929,15 @@ try {
   check(why.includes('WebAssembly') && why.includes('ricaricare la pagina') &&
     await bare.$eval('#terminale', (e) => e.hidden), 'without WebAssembly the page says why and what to do');
   await bare.close();
+  // Where the browser has no Worker to run the program in, likewise.
+  const noWorker = await browser.newPage();
+  await noWorker.evaluateOnNewDocument(() => { delete window.Worker; });
+  await noWorker.goto(address);
+  await until(() => noWorker.evaluate(() => window.simlineaPage && window.simlineaPage.missing), 'the page without Worker');
+  const whyNot = await noWorker.$eval('#senza', (e) => (e.hidden ? '' : e.textContent));
+  check(whyNot.includes('Web Worker') && whyNot.includes('ricaricare la pagina') &&
+    await noWorker.$eval('#terminale', (e) => e.hidden), 'without Worker the page says why and what to do');
+  await noWorker.close();
   if (form === 'single') check(refused.length === 0, 'the single file asked nothing of the network: ' + refused.join(' '));
 } finally {
   await browser.close();

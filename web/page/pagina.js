@@ -1,6 +1,7 @@
 // The page around the program: its terminal, its canvas and the buttons of
 // the window's keys, the downloads, the end of a run and the start of the
-// next. The program asks for these through Module.page (page.h).
+// next. The program runs in a worker (lavoro.js) and asks for these by
+// message.
 'use strict';
 (function () {
   const W = 640, H = 350;
@@ -122,111 +123,66 @@
     if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
   }
 
-  // ---- Output: bytes into the terminal, in one write a wait ----
-  // The terminal parses what it is given later, in its own turns: while more
-  // than UNWRITTEN_MAX bytes wait for it, the program is given no input, and
-  // so writes nothing more (it writes only what keys make it write).
-  const UNWRITTEN_MAX = 64 * 1024;
-  let out = [], unwritten = 0, generation = 0;
+  // ---- The program, in a worker: what it sends, what it is sent ----
+  // The program runs in a worker of its own (lavoro.js), off this thread,
+  // which only writes its output into the terminal and puts each frame's
+  // changed rectangle. Its output comes in one batch a wait; each batch,
+  // once the terminal has written it, is acknowledged, the worker holding
+  // the program's input while too much is unwritten.
+  let worker = null;
   const decoder = new TextDecoder();
-  const writesBehind = () => unwritten > UNWRITTEN_MAX;
-  function flushOutput() {
-    if (out.length === 0) return;
-    const bytes = Uint8Array.from(out);
-    out = [];
+  let typedSent = 0, typedTaken = 0;  // the terminal's bytes sent to the program, and taken by it
+  run.typedLeft = () => typedSent - typedTaken;  // the terminal's bytes not yet handed to the program
+  let reportText = '', reportDecoder = new TextDecoder();  // this run's report file, as far as written
+  let histories = '';  // the lines typed at each prompt, as the program last gave them
+  const tell = (message) => { if (worker && run.status === null) worker.postMessage(message); };
+
+  function output(bytes) {
     const chunk = decoder.decode(bytes, { stream: true });
     run.text += chunk;
     if (chunk.indexOf(TITLE) >= 0) run.underWay = false;
     const titled = run.titleShown === null && run.text.indexOf('PREMERE INVIO') >= 0;
-    const mine = generation;
-    unwritten += bytes.length;
+    const mine = worker;
     term.write(bytes, () => {
-      if (mine !== generation) return;  // a write of a run since reset
-      unwritten -= bytes.length;
+      if (mine !== worker) return;  // a write of a run since ended
+      mine.postMessage({ t: 'ack', n: bytes.length });
       if (titled) requestAnimationFrame(() => { if (run.titleShown === null) run.titleShown = performance.now(); });
-      if (sleeping && timer === null && waiting() > 0 && !writesBehind()) timer = setTimeout(resume, 0);
     });
   }
 
-  // ---- Input: events queued for the program, which sleeps until one comes ----
-  // The canvas's keys and buttons in `queue`, handed over first; the
-  // terminal's bytes, typed or pasted, in `typed`, as the terminal gave them,
-  // BYTES_A_WAIT at most each time the program waits, and the program runs
-  // at most TURN_MS before the page has its turn (rendering, buttons): a
-  // paste of any size is fed to it a little at a time.
-  const TURN_MS = 4, BYTES_A_WAIT = 256;
-  let queue = [], sleeping = null, timer = null, module = null;
-  let typed = [], typedAt = 0, handed = 0, turnStart = 0;
-  let wholeScreen = false;  // the program's full screen setting (F11)
-  const yieldChannel = new MessageChannel();
-  yieldChannel.port1.onmessage = () => resume();
-  const later = () => yieldChannel.port2.postMessage(0);
-  const typedLeft = () => typed.reduce((n, chunk) => n + chunk.length, -typedAt);
-  const waiting = () => queue.length + (typed.length > 0 ? 1 : 0);
-  run.typedLeft = typedLeft;  // the terminal's bytes not yet handed to the program
-
-  function resume() {
-    if (!sleeping) return;
-    const wakeUp = sleeping;
-    sleeping = null;
-    run.keyWait = false;
-    if (timer !== null) clearTimeout(timer);
-    timer = null;
-    turnStart = performance.now();
-    try {
-      wakeUp(waiting());
-    } catch (e) {
-      if (!(e && e.name === 'ExitStatus')) broken(e);  // the program's end is told by onExit
-    }
-  }
-
-  function send(kind, value) {
+  function send(kind, value) { sendAll([kind << 16 | value]); }
+  function sendTyped(bytes) {
     if (run.status !== null) return;
     begun();
-    queue.push(kind << 16 | value);
-    resume();
+    typedSent += bytes.length;
+    run.keyWait = false;
+    tell({ t: 'typed', bytes: bytes });
   }
 
-  function nextTyped() {
-    if (typed.length === 0 || handed >= BYTES_A_WAIT) return -1;
-    const byte = typed[0][typedAt++];
-    if (typedAt === typed[0].length) {
-      typed.shift();
-      typedAt = 0;
-    }
-    handed++;
-    return BYTE << 16 | byte;
-  }
-
-  const page = {
-    output(byte) { out.push(byte); },
-    wait(timeout, wakeUp) {
-      flushOutput();
-      handed = 0;
-      const input = waiting() > 0 && !writesBehind();
-      if (timeout !== 0 && input && performance.now() - turnStart < TURN_MS) return wakeUp(waiting());
-      sleeping = wakeUp;
-      run.keyWait = timeout < 0 && waiting() === 0;
-      if (run.keyWait) {
-        keepSoon();
-        describe();
+  let wholeScreen = false;  // the program's full screen setting (F11)
+  const handlers = {
+    state(m) {
+      if (m.out) output(m.out);
+      if (m.report) {
+        if (m.report.from === 0) {
+          reportText = '';
+          reportDecoder = new TextDecoder();
+        }
+        reportText += reportDecoder.decode(m.report.bytes, { stream: true });
       }
-      if (timeout === 0) later();
-      else if (input) timer = setTimeout(resume, 0);  // after the browser's own tasks: input, rendering
-      else if (timeout > 0) timer = setTimeout(resume, timeout);
-      // else: input waits for the terminal's writes, whose last callback resumes
+      typedTaken = m.handed;
+      run.keyWait = m.keyWait;
+      if (run.keyWait) describe();
     },
-    next() { return queue.length > 0 ? queue.shift() : nextTyped(); },
-    canvas(shown) { showCanvas(shown); },
-    // The picture lives in the program's memory: an ImageData over it,
-    // made again only when that memory has grown, and put only where the
-    // picture changed.
-    present(rgba, x, y, w, h) {
-      if (!shownPicture || shownPicture.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
-        shownPicture = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), W, H);
-        shownAt = rgba.byteOffset;
-      }
-      if (w > 0 && h > 0) context.putImageData(shownPicture, 0, 0, x, y, w, h);
+    histories(m) {
+      histories = m.text;
+      keepSoon();
+    },
+    keys(m) { if (keys.length === 0) readKeys(m.text); },
+    canvas(m) { showCanvas(m.shown); },
+    // The changed rectangle, in a buffer of its own from the worker.
+    frame(m) {
+      if (m.w > 0) context.putImageData(new ImageData(m.pixels, m.w, m.h), m.x, m.y);
       run.frames++;
       run.presentedAt = performance.now();
       if (!run.keyWait && view !== 'animazione') {
@@ -234,32 +190,21 @@
         describe();
       }
     },
-    download(name, bytes, type) {
-      if (bundle) {
-        run.downloads.push(name);
-        bundle.files.push({ name: name, bytes: bytes });
-      } else {
-        offer(name, new Blob([bytes], { type: type }));
-      }
+    offer(m) { offer(m.name, new Blob([m.bytes], { type: m.type })); },
+    zip(m) {
+      for (const f of m.files) run.downloads.push(f.name);
+      offer(m.name, zip(m.files));
     },
-    bundle(name) { bundle = { name: name, files: [] }; },
-    bundled() {
-      const b = bundle;
-      bundle = null;
-      if (b) offer(b.name, zip(b.files));
+    png(m) { offer(m.name, new Blob([png(m.indices, m.palette)], { type: 'image/png' })); },
+    values(m) { showValues(m.text); },
+    fullscreen(m) {
+      wholeScreen = m.on;
+      if (m.on && !document.fullscreenElement) graphics.requestFullscreen().catch(() => {});
+      if (!m.on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
     },
-    png(name, indices, palette) { offer(name, new Blob([png(indices, palette)], { type: 'image/png' })); },
-    taken(name) { return run.downloads.indexOf(name) >= 0; },
-    values(text) { showValues(text); },
-    fullscreen(on) {
-      wholeScreen = on;
-      if (on && !document.fullscreenElement) graphics.requestFullscreen().catch(() => {});
-      if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
-    },
+    exit(m) { ended(m.status); },
+    error(m) { broken(m.message); },
   };
-
-  let bundle = null;  // the files going into one ZIP, while they come
-  let shownPicture = null, shownAt = 0;  // the canvas's picture in the program's memory
 
   // ---- ZIP, stored: several files in one download ----
   const crcTable = (() => {
@@ -351,12 +296,7 @@
 
   // ---- The terminal's keys: bytes, as a terminal sends them ----
   const encoder = new TextEncoder();
-  term.onData((text) => {
-    if (run.status !== null) return;
-    begun();
-    typed.push(encoder.encode(text));
-    if (!writesBehind()) resume();
-  });
+  term.onData((text) => sendTyped(encoder.encode(text)));
 
   // ---- The canvas: its keys, a tap, the buttons of the window's keys ----
   // The program's table: {code, key, chars, name, lines}: the index of the
@@ -442,9 +382,7 @@
     const at = (v, from, size, n) => Math.max(0, Math.min(n - 1, Math.floor((v - from) * n / size)));
     // The pointer's place not yet handed over gives way to the newer one.
     const x = POINTER << 16 | at(e.clientX, r.left, r.width, W), y = POINTER << 16 | REPEAT | at(e.clientY, r.top, r.height, H);
-    const queued = queue.findIndex((v) => v >> 16 === POINTER);
-    if (queued >= 0) queue.splice(queued, 2, x, y);
-    else sendAll([x, y]);
+    sendAll([x, y], 'pointer');
   });
   canvas.addEventListener('pointerup', () => { press = null; });
   canvas.addEventListener('pointercancel', () => { press = null; dragged = false; });
@@ -480,8 +418,8 @@
   }
 
   // The window's keys, an empty line, the probe's and the panel's.
-  function readKeys(m) {
-    const [own, probe = ''] = m.UTF8ToString(m._simlinea_tasti()).split('\n\n');
+  function readKeys(text) {
+    const [own, probe = ''] = text.split('\n\n');
     const read = (text) => text.split('\n').filter((l) => l).map((line) => {
       const f = line.split('\t');
       return { code: Number(f[0]), key: f[1], chars: f[2], name: f[3], lines: f.slice(4) };
@@ -499,15 +437,18 @@
   // is read by the program as the panel's Enter reads it.
   const valuesBox = $('valori'), rows = [];
   let moving = -1;  // the slider being moved: the program's answers leave it
-  function sendAll(events) {
+  // The worker lets a slider's or the pointer's place not yet handed over
+  // give way to the newer one.
+  function sendAll(events, replacing, k) {
     if (run.status !== null) return;
     begun();
-    queue.push(...events);
-    resume();
+    run.keyWait = false;
+    if (replacing === 'pointer') tell({ t: 'pointer', x: events[0], y: events[1] });
+    else if (replacing === 'slide') tell({ t: 'slide', k: k, event: events[0] });
+    else tell({ t: 'events', events: events });
   }
   function slide(k, at, end) {
-    queue = queue.filter((v) => v >> 16 !== SLIDER || (v >> 12 & 15) !== k || v & SETTLED);
-    sendAll([SLIDER << 16 | k << 12 | (end ? SETTLED : 0) | at]);
+    sendAll([SLIDER << 16 | k << 12 | (end ? SETTLED : 0) | at], 'slide', k);
   }
   function row(k) {
     if (rows[k]) return rows[k];
@@ -586,7 +527,6 @@
   });
 
   function showCanvas(shown) {
-    flushOutput();
     graphics.hidden = !shown;
     terminalBox.hidden = shown;
     touchKeys.classList.toggle('sotto', shown);
@@ -630,13 +570,8 @@
   let program = '';    // the program's bytes, as CRC and length
   const forget = $('cancella'), keptNote = $('conservato');
 
-  function runReport() {
-    try {
-      return module ? new TextDecoder().decode(module.FS.readFile(REPORT)).slice(reportFrom) : '';
-    } catch (e) {
-      return '';  // not created yet
-    }
-  }
+  // The worker sends what is added to the report file as it is written.
+  const runReport = () => reportText.slice(reportFrom);
   const wholeReport = () => earlier + runReport();
   run.report = wholeReport;  // the report "Scarica il rapporto" gives now
 
@@ -644,16 +579,14 @@
     const text = wholeReport();
     if (text) storage.set('rapporto', text);
     forget.hidden = !text;
-    if (module && program && run.status === null) {  // an ended program is not called again
-      storage.set('righe', program + '\n' + module.UTF8ToString(module._simlinea_page_histories()));
-    }
+    if (histories && program) storage.set('righe', program + '\n' + histories);
   }
   let keepTimer = null;
   function keepSoon() {
     if (keepTimer === null) keepTimer = setTimeout(() => { keepTimer = null; keep(); }, 500);
   }
   // The lines kept for this program, which its start asks for (page.h).
-  page.kept = () => {
+  const keptLines = () => {
     const kept = storage.get('righe') || '';
     const mark = kept.indexOf('\n');
     return mark >= 0 && kept.slice(0, mark) === program ? kept.slice(mark + 1) : '';
@@ -765,9 +698,7 @@
         if (bytes === '\r') pictureKey(null);
         send(WINDOW_KEY, bytes === '\r' ? 13 : bytes.charCodeAt(0));
       } else {
-        begun();
-        typed.push(encoder.encode(bytes));
-        if (!writesBehind()) resume();
+        sendTyped(encoder.encode(bytes));
       }
       back();
     });
@@ -795,9 +726,18 @@
   reportButton.addEventListener('mousedown', (e) => e.preventDefault());
   reportButton.addEventListener('click', () => {
     const text = wholeReport();
-    if (text) offer(REPORT, new Blob([text], { type: 'text/plain' }));
+    if (text) {
+      offer(REPORT, new Blob([text], { type: 'text/plain' }));
+      tell({ t: 'taken', name: REPORT });
+    }
     back();
   });
+
+  // The worker's run over: it is never sent anything again.
+  function stop() {
+    if (worker) worker.terminate();
+    worker = null;
+  }
 
   // What the page cannot recover from (the program's memory exhausted, a
   // fault in the page itself): the run is over, said in Italian, and
@@ -805,12 +745,8 @@
   function broken(e) {
     if (run.status !== null) return;
     run.error = String(e && e.message || e);
-    try { flushOutput(); } catch (ignored) { /* the terminal itself may be what failed */ }
     run.status = -1;
-    if (timer !== null) clearTimeout(timer);
-    sleeping = timer = null;
-    queue = [];
-    typed = [];
+    stop();
     showCanvas(false);
     state.textContent = 'Errore nella pagina: la simulazione si è fermata. "Ricomincia" ne avvia una nuova.';
     restart.hidden = false;
@@ -818,13 +754,13 @@
   }
   window.addEventListener('error', (e) => broken(e.error || e.message));
 
+  // The worker stays until the next run: the program's end needs nothing
+  // more of it, since the page holds the whole report.
   function ended(status) {
-    flushOutput();
     run.status = status;
     run.underWay = false;
+    run.keyWait = false;
     keep();
-    if (timer !== null) clearTimeout(timer);
-    sleeping = timer = null;
     showCanvas(false);
     state.textContent = status === 130 ? 'Programma interrotto con Ctrl-C.' : 'Programma terminato.';
     restart.hidden = false;
@@ -837,31 +773,38 @@
     if (window.SIMLINEA_WASM) return window.SIMLINEA_WASM();  // inlined in the single file
     return fetch('simlinea.wasm').then((r) => r.arrayBuffer());
   }
+  // The worker's script: the program and its side of the page, inlined in
+  // the single file, else beside the page.
+  const newWorker = () => (window.SIMLINEA_WORKER ? window.SIMLINEA_WORKER() : new Worker('lavoro.js'));
 
   // Where the program cannot run, the page says why, in place of a
-  // terminal that would stay black.
-  function missing() {
+  // terminal that would stay black: no WebAssembly, or no worker to run
+  // it in.
+  function missing(what) {
     terminalBox.hidden = true;
     graphics.hidden = true;
     reportButton.hidden = true;
     $('senza').hidden = false;
+    if (what === 'Worker') $('manca').textContent = $('manca').dataset.lavoro;
     run.missing = true;
   }
 
   function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') return missing();
+    if (typeof Worker !== 'function') return missing('Worker');
     // The run before this one stays in the report, as --rapporto appends
     // each pass: this run's report follows it.
     earlier = wholeReport();
     reportFrom = 0;
-    module = null;
+    reportText = '';
+    reportDecoder = new TextDecoder();
+    histories = '';
+    stop();
     view = '';
-    queue = [];
-    typed = [];
-    typedAt = handed = unwritten = 0;
-    generation++;
+    typedSent = typedTaken = 0;
     run.status = null;
     run.error = null;
+    run.keyWait = false;
     run.text = '';
     state.textContent = '';
     restart.hidden = true;
@@ -871,26 +814,21 @@
       program = String(crc32(new Uint8Array(b))) + ':' + b.byteLength;
       return WebAssembly.compile(b);
     }));
-    ready.catch(missing);
-    return simlinea({
-      page: page,
-      instantiateWasm(imports, receive) {
-        ready.then((m) => WebAssembly.instantiate(m, imports)).then((i) => receive(i));
-        return {};
-      },
-      onRuntimeInitialized() {
-        if (keys.length === 0) readKeys(this);
-        module = this;
-      },
-      onExit: ended,
-    }).then((m) => { module = m; });
+    const mine = worker = newWorker();
+    mine.onmessage = (e) => {
+      if (mine === worker) handlers[e.data.t](e.data);
+    };
+    mine.onerror = (e) => {
+      e.preventDefault();
+      if (mine === worker) broken(e.message);
+    };
+    return ready.then((wasm) => {
+      if (mine === worker) mine.postMessage({ t: 'start', wasm: wasm, kept: keptLines(), taken: run.downloads });
+    }, () => missing());
   }
 
   restart.addEventListener('click', () => start());
   offerKept();
-  window.addEventListener('unhandledrejection', (e) => {
-    if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
-    else broken(e.reason);
-  });
+  window.addEventListener('unhandledrejection', (e) => broken(e.reason));
   start();
 })();
