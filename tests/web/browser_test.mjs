@@ -188,7 +188,10 @@ try {
     server = await serve(path.resolve(webBuild, 'page'));
     address = 'http://127.0.0.1:' + server.address().port + '/';
   }
-  const run = (key) => page.evaluate((k) => window.simlineaPage[k], key);
+  // The frames' count and time are the worker's, which holds the canvas:
+  // asked of it through the page.
+  const run = (key) => page.evaluate((k) => (k === 'frames' || k === 'presentedAt'
+    ? window.simlineaPage.shown().then((s) => s[k]) : window.simlineaPage[k]), key);
 
   // ---- Every window: each photographed, nothing outside the scrollable
   // page, no text cut, the 80 columns across the width ----
@@ -330,10 +333,10 @@ try {
     const all = (await session.send('Performance.getMetrics')).metrics;
     return ['TaskDuration', 'ScriptDuration'].map((name) => all.find((m) => m.name === name).value);
   };
-  const t0 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
+  const t0 = await page.evaluate(() => window.simlineaPage.shown().then((s) => [performance.now(), s.frames]));
   const [busy0, script0] = await metrics(cdp);
   await sleep(10000);
-  const t1 = await page.evaluate(() => [performance.now(), window.simlineaPage.frames]);
+  const t1 = await page.evaluate(() => window.simlineaPage.shown().then((s) => [performance.now(), s.frames]));
   const [busy1, script1] = await metrics(cdp);
   // Next to it, the floor: a page in the same browser, in front as the
   // page was, that only puts a 640x350 image 25 times a second, its main
@@ -365,8 +368,8 @@ try {
   figure(busy <= 0.10, `the main thread ${(busy * 100).toFixed(1)}% busy animating (at most 10%)`);
 
   // The canvas as RGB bytes, and its white pixels.
-  const canvasRgb = async () => Buffer.from(await page.evaluate(() => {
-    const d = document.getElementById('schermo').getContext('2d').getImageData(0, 0, 640, 350).data;
+  const canvasRgb = async () => Buffer.from(await page.evaluate(async () => {
+    const d = await window.simlineaPage.pixels();
     let s = '';
     for (let k = 0; k < d.length; k += 4) s += String.fromCharCode(d[k], d[k + 1], d[k + 2]);
     return btoa(s);

@@ -1,9 +1,17 @@
 // The program's side of the page, in a worker of its own: the program runs
 // and sleeps here (page.h through Module.page), off the page's main thread,
-// which only writes the terminal and puts each frame's changed rectangle.
-// Messages from the page: {t: 'start', wasm, kept, taken}, then input
-// ('events', 'typed', 'slide', 'pointer'), the terminal's 'ack' of bytes
-// written, and 'taken' for a download the page offered itself.
+// which only writes the terminal. Where the browser lets the page hand its
+// canvas over ('screen'), the worker puts each frame's changed rectangle in
+// it itself, and the frames reach the screen without the page's thread;
+// else the page puts them. One worker serves the page's whole life (a
+// canvas is handed over once): each run is a new instance of the program,
+// the one before dropped ('stop') and never woken again.
+// Messages from the page: {t: 'stop', r}, {t: 'start', r, wasm, kept,
+// taken}, then input ('events', 'typed', 'slide', 'pointer'), the
+// terminal's 'ack' of bytes written, 'taken' for a download the page
+// offered itself, and the questions 'pixels' and 'shown' about the canvas.
+// Everything the worker sends names its run (r), the page dropping what
+// an earlier run sent.
 'use strict';
 (function () {
   const W = 640, H = 350;
@@ -21,17 +29,41 @@
   // before the worker reads its messages: a paste of any size is fed to it
   // a little at a time, and the page's keys come in between.
   const TURN_MS = 4, BYTES_A_WAIT = 256;
-  let queue = [], typed = [], typedAt = 0, handed = 0, handedAll = 0, turnStart = 0;
-  let sleeping = null, timer = null, module = null, keyWait = false;
-  let out = [], unwritten = 0;
-  let taken = [], bundle = null, kept = '';
-  let reportSent = 0, told = null;  // the report's bytes sent, the state last told
-  const post = (message, transfer) => self.postMessage(message, transfer || []);
+  let queue, typed, typedAt, handed, handedAll, turnStart;
+  let sleeping, timer, module, keyWait;
+  let out, unwritten;
+  let taken, bundle, kept;
+  let reportSent, told;  // the report's bytes sent, the state last told
+  let runId = 0;         // the page's number of the run now in the worker
+  // The run's state, anew: the instance before is left asleep, its timer
+  // cleared, and nothing wakes it again.
+  function reset(r) {
+    if (timer) clearTimeout(timer);
+    runId = r;
+    queue = []; typed = []; typedAt = 0; handed = 0; handedAll = 0; turnStart = 0;
+    sleeping = null; timer = null; module = null; keyWait = false;
+    out = []; unwritten = 0;
+    taken = []; bundle = null; kept = '';
+    reportSent = 0; told = null;
+    noted = false;
+  }
+  const post = (message, transfer) => {
+    message.r = runId;
+    self.postMessage(message, transfer || []);
+  };
   const writesBehind = () => unwritten > UNWRITTEN_MAX;
   const waiting = () => queue.length + (typed.length > 0 ? 1 : 0);
   const yieldChannel = new MessageChannel();
-  yieldChannel.port1.onmessage = () => resume();
-  const later = () => yieldChannel.port2.postMessage(0);
+  yieldChannel.port1.onmessage = (e) => { if (e.data === runId) resume(); };
+  const later = () => yieldChannel.port2.postMessage(runId);
+
+  // The canvas handed over by the page, if it was: its 2D context, the
+  // frames put in it and when the last was (ms since 1970's epoch, in the
+  // clock both threads share). The page hears of a frame only when it may
+  // show a new picture (the first after the run's input or a key wait);
+  // the count and the time it asks for.
+  let screen = null, frames = 0, presentedAt = 0, noted = false;
+  reset(0);
 
   // The report file's bytes written since last sent (it only grows; one
   // written anew is sent whole).
@@ -61,6 +93,7 @@
     const state = keyWait + ':' + handedAll;
     if (!bytes && !report && state === told) return;
     told = state;
+    if (keyWait) noted = false;
     const transfer = [];
     if (bytes) transfer.push(bytes.buffer);
     if (report) transfer.push(report.bytes.buffer);
@@ -123,11 +156,14 @@
     next() { return queue.length > 0 ? queue.shift() : nextTyped(); },
     canvas(shown) {
       tell();
+      noted = false;
       post({ t: 'canvas', shown: shown });
     },
-    // Only the changed rectangle leaves the program's memory, copied row by
-    // row into a buffer of its own that the page takes over.
+    // Only the changed rectangle leaves the program's memory: put from it
+    // straight into the canvas handed over, or else copied row by row into
+    // a buffer of its own that the page takes over and puts.
     present(rgba, x, y, w, h) {
+      if (screen) return put(rgba, x, y, w, h);
       if (!(w > 0 && h > 0)) return post({ t: 'frame', w: 0 });
       const pixels = new Uint8ClampedArray(w * h * 4);
       for (let r = 0; r < h; r++) {
@@ -159,6 +195,28 @@
     fullscreen(on) { post({ t: 'fullscreen', on: on }); },
   };
 
+  function put(rgba, x, y, w, h) {
+    if (w > 0 && h > 0) {
+      const whole = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, W * H * 4), W, H);
+      screen.putImageData(whole, 0, 0, x, y, w, h);
+    }
+    frames++;
+    presentedAt = performance.timeOrigin + performance.now();
+    if (noted) return;
+    noted = true;
+    post({ t: 'frame', w: 0, frames: frames, at: presentedAt });
+  }
+
+  // A run's calls into the page, which do nothing once the run is over: an
+  // earlier instance that still holds them draws and says nothing more.
+  function pageFor(r) {
+    const own = {};
+    for (const [name, call] of Object.entries(page)) {
+      own[name] = (...args) => (r === runId ? call(...args) : ({ next: -1, kept: '' })[name]);
+    }
+    return own;
+  }
+
   function broken(e) {
     post({ t: 'error', message: String(e && e.message || e) });
     sleeping = null;
@@ -169,23 +227,40 @@
   });
 
   function start(m) {
+    const r = m.r;
+    if (r !== runId) reset(r);
     kept = m.kept;
     taken = m.taken.slice();
+    const mine = () => r === runId;
     simlinea({
-      page: page,
+      page: pageFor(r),
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(m.wasm, imports).then((i) => receive(i), broken);
+        WebAssembly.instantiate(m.wasm, imports).then((i) => { if (mine()) receive(i); }, (e) => { if (mine()) broken(e); });
         return {};
       },
       onRuntimeInitialized() {
+        if (!mine()) return;
         module = this;
         post({ t: 'keys', text: this.UTF8ToString(this._simlinea_tasti()) });
       },
       onExit(status) {
+        if (!mine()) return;
         tell();
         post({ t: 'exit', status: status });
       },
-    }).then((mod) => { module = mod; });
+    }).then((mod) => { if (mine()) module = mod; });
+  }
+
+  // The canvas's pixels, for the page that no longer reads them itself.
+  function answer(m) {
+    const reply = { t: 'answer', n: m.n };
+    if (m.t === 'pixels') {
+      reply.pixels = screen.getImageData(0, 0, W, H).data;
+      return self.postMessage(reply, [reply.pixels.buffer]);
+    }
+    reply.frames = frames;
+    reply.at = presentedAt;
+    return self.postMessage(reply);
   }
 
   // After input the program's state is told again at its next wait: the
@@ -193,10 +268,19 @@
   const INPUT = ['events', 'typed', 'slide', 'pointer'];
   self.onmessage = (e) => {
     const m = e.data;
-    if (INPUT.indexOf(m.t) >= 0) told = null;
+    if (INPUT.indexOf(m.t) >= 0) {
+      told = null;
+      noted = false;
+    }
     switch (m.t) {
+      case 'screen':
+        screen = m.canvas.getContext('2d');
+        return undefined;
+      case 'pixels': case 'shown': return answer(m);
+      case 'stop': return reset(m.r);
       case 'start': return start(m);
       case 'ack':
+        if (m.r !== runId) return undefined;
         unwritten -= m.n;
         if (sleeping && timer === null && waiting() > 0 && !writesBehind()) timer = setTimeout(resume, 0);
         return;

@@ -24,7 +24,7 @@
 
   const $ = (id) => document.getElementById(id);
   const terminalBox = $('terminale'), graphics = $('grafica'), canvas = $('schermo');
-  const context = canvas.getContext('2d');
+  let context = null;  // the canvas's 2D context, where the page puts the frames itself
   const state = $('stato'), restart = $('ricomincia');
 
   // What the tests and the user can see of a run.
@@ -125,11 +125,16 @@
 
   // ---- The program, in a worker: what it sends, what it is sent ----
   // The program runs in a worker of its own (lavoro.js), off this thread,
-  // which only writes its output into the terminal and puts each frame's
-  // changed rectangle. Its output comes in one batch a wait; each batch,
-  // once the terminal has written it, is acknowledged, the worker holding
-  // the program's input while too much is unwritten.
-  let worker = null;
+  // which only writes its output into the terminal. The canvas is handed
+  // to the worker, which puts each frame's changed rectangle in it: the
+  // frames reach the screen without this thread. Where the browser cannot
+  // hand a canvas over, the worker sends the rectangles and this thread
+  // puts them. Its output comes in one batch a wait; each batch, once the
+  // terminal has written it, is acknowledged, the worker holding the
+  // program's input while too much is unwritten. One worker serves every
+  // run (a canvas is handed over once), each run numbered: what an earlier
+  // run sent is dropped.
+  let worker = null, runNo = 0, handedOver = false;
   const decoder = new TextDecoder();
   let typedSent = 0, typedTaken = 0;  // the terminal's bytes sent to the program, and taken by it
   run.typedLeft = () => typedSent - typedTaken;  // the terminal's bytes not yet handed to the program
@@ -142,10 +147,10 @@
     run.text += chunk;
     if (chunk.indexOf(TITLE) >= 0) run.underWay = false;
     const titled = run.titleShown === null && run.text.indexOf('PREMERE INVIO') >= 0;
-    const mine = worker;
+    const mine = runNo;
     term.write(bytes, () => {
-      if (mine !== worker) return;  // a write of a run since ended
-      mine.postMessage({ t: 'ack', n: bytes.length });
+      if (mine !== runNo) return;  // a write of a run since ended
+      worker.postMessage({ t: 'ack', r: mine, n: bytes.length });
       if (titled) requestAnimationFrame(() => { if (run.titleShown === null) run.titleShown = performance.now(); });
     });
   }
@@ -180,11 +185,16 @@
     },
     keys(m) { if (keys.length === 0) readKeys(m.text); },
     canvas(m) { showCanvas(m.shown); },
-    // The changed rectangle, in a buffer of its own from the worker.
+    // The changed rectangle, in a buffer of its own from the worker; or,
+    // with the canvas in the worker, the first frame since input or a key
+    // wait, its count and time.
     frame(m) {
       if (m.w > 0) context.putImageData(new ImageData(m.pixels, m.w, m.h), m.x, m.y);
-      run.frames++;
-      run.presentedAt = performance.now();
+      if (m.frames !== undefined) counted(m);
+      else {
+        run.frames++;
+        run.presentedAt = performance.now();
+      }
       if (!run.keyWait && view !== 'animazione') {
         view = 'animazione';
         describe();
@@ -205,6 +215,35 @@
     exit(m) { ended(m.status); },
     error(m) { broken(m.message); },
   };
+
+  // ---- The canvas's frames and pixels, where the worker holds the canvas ----
+  // Each question to the worker numbered, its answer awaited.
+  const asked = new Map();
+  let questions = 0;
+  function ask(what) {
+    const n = ++questions;
+    return new Promise((resolve) => {
+      asked.set(n, resolve);
+      worker.postMessage({ t: what, n: n });
+    });
+  }
+  function answered(m) {
+    const resolve = asked.get(m.n);
+    asked.delete(m.n);
+    if (resolve) resolve(m);
+  }
+  // The worker's count of frames and the time of the last, in this
+  // thread's clock.
+  function counted(m) {
+    run.frames = m.frames;
+    run.presentedAt = m.at > 0 ? m.at - performance.timeOrigin : 0;
+  }
+  // The frames put so far and when the last was (performance.now()).
+  run.shown = () => (handedOver ? ask('shown').then(counted) : Promise.resolve())
+    .then(() => ({ frames: run.frames, presentedAt: run.presentedAt }));
+  // The canvas's 640x350 RGBA, as it shows now.
+  run.pixels = () => (handedOver ? ask('pixels').then((m) => m.pixels)
+    : Promise.resolve(context.getImageData(0, 0, W, H).data));
 
   // ---- ZIP, stored: several files in one download ----
   const crcTable = (() => {
@@ -733,10 +772,10 @@
     back();
   });
 
-  // The worker's run over: it is never sent anything again.
+  // The run over: the worker drops it, and whatever it sent is dropped.
   function stop() {
-    if (worker) worker.terminate();
-    worker = null;
+    runNo++;
+    if (worker) worker.postMessage({ t: 'stop', r: runNo });
   }
 
   // What the page cannot recover from (the program's memory exhausted, a
@@ -774,8 +813,28 @@
     return fetch('simlinea.wasm').then((r) => r.arrayBuffer());
   }
   // The worker's script: the program and its side of the page, inlined in
-  // the single file, else beside the page.
-  const newWorker = () => (window.SIMLINEA_WORKER ? window.SIMLINEA_WORKER() : new Worker('lavoro.js'));
+  // the single file, else beside the page. The canvas goes to it where the
+  // browser can hand one over.
+  function newWorker() {
+    const made = window.SIMLINEA_WORKER ? window.SIMLINEA_WORKER() : new Worker('lavoro.js');
+    made.onmessage = (e) => {
+      const m = e.data;
+      if (m.t === 'answer') answered(m);
+      else if (m.r === runNo) handlers[m.t](m);
+    };
+    made.onerror = (e) => {
+      e.preventDefault();
+      broken(e.message);
+    };
+    if (typeof canvas.transferControlToOffscreen === 'function') {
+      const offscreen = canvas.transferControlToOffscreen();
+      made.postMessage({ t: 'screen', canvas: offscreen }, [offscreen]);
+      handedOver = true;
+    } else {
+      context = canvas.getContext('2d');
+    }
+    return made;
+  }
 
   // Where the program cannot run, the page says why, in place of a
   // terminal that would stay black: no WebAssembly, or no worker to run
@@ -814,16 +873,10 @@
       program = String(crc32(new Uint8Array(b))) + ':' + b.byteLength;
       return WebAssembly.compile(b);
     }));
-    const mine = worker = newWorker();
-    mine.onmessage = (e) => {
-      if (mine === worker) handlers[e.data.t](e.data);
-    };
-    mine.onerror = (e) => {
-      e.preventDefault();
-      if (mine === worker) broken(e.message);
-    };
+    worker = worker || newWorker();
+    const mine = runNo;
     return ready.then((wasm) => {
-      if (mine === worker) mine.postMessage({ t: 'start', wasm: wasm, kept: keptLines(), taken: run.downloads });
+      if (mine === runNo) worker.postMessage({ t: 'start', r: mine, wasm: wasm, kept: keptLines(), taken: run.downloads });
     }, () => missing());
   }
 
