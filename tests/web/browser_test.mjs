@@ -356,7 +356,7 @@ try {
   await floor.close();
   await page.bringToFront();
   const ratio = (busy1 - busy0) / Math.max(1e-6, floor1 - floor0);
-  figure(ratio <= 1.2, `the page's main thread animating is ${ratio.toFixed(2)}x that of a page putting a 640x350 image ` +
+  check(ratio <= 1.2, `the page's main thread animating is ${ratio.toFixed(2)}x that of a page putting a 640x350 image ` +
     `at 25 fps beside it (${((busy1 - busy0) * 1000).toFixed(0)} ms, ${((floor1 - floor0) * 1000).toFixed(0)} ms over 10 s, ` +
     `${((script1 - script0) * 1000).toFixed(0)} and ${((floorScript1 - floorScript0) * 1000).toFixed(0)} ms of them in script; at most 1.2x)`);
   const fps = (t1[1] - t0[1]) * 1000 / (t1[0] - t0[0]);
