@@ -210,6 +210,17 @@ key_to_repaint() {
   sleep 0.2
 }
 
+# back_and_forth WINDOW KEY X Y BACK X Y COLOUR: KEY, then BACK, 11 times
+# each, each timed to the pixel (X, Y) of the window turning COLOUR.
+back_and_forth() {
+  for _ in $(seq 11); do
+    key_to_pixel "$1" "$2" "$3" "$4" "$8" || return 1
+    sleep 0.2
+    key_to_pixel "$1" "$5" "$6" "$7" "$8" || return 1
+    sleep 0.2
+  done
+}
+
 # Keys that change what the envelope shows, each to the picture that
 # follows, 11 times each way, their milliseconds one a line. With the
 # panel of values open (V), + and - step R between 10 and 11 ohm/km: its
@@ -221,12 +232,7 @@ key_to_value() {
   xdotool windowfocus --sync "$1"
   xdotool key --delay 0 v
   sleep 0.5
-  for _ in $(seq 11); do
-    key_to_pixel "$1" plus 395 122 FFFF55 || return 1
-    sleep 0.2
-    key_to_pixel "$1" minus 394 121 FFFF55 || return 1
-    sleep 0.2
-  done
+  back_and_forth "$1" plus 395 122 minus 394 121 FFFF55 || return 1
   xdotool key --delay 0 v
   sleep 0.3
 }
@@ -239,12 +245,7 @@ key_to_probe() {
   xdotool windowfocus --sync "$1"
   xdotool key --delay 0 Home
   sleep 0.3
-  for _ in $(seq 11); do
-    key_to_pixel "$1" Right 67 300 FF55FF || return 1
-    sleep 0.2
-    key_to_pixel "$1" Left 64 300 FF55FF || return 1
-    sleep 0.2
-  done
+  back_and_forth "$1" Right 67 300 Left 64 300 FF55FF || return 1
 }
 
 # A frame of the animation, in milliseconds: what a change shown has to beat.
